@@ -1,0 +1,78 @@
+#include "tests/support/runtime/test_runtime.h"
+
+#include "platform/base/diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace korvana::test {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::string pattern = fs::temp_directory_path() / "korvana-test-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("No temporary folder could be made.");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+fs::path TempFolder::write(const fs::path& name, std::string_view bytes) const {
+    const fs::path file = path_ / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
+
+Diagnostics::Diagnostics() {
+    const auto collect = [this](const Event<std::string>& event, std::vector<std::string>& lines) {
+        diagnostics().listen(event, *this, [&lines](const std::string& line) { lines.push_back(line); });
+    };
+    collect(DiagnosticEventType::CONSOLE_LINE, consoleLines);
+    collect(DiagnosticEventType::MISSING_RESOURCE, missingResources);
+    collect(DiagnosticEventType::UNCAUGHT_ERROR, errors_);
+}
+
+Diagnostics::~Diagnostics() {
+    for (const std::string& error : errors_)
+        ADD_FAILURE() << "Uncaught error: " << error;
+}
+
+TestRuntime::TestRuntime(runtime::Platform platform, const fs::path& application)
+    : Runtime({.applicationFolder = application.empty() ? applicationFolder.path() : application,
+               .dataFolder = dataFolder.path(),
+               .platform = platform,
+               .virtualClock = true}) {}
+
+std::string wavBytes(double seconds, double level) {
+    constexpr std::uint32_t rate = 44100;
+    const auto frames = static_cast<std::uint32_t>(seconds * rate);
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte)
+            bytes += static_cast<char>(value >> (8 * byte));
+    };
+    bytes += "RIFF";
+    put(36 + frames * 2, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(frames * 2, 4);
+    for (std::uint32_t frame = 0; frame < frames; ++frame)
+        put(static_cast<std::uint32_t>(static_cast<int>(level * 32767)), 2);
+    return bytes;
+}
+
+} // namespace korvana::test

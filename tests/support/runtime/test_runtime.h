@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvana::test {
+
+/// A fresh folder that goes, with all in it, when this does.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+    /// Writes a file below the folder, making the folders on the way, and gives its path.
+    std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Collects what `diagnostics()` announces. Uncaught errors that nobody took fail the test when this goes.
+class Diagnostics : public Owner {
+public:
+    Diagnostics();
+    ~Diagnostics();
+
+    std::vector<std::string> consoleLines;
+    std::vector<std::string> missingResources;
+
+    /// Gives the uncaught errors so far, for a test that expects them.
+    std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
+
+private:
+    std::vector<std::string> errors_;
+};
+
+struct TestFolders {
+    TempFolder applicationFolder;
+    TempFolder dataFolder;
+};
+
+/// A runtime for tests, without window or sound: the virtual clock, over temporary folders. Declare it before all that
+/// uses it, and move time with `advance(seconds)`, `step()` and `settle()`.
+class TestRuntime : public TestFolders, public Diagnostics, public runtime::Runtime {
+public:
+    /// "app:/" is the given folder, or else the empty `applicationFolder`.
+    explicit TestRuntime(runtime::Platform platform = runtime::Platform::Android,
+                         const std::filesystem::path& application = {});
+};
+
+/// The bytes of a WAV file that holds one level (from -1 to 1) for so long.
+std::string wavBytes(double seconds, double level = 0.5);
+
+} // namespace korvana::test
