@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace korvana::service {
+
+class RecordStore;
+
+/// How a service is set up. The defaults are those of the service inside the game's own process.
+struct ServiceOptions {
+    std::string host = "127.0.0.1";
+    /// 0 takes any free port.
+    int port = 0;
+    /// The folder whose files are served. Without one, no file is.
+    std::filesystem::path content;
+    /// The game id that clients must name. Without one, any is taken.
+    std::string gameId;
+    /// Whether the sandbox's test accounts can sign in. Anyone can sign in as one of them.
+    bool sandbox = true;
+    /// How many connections are served at a time.
+    int connections = 16;
+    /// Takes a line about a request that failed on the service's side, on any thread. The default is standard error.
+    std::function<void(std::string_view)> log;
+};
+
+/// Keeps the player records, serves the archives and tells the time, over HTTP and on threads of its own.
+/// It answers from the moment it is made; destroying it finishes the requests that are under way.
+class Service {
+public:
+    /// Keeps the records in a SQLite file, which is made if it is missing. Throws std::runtime_error, with a message
+    /// for the user, when the file cannot be used or the port cannot be had.
+    Service(const std::filesystem::path& databaseFile, ServiceOptions options);
+    Service(std::unique_ptr<RecordStore> store, ServiceOptions options);
+    ~Service();
+
+    int port() const;
+
+    /// "http://HOST:PORT", without a closing slash. Below it:
+    /// - "/content/" and a path: that file of the content folder; any query is ignored
+    /// - "/", with any query: the UTC time as XML
+    /// - "/sandbox": the graph host of the sandbox's social network
+    /// - "/records/": the operations on player records
+    std::string address() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace korvana::service

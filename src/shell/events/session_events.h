@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/event.h"
+
+#include <string>
+
+namespace korvana::shell {
+
+/// The steps of the application's start.
+struct ApplicationEventType {
+    static constexpr Event<> INITIALIZE_REQ{"ApplicationEventType.INITIALIZE"};
+    static constexpr Event<> PLAYER_CONNECTION_SUCCESSFUL{"ApplicationEventType.PLAYER_CONNECTION_SUCCESSFUL"};
+    static constexpr Event<> PLAYER_CONNECTION_FAILED{"ApplicationEventType.PLAYER_CONNECTION_FAILED"};
+    /// Carries the player id that the device is to keep.
+    static constexpr Event<std::string> UPDATE_UID_ON_DEVICE{"ApplicationEventType.UPDATE_UID_ON_DEVICE"};
+    /// Sent on the display engine, not in the shell's context.
+    static constexpr Event<> PRE_LOADER_ADDED{"PRE_LOADER_ADDED"};
+    static constexpr Event<> FIRST_TIME_SETUP_REQUEST{"ApplicationEventType.FIRST_TIME_SETUP_REQUEST"};
+    static constexpr Event<> FIRST_TIME_SETUP_DONE{"ApplicationEventType.FIRST_TIME_SETUP_DONE"};
+};
+
+/// Changes of the session: who plays, which machine runs, and whether to go on in the background.
+struct SessionEventType {
+    static constexpr Event<> SESSION_INIT_REQ{"SessionEventType.SESSION_INIT_REQ"};
+    static constexpr Event<> SESSION_INITIALIZED{"SessionEventType.SESSION_INITIALIZED"};
+    static constexpr Event<> CURRENT_RUNNING_GAME_UPDATED{"SessionEventType.CURRENT_RUNNING_GAME_UPDATED"};
+    static constexpr Event<> GAME_DATA_LOADED{"SessionEventType.GAME_DATA_LOADED"};
+    static constexpr Event<> REQUEST_BACKGROUND_EXECUTION{"SessionEventType.REQUEST_BACKGROUND_EXECUTION"};
+    static constexpr Event<> SUSPEND_BACKGROUND_EXECUTION{"SessionEventType.SUSPEND_BACKGROUND_EXECUTION"};
+};
+
+/// A failed request to the backend or the content host, and the player's wish to try again.
+struct NetworkEventType {
+    static constexpr Event<> ERROR{"NetworkEvent.ERROR"};
+    static constexpr Event<> RECONNECT_REQUEST{"NetworkEvent.RECONNECT_REQUEST"};
+};
+
+} // namespace korvana::shell
