@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/vos/game_vos.h"
+#include "platform/base/event.h"
+
+namespace korvana::core {
+
+/// The events of the module bus: the only ones that cross between the shell, the lobby, a machine and its mini-game.
+struct ModuleEventType {
+    /// Carries the id of a machine whose assets are on the device.
+    static constexpr Event<int> LOAD_GAME_REQ{"ModuleEventType.LOAD_GAME_REQ"};
+    static constexpr Event<> GAME_LOADED{"ModuleEventType.GAME_LOADED"};
+    static constexpr Event<> LOBBY_LOADED{"ModuleEventType.LOBBY_LOADED"};
+    static constexpr Event<> SPIN_COMPLETED{"ModuleEventType.SPIN_COMPLETED"};
+    static constexpr Event<> BUY_COINS_REQUEST{"ModuleEventType.BUY_COINS_REQUEST"};
+
+    static constexpr Event<> BONUS_GAME_LOAD_REQ{"ModuleEventType.BONUS_GAME_LOAD_REQ"};
+    static constexpr Event<> BONUS_GAME_LOADED{"ModuleEventType.BONUS_GAME_LOADED"};
+    /// Carries the mini-game's total win in coins, which has been credited already.
+    static constexpr Event<double> BONUS_GAME_COMPLETED{"ModuleEventType.BONUS_GAME_COMPLETED"};
+
+    static constexpr Event<> GAME_PAUSE_REQ{"ModuleEventType.GAME_PAUSE_REQ"};
+    static constexpr Event<> GAME_RESUME_REQ{"ModuleEventType.GAME_RESUME_REQ"};
+    static constexpr Event<> NETWORK_ERROR{"ModuleEventType.NETWORK_ERROR"};
+
+    static constexpr Event<GameDownloadProgressVO> GAME_ASSETS_DOWNLOAD_PROGRESS{
+        "ModuleEventType.GAME_ASSETS_DOWNLOAD_PROGRESS"};
+    /// Carries the game id.
+    static constexpr Event<int> GAME_ASSETS_DOWNLOAD_COMPLETED{"ModuleEventType.GAME_ASSETS_DOWNLOAD_COMPLETED"};
+    /// Unpacking failed. A failed transfer or save is a network error instead.
+    static constexpr Event<GameDownloadProgressVO> GAME_ASSETS_DOWNLOAD_ERROR{
+        "ModuleEventType.GAME_ASSETS_DOWNLOAD_ERROR"};
+};
+
+} // namespace korvana::core

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace korvana::core {
+
+/// The machines' downloadable archives.
+class IGameAssetService {
+public:
+    virtual ~IGameAssetService() = default;
+
+    /// Queues the download and the unpacking. Ask `isGameDownloading` first.
+    virtual void loadGame(int gameId) = 0;
+    /// 0 to 1 while the machine's download runs; otherwise 0.
+    virtual double findDownloadedRatio(int gameId) const = 0;
+    virtual int activeDownloads() const = 0;
+    virtual bool isGamePresentLocally(int gameId) const = 0;
+    /// Queued, being transferred or being unpacked.
+    virtual bool isGameDownloading(int gameId) const = 0;
+    virtual bool isDiskSpaceAvailableForGame(int gameId) const = 0;
+    virtual void deleteGame(int gameId) = 0;
+};
+
+} // namespace korvana::core
