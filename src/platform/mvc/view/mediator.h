@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/display_object.h"
+#include "platform/mvc/actor.h"
+
+namespace korvana::mvc {
+
+/// What the mediator map knows of every mediator.
+class MediatorBase : public Actor {
+public:
+    /// Called inside the call that put the view on the stage. Add listeners here; they go with the mediator.
+    virtual void onRegister() {}
+    /// Called at the end of the turn in which the view left the stage, or when the context ends.
+    virtual void onRemove() {}
+
+private:
+    friend class MediatorMap;
+    template <class>
+    friend class Mediator;
+
+    display::DisplayObject* view_ = nullptr;
+};
+
+/// Stands between one view and its context. Like a command, it takes what it needs from an `Injector&` in its
+/// constructor; the view and the context are at hand from `onRegister` on.
+template <class V>
+class Mediator : public MediatorBase {
+public:
+    using View = V;
+
+protected:
+    View& view() const { return static_cast<View&>(*view_); }
+
+    template <class Payload, class Handler>
+    void listenToView(const Event<Payload>& event, Handler handler) {
+        listenTo(view().events(), event, std::move(handler));
+    }
+
+    /// Answers an event of the view with the given context events, in order.
+    template <class Payload, class... ContextEvents>
+    void relay(const Event<Payload>& viewEvent, const ContextEvents&... contextEvents) {
+        listenToView(viewEvent, [this, contextEvents...] { (dispatch(contextEvents), ...); });
+    }
+};
+
+} // namespace korvana::mvc
