@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/base/owner.h"
+#include "platform/display/texture.h"
+#include "platform/runtime/sound.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvana::display {
+
+/// Holds textures, sounds, bitmap fonts and data by name, and loads them from folders.
+///
+/// An asset's name is its file's without the extension. NAME.png or NAME.jpg is a texture; with NAME.xml beside it
+/// (a <TextureAtlas>) it is an atlas of named textures, and with NAME.fnt a bitmap font. NAME.ogg is a sound, NAME.json
+/// a data object, and any other NAME.xml or NAME.pex XML text. Each kind has its own names.
+///
+/// Asking for something that is not there reports a missing resource and gives an empty value that does no harm.
+class AssetStore {
+public:
+    AssetStore();
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+    ~AssetStore();
+
+    /// Pixels per stage unit of the textures loaded from now on.
+    double scaleFactor = 1;
+    /// Writes a console line for each file that is loaded.
+    bool verbose = false;
+
+    /// Queues a file, or a folder with all below it, by its address ("app:/...", "app-storage:/...").
+    void enqueue(std::string_view address);
+
+    /// Loads what is queued, on worker threads. `onProgress` hears ratios below 1 and then, in a later turn and
+    /// exactly once, 1. A file that cannot be read is reported and passed over. The load ends with `owner`.
+    void loadQueue(const Owner& owner, std::function<void(double ratio)> onProgress);
+
+    /// Empties the store and cancels its loads. Handles that were given out stay good.
+    void purge();
+
+    Texture texture(std::string_view name) const;
+    bool hasTexture(std::string_view name) const;
+    /// All whose names begin so, in name order: the frames of a clip.
+    std::vector<Texture> textures(std::string_view prefix) const;
+
+    runtime::SoundHandle sound(std::string_view name) const;
+    bool hasSound(std::string_view name) const;
+    /// In name order; there may be none.
+    std::vector<std::string> soundNames(std::string_view prefix = {}) const;
+    /// Null when the sound does not play.
+    runtime::SoundChannelHandle playSound(std::string_view name, const runtime::Playback& playback = {}) const;
+
+    /// Good until the end of the turn in which the store is emptied.
+    const nlohmann::json& object(std::string_view name) const;
+    bool hasObject(std::string_view name) const;
+
+    std::string xml(std::string_view name) const;
+
+    void addTexture(std::string name, Texture texture);
+    void addSound(std::string name, runtime::SoundHandle sound);
+    void addObject(std::string name, nlohmann::json object);
+    void addXml(std::string name, std::string text);
+
+    struct Assets;
+
+private:
+    std::shared_ptr<Assets> assets_;
+    std::vector<std::string> queue_;
+    Activity loading_;
+};
+
+} // namespace korvana::display

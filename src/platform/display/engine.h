@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/bitmap.h"
+#include "platform/display/stage.h"
+#include "platform/runtime/window.h"
+
+#include <memory>
+
+namespace korvana::display {
+
+/// Joins a stage to the runtime: it routes the pointer to the stage, holds the fonts and draws frames. There is one
+/// at a time, inside a Runtime's life. It touches the GPU only when asked to draw; a window that it has drawn on must
+/// outlive it.
+class Engine {
+public:
+    /// The stage and its viewport start out as the whole frame.
+    explicit Engine(runtime::PixelSize frameSize);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// Throws std::logic_error when there is none.
+    static Engine& current();
+
+    /// Set its `stageWidth`, `stageHeight` and `viewport` (in pixels of the frame) at start-up.
+    Stage& stage();
+    /// Drawn over the stage, in the stage's coordinates. It takes no presses.
+    Container& nativeOverlay();
+    /// For what the application announces on the engine itself.
+    EventDispatcher& events();
+
+    /// A stopped engine draws nothing and takes no input. A new one is started.
+    void start();
+    void stop();
+    bool isStarted() const;
+
+    /// Where a point of the stage is in the frame: what to send as pointer input to press it.
+    Point stageToFrame(Point point) const;
+
+    /// Draws a frame. The caller presents it.
+    void draw(runtime::Window& window);
+    /// Draws a frame and reads it back.
+    Bitmap capture(runtime::Window& window);
+    /// Of the last frame.
+    int drawCalls() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace korvana::display
