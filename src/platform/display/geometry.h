@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/point.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -8,15 +10,7 @@ namespace korvana::display {
 /// 0xRRGGBB.
 using Color = std::uint32_t;
 
-struct Point {
-    double x = 0;
-    double y = 0;
-
-    bool operator==(const Point&) const = default;
-    Point operator+(Point other) const { return {x + other.x, y + other.y}; }
-    Point operator-(Point other) const { return {x - other.x, y - other.y}; }
-    Point operator*(double factor) const { return {x * factor, y * factor}; }
-};
+using korvana::Point;
 
 struct Rect {
     double x = 0;
