@@ -1,0 +1,41 @@
+#include "bg/catalog/catalog.h"
+
+#include "bg/farm/rules/data_model.h"
+#include "bg/monster_squad/rules/data_model.h"
+#include "bg/norse/rules/data_model.h"
+#include "bg/pirates/rules/data_model.h"
+#include "bg/wonderland/rules/data_model.h"
+
+#include <algorithm>
+
+namespace korvana::bg {
+
+namespace {
+
+struct Entry {
+    std::string_view folder;
+    std::string_view machine;
+    MiniGameRules rules;
+};
+
+constexpr Entry ENTRIES[] = {
+    {"farm", "farm", MiniGameRules::of<farm::DataModel>()},
+    {"monster_squad", "monster_squad", MiniGameRules::of<monster_squad::DataModel>()},
+    {"norse", "norse_mythology", MiniGameRules::of<norse::DataModel>()},
+    {"pirates", "pirates", MiniGameRules::of<pirates::DataModel>()},
+    {"wonderland", "wonderland", MiniGameRules::of<wonderland::DataModel>()},
+};
+
+} // namespace
+
+const MiniGameRules* findMiniGameRules(std::string_view folder) {
+    const auto* entry = std::ranges::find(ENTRIES, folder, &Entry::folder);
+    return entry == std::end(ENTRIES) ? nullptr : &entry->rules;
+}
+
+std::string_view miniGameFolderOf(std::string_view machine) {
+    const auto* entry = std::ranges::find(ENTRIES, machine, &Entry::machine);
+    return entry == std::end(ENTRIES) ? std::string_view() : entry->folder;
+}
+
+} // namespace korvana::bg
