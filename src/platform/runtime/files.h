@@ -7,7 +7,7 @@
 #include <string_view>
 
 /// Files by address. "app:/" is the application's read-only folder, "app-storage:/" its storage, and "documents:/" a
-/// private place for temporaries on the storage's volume, which is emptied at every start. Bytes are std::strings.
+/// private place for temporaries on the storage's volume. Bytes are std::strings.
 /// What happens to one file happens in call order, and a whole-file write is all or nothing. Missing folders are made.
 namespace korvana::runtime {
 

@@ -1,0 +1,117 @@
+#include "platform/runtime/zip.h"
+
+#include "platform/runtime/internal/state.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <fstream>
+#include <vector>
+
+namespace korvana::runtime {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Entry {
+    zip_uint64_t index;
+    std::string name;
+    zip_uint64_t size;
+};
+
+/// Unpacks one archive. Every entry is judged before the first is written.
+class Unpacker {
+public:
+    Unpacker(const fs::path& file, Job& job) : archive_(open(file), &zip_discard), job_(job) {}
+
+    void unpackInto(const fs::path& folder) {
+        const std::vector<Entry> entries = readEntries();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (total_ > static_cast<double>(fs::space(folder).available))
+            throw std::runtime_error("There is no room for the archive's content");
+        for (const Entry& entry : entries) {
+            const fs::path path = folder / entry.name;
+            fs::create_directories(path.parent_path());
+            if (!entry.name.ends_with('/'))
+                extract(entry, path);
+        }
+    }
+
+private:
+    static zip_t* open(const fs::path& file) {
+        int code = 0;
+        if (zip_t* const archive = zip_open(file.c_str(), ZIP_RDONLY, &code))
+            return archive;
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const std::string message = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw std::runtime_error(message);
+    }
+
+    std::vector<Entry> readEntries() {
+        std::vector<Entry> entries;
+        const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive_.get(), 0));
+        for (zip_uint64_t index = 0; index < count; ++index) {
+            zip_stat_t stat;
+            if (zip_stat_index(archive_.get(), index, 0, &stat) != 0)
+                throw std::runtime_error(zip_strerror(archive_.get()));
+            const std::string name = stat.name;
+            if (name.empty() || !staysInside(name) || name.find('\\') != std::string::npos || isLink(index))
+                throw std::runtime_error("Unsafe entry " + name);
+            entries.push_back({index, name, stat.size});
+            total_ += static_cast<double>(stat.size);
+        }
+        if (entries.empty())
+            throw std::runtime_error("The archive is empty");
+        return entries;
+    }
+
+    bool isLink(zip_uint64_t index) const {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(archive_.get(), index, 0, &system, &attributes);
+        return S_ISLNK(attributes >> 16);
+    }
+
+    void extract(const Entry& entry, const fs::path& path) {
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> source(zip_fopen_index(archive_.get(), entry.index, 0),
+                                                                        &zip_fclose);
+        if (!source)
+            throw std::runtime_error(entry.name + ": " + zip_strerror(archive_.get()));
+        std::ofstream target(path, std::ios::binary);
+        zip_uint64_t written = 0;
+        // Reading to the very end is what checks the entry's checksum.
+        while (const zip_int64_t count = zip_fread(source.get(), buffer_.data(), buffer_.size())) {
+            if (count < 0)
+                throw std::runtime_error(entry.name + ": " + zip_file_strerror(source.get()));
+            if ((written += static_cast<zip_uint64_t>(count)) > entry.size)
+                throw std::runtime_error(entry.name + " is larger than the archive says");
+            if (job_.cancelled())
+                throw std::runtime_error("Cancelled");
+            target.write(buffer_.data(), count);
+            job_.reportProgress(done_ += static_cast<double>(count), total_);
+        }
+        target.close();
+        if (!target)
+            throw std::runtime_error(entry.name + " could not be written");
+    }
+
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive_;
+    Job& job_;
+    std::vector<char> buffer_ = std::vector<char>(256 * 1024);
+    double done_ = 0;
+    double total_ = 0;
+};
+
+} // namespace
+
+void unzip(const Owner& owner, std::string_view archive, std::string_view folder, Outcome outcome, Progress progress) {
+    auto run = [&storage = state().storage, archive = std::string(archive), folder = std::string(folder)](Job& job) {
+        Unpacker(storage.resolve(archive), job).unpackInto(storage.resolveWritable(folder));
+    };
+    attempt(owner, {.lane = Lane::Files, .run = std::move(run), .progress = std::move(progress)}, std::move(outcome));
+}
+
+} // namespace korvana::runtime
