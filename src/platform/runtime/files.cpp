@@ -66,7 +66,9 @@ void markExcluded(const fs::path& path) {
 
 void replaceContent(Storage& storage, const fs::path& path, std::string_view bytes, Flush flush, Backup backup) {
     const Scratch scratch{storage.scratchPath()};
-    File(scratch.path, "wb").write(bytes, flush);
+    File file(scratch.path, "wb");
+    fs::permissions(scratch.path, fs::perms::owner_read | fs::perms::owner_write);
+    file.write(bytes, flush);
     if (backup == Backup::Excluded)
         markExcluded(scratch.path);
     fs::create_directories(path.parent_path());

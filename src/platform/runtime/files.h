@@ -8,7 +8,8 @@
 
 /// Files by address. "app:/" is the application's read-only folder, "app-storage:/" its storage, and "documents:/" a
 /// private place for temporaries on the storage's volume. Bytes are std::strings.
-/// What happens to one file happens in call order, and a whole-file write is all or nothing. Missing folders are made.
+/// What happens to one file happens in call order, and a whole-file write is all or nothing and can be read by its user
+/// alone. Missing folders are made.
 namespace korvana::runtime {
 
 /// Throws std::invalid_argument for an unknown scheme and for an address that climbs out of its folder.

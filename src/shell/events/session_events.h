@@ -33,6 +33,8 @@ struct SessionEventType {
 struct NetworkEventType {
     static constexpr Event<> ERROR{"NetworkEvent.ERROR"};
     static constexpr Event<> RECONNECT_REQUEST{"NetworkEvent.RECONNECT_REQUEST"};
+    static constexpr Event<> CONNECT{"NetworkEvent.CONNECT"};
+    static constexpr Event<> COMPLETE{"NetworkEvent.COMPLETE"};
 };
 
 } // namespace korvana::shell
