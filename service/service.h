@@ -8,7 +8,7 @@
 
 namespace korvana::service {
 
-class RecordStore;
+class Database;
 
 /// How a service is set up. The defaults are those of the service inside the game's own process.
 struct ServiceOptions {
@@ -34,7 +34,7 @@ public:
     /// Keeps the records in a SQLite file, which is made if it is missing. Throws std::runtime_error, with a message
     /// for the user, when the file cannot be used or the port cannot be had.
     Service(const std::filesystem::path& databaseFile, ServiceOptions options);
-    Service(std::unique_ptr<RecordStore> store, ServiceOptions options);
+    Service(std::unique_ptr<Database> database, ServiceOptions options);
     ~Service();
 
     int port() const;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace korvana::service {
+
+using SqlNull = std::monostate;
+using SqlValue = std::variant<SqlNull, double, std::string>;
+using SqlRow = std::vector<SqlValue>;
+
+/// A connection that one thread has to itself for a while.
+class SqlConnection {
+public:
+    /// Runs a statement, with the values for $1, $2 and so on, and gives its first row. The statement is prepared on
+    /// its first use, so its text must be a constant. Throws std::runtime_error.
+    virtual std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) = 0;
+
+protected:
+    ~SqlConnection() = default;
+};
+
+/// Where the service keeps all that it knows. Any thread may call, and a change is durable when the call returns.
+class Database {
+public:
+    using Work = std::function<void(SqlConnection&)>;
+
+    virtual ~Database() = default;
+
+    /// Runs the statements that make the tables, as one step that no other instance of the service overlaps.
+    virtual void setUp(const std::string& script) = 0;
+
+    /// Each statement of `work` stands alone.
+    virtual void use(const Work& work) = 0;
+
+    /// The statements of `work` take effect together, or not at all when it throws.
+    virtual void transact(const Work& work) = 0;
+};
+
+/// Makes the file if it is missing. Throws std::runtime_error.
+std::unique_ptr<Database> openSqlite(const std::filesystem::path& file);
+
+} // namespace korvana::service

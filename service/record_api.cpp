@@ -1,0 +1,205 @@
+#include "service/record_api.h"
+
+#include "service/http_server.h"
+#include "service/record_store.h"
+#include "service/refusal.h"
+#include "service/secrets.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvana::service {
+namespace {
+
+using nlohmann::json;
+
+/// Far below where doubles stop counting single coins.
+constexpr double largestNumber = 1e15;
+constexpr double largestWhole = 2147483647;
+constexpr std::size_t longestPurchaseToken = 512;
+
+void require(bool wellFormed) {
+    if (!wellFormed)
+        throw Refusal::malformed();
+}
+
+bool isLowerAlphanumeric(std::string_view text, std::size_t length) {
+    return text.size() == length && text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") == text.npos;
+}
+
+std::string readKey(const json& value) {
+    const std::string key = value;
+    require(key.starts_with("kv") && isLowerAlphanumeric(key, templateKey.size()));
+    return key;
+}
+
+double readNumber(const json& value, bool whole) {
+    require(value.is_number());
+    const double number = value;
+    require(std::abs(number) <= (whole ? largestWhole : largestNumber) && (!whole || number == std::trunc(number)));
+    return number;
+}
+
+void readGroup(const json& object, std::string_view group, SomeMembers& values) {
+    require(object.is_object());
+    for (const auto& item : object.items()) {
+        const auto member = std::ranges::find_if(
+            members, [&](const Member& known) { return known.group == group && known.name == item.key(); });
+        if (member != members.end()) {
+            values[member - members.begin()] = readNumber(item.value(), member->whole);
+        } else {
+            require(group.empty() && !item.key().empty() && std::ranges::count(members, item.key(), &Member::group));
+            readGroup(item.value(), item.key(), values);
+        }
+    }
+}
+
+/// Reads an object in the shape of a record. Anything in it but the record's numbers is refused.
+SomeMembers readMembers(const json& parent, const char* name) {
+    SomeMembers values;
+    if (const auto object = parent.find(name); object != parent.end())
+        readGroup(*object, "", values);
+    return values;
+}
+
+PurchaseCredit readPurchase(const json& object) {
+    const PurchaseCredit purchase{object.at("token"), readNumber(object.at("coins"), false)};
+    require(!purchase.token.empty() && purchase.token.size() <= longestPurchaseToken && purchase.coins > 0 &&
+            std::ranges::all_of(purchase.token, [](char character) { return character > ' ' && character <= '~'; }));
+    return purchase;
+}
+
+json answerWith(const Record& record) {
+    json object{{"fbId", record.fbId}};
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const Member& member = members[index];
+        json& value = (member.group.empty() ? object : object[member.group])[member.name];
+        value = member.whole ? json(static_cast<std::int64_t>(record.numbers[index])) : json(record.numbers[index]);
+    }
+    json answer;
+    answer["record"] = std::move(object);
+    return answer;
+}
+
+/// The operations, from JSON to the store and back.
+struct RecordApi {
+    RecordStore& store;
+    std::string gameId;
+    TokenVerifier verifyToken;
+
+    void admit(const json& request) const {
+        const std::string game = request.at("gameId");
+        if (request.at("connectionId") != "public" || (!gameId.empty() && game != gameId))
+            throw Refusal::unknownGame();
+    }
+
+    std::string socialIdOf(const json& request) const {
+        const auto socialId = verifyToken(request.at("socialToken"));
+        if (!socialId)
+            throw Refusal::invalidToken();
+        return *socialId;
+    }
+
+    Caller callerOf(const json& request) const {
+        Caller caller{.playerId = readKey(request.at("userId"))};
+        if (request.contains("secret")) {
+            const std::string secret = request.at("secret");
+            require(isWellFormedSecret(secret));
+            caller.secretHash = hashSecret(secret);
+        }
+        if (request.contains("socialToken"))
+            caller.socialId = socialIdOf(request);
+        return caller;
+    }
+
+    /// An operation that names a social id must come with that account's token, and one that names none without.
+    static void requireSocialId(const json& named, const std::optional<std::string>& proven) {
+        if (named.get<std::string>() != proven.value_or(""))
+            throw Refusal::invalidToken();
+    }
+
+    json connect(const json&) const { return json::object(); }
+
+    /// Of a stranger's record, a look-up learns only what the start of a session needs.
+    json find(const json& request) const {
+        const auto record = store.find(readKey(request.at("key")));
+        return {{"exists", record.has_value()}, {"linked", record && !record->fbId.empty()}};
+    }
+
+    json findByFbId(const json& request) const {
+        const std::string socialId = socialIdOf(request);
+        requireSocialId(request.at("fbId"), socialId);
+        const auto key = store.findKeyByFbId(socialId);
+        return {{"key", key ? json(*key) : json()}};
+    }
+
+    json loadTemplate(const json&) const {
+        const auto record = store.find(std::string(templateKey));
+        if (!record)
+            throw Refusal::notFound();
+        return answerWith(*record);
+    }
+
+    json authenticate(const json& request) const {
+        store.authenticate(callerOf(request));
+        return json::object();
+    }
+
+    json create(const json& request) const {
+        const Caller caller = callerOf(request);
+        json record = request.at("record");
+        requireSocialId(record.value("fbId", ""), caller.socialId);
+        record.erase("fbId");
+        SomeMembers given;
+        readGroup(record, "", given);
+        return answerWith(store.create(caller, given));
+    }
+
+    json load(const json& request) const { return answerWith(store.load(callerOf(request))); }
+
+    json loadOrCreate(const json& request) const { return answerWith(store.loadOrCreate(callerOf(request))); }
+
+    json save(const json& request) const {
+        Change change{request.at("writeId"), readMembers(request, "set"), readMembers(request, "add")};
+        require(isLowerAlphanumeric(change.writeId, 16));
+        if (request.contains("purchase"))
+            change.purchase = readPurchase(request.at("purchase"));
+        return answerWith(store.save(callerOf(request), change));
+    }
+
+    json link(const json& request) const {
+        const Caller caller = callerOf(request);
+        requireSocialId(request.at("fbId"), caller.socialId);
+        store.link(caller);
+        return json::object();
+    }
+};
+
+constexpr std::pair<std::string_view, json (RecordApi::*)(const json&) const> operations[] = {
+    {"connect", &RecordApi::connect},
+    {"find", &RecordApi::find},
+    {"find-by-fb-id", &RecordApi::findByFbId},
+    {"template", &RecordApi::loadTemplate},
+    {"authenticate", &RecordApi::authenticate},
+    {"create", &RecordApi::create},
+    {"load", &RecordApi::load},
+    {"load-or-create", &RecordApi::loadOrCreate},
+    {"save", &RecordApi::save},
+    {"link", &RecordApi::link},
+};
+
+} // namespace
+
+void serveRecords(HttpServer& server, RecordStore& store, std::string gameId, TokenVerifier verifyToken) {
+    const RecordApi api{store, std::move(gameId), std::move(verifyToken)};
+    for (const auto& [name, operation] : operations) {
+        server.post("/records/" + std::string(name), [api, operation = operation](const json& request) {
+            api.admit(request);
+            return (api.*operation)(request);
+        });
+    }
+}
+
+} // namespace korvana::service

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "service/database.h"
+
+#include <array>
+#include <string_view>
+
+namespace korvana::service {
+
+/// One of a record's numbers.
+struct Member {
+    /// The object of the record that holds it; empty for the record itself.
+    std::string_view group;
+    /// Its name there, and its column's.
+    std::string_view name;
+    bool whole;
+    /// Its value in the template record of a new database.
+    double initial;
+};
+
+inline constexpr std::array<Member, 6> members{{
+    {"", "balance", false, 10'000},
+    {"", "xp", false, 0},
+    {"hourlyBonus", "collected", true, 0},
+    {"hourlyBonus", "collectionTime", false, 0},
+    {"megaBonus", "startIndex", true, -1},
+    {"megaBonus", "wheelRotationMagn", true, -1},
+}};
+
+inline constexpr std::string_view templateKey = "kv0000000000";
+
+/// A value for some of `members`, in their order.
+using SomeMembers = std::array<std::optional<double>, members.size()>;
+
+struct Record {
+    std::array<double, members.size()> numbers{};
+    std::string fbId;
+};
+
+/// Who asks, and what they have shown. Either proof makes them the record's owner.
+struct Caller {
+    std::string playerId;
+    std::optional<std::string> secretHash;
+    /// Whose sign-in token has been verified.
+    std::optional<std::string> socialId;
+};
+
+/// Coins that have been paid for, and the store's name for that payment.
+struct PurchaseCredit {
+    std::string token;
+    double coins = 0;
+};
+
+/// One save. Increments are added by the database, so devices that play one record do not erase each other's.
+struct Change {
+    /// Drawn by the client, so that a save that arrives twice is applied once.
+    std::string writeId;
+    SomeMembers set;
+    SomeMembers add;
+    std::optional<PurchaseCredit> purchase;
+};
+
+/// The player records, and the rules of who may do what to them. It keeps nothing but what is in the database, so any
+/// number of these can share one. What is not allowed throws a Refusal and changes nothing.
+class RecordStore {
+public:
+    /// Makes the tables and the template record where they are missing.
+    explicit RecordStore(Database& database);
+
+    std::optional<Record> find(const std::string& key);
+    std::optional<std::string> findKeyByFbId(const std::string& fbId);
+
+    /// Passes the record's owner, and anyone when there is no such record. A secret that comes together with the
+    /// owner's social sign-in is a proof for the record from then on.
+    void authenticate(const Caller& caller);
+
+    /// Makes the caller's record; members that are not given are the template's. It belongs to the caller's social
+    /// account and to the caller's secret, whichever have been shown.
+    Record create(const Caller& caller, const SomeMembers& given);
+
+    Record load(const Caller& caller);
+    Record loadOrCreate(const Caller& caller);
+
+    /// Gives the record as it stands afterwards. A purchase's coins are added only the first time its token is seen.
+    Record save(const Caller& caller, const Change& change);
+
+    /// Gives the record that the caller's secret proves to the caller's social account. Neither may be linked yet.
+    void link(const Caller& caller);
+
+private:
+    Database& database_;
+};
+
+} // namespace korvana::service

@@ -1,0 +1,132 @@
+#include "service/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace korvana::service {
+namespace {
+
+template <auto release>
+struct Release {
+    void operator()(auto* handle) const { release(handle); }
+};
+using Handle = std::unique_ptr<sqlite3, Release<sqlite3_close>>;
+using Statement = std::unique_ptr<sqlite3_stmt, Release<sqlite3_finalize>>;
+using ResetOnExit = std::unique_ptr<sqlite3_stmt, Release<sqlite3_reset>>;
+
+constexpr int busyMilliseconds = 5000;
+
+SqlRow readRow(sqlite3_stmt* statement) {
+    SqlRow row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const int type = sqlite3_column_type(statement, column);
+        if (type == SQLITE_NULL)
+            row.emplace_back();
+        else if (type == SQLITE_TEXT)
+            row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+        else
+            row.emplace_back(sqlite3_column_double(statement, column));
+    }
+    return row;
+}
+
+/// One connection that the threads take in turn: SQLite has one writer at a time anyway.
+class SqliteDatabase final : public Database, private SqlConnection {
+public:
+    explicit SqliteDatabase(std::filesystem::path file) : file_(std::move(file)) {
+        std::error_code ignored; // Opening reports it.
+        std::filesystem::create_directories(file_.parent_path(), ignored);
+        sqlite3* handle = nullptr;
+        const int result = sqlite3_open(file_.c_str(), &handle);
+        handle_.reset(handle);
+        check(result);
+        sqlite3_busy_timeout(handle, busyMilliseconds);
+        execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    }
+
+    void setUp(const std::string& script) override {
+        transact([&](SqlConnection&) { execute(script.c_str()); });
+    }
+
+    void use(const Work& work) override {
+        const std::lock_guard lock(mutex_);
+        work(*this);
+    }
+
+    void transact(const Work& work) override {
+        const std::lock_guard lock(mutex_);
+        execute("BEGIN IMMEDIATE");
+        try {
+            work(*this);
+            execute("COMMIT");
+        } catch (...) {
+            sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
+        const ResetOnExit statement(prepared(sql));
+        for (std::size_t index = 0; index < values.size(); ++index)
+            bind(statement.get(), index + 1, values[index]);
+
+        // A change is committed by the last step, not by the one that gives its row.
+        std::optional<SqlRow> first;
+        int result;
+        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+            if (!first)
+                first = readRow(statement.get());
+        }
+        if (result != SQLITE_DONE)
+            check(result);
+        return first;
+    }
+
+    sqlite3_stmt* prepared(const std::string& sql) {
+        Statement& statement = statements_[sql];
+        if (!statement) {
+            sqlite3_stmt* made = nullptr;
+            check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &made, nullptr));
+            statement.reset(made);
+        }
+        return statement.get();
+    }
+
+    void bind(sqlite3_stmt* statement, std::size_t number, const SqlValue& value) {
+        // To SQLite "$2" is a name, and its place is that of its first appearance.
+        const int place = sqlite3_bind_parameter_index(statement, fmt::format("${}", number).c_str());
+        if (const auto* text = std::get_if<std::string>(&value))
+            check(sqlite3_bind_text64(statement, place, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+        else if (const auto* real = std::get_if<double>(&value))
+            check(sqlite3_bind_double(statement, place, *real));
+        else
+            check(sqlite3_bind_null(statement, place));
+    }
+
+    void execute(const char* script) { check(sqlite3_exec(handle_.get(), script, nullptr, nullptr, nullptr)); }
+
+    void check(int result) const {
+        if (result != SQLITE_OK) {
+            throw std::runtime_error(
+                fmt::format("Cannot use the player records in {}: {}", file_.string(), sqlite3_errmsg(handle_.get())));
+        }
+    }
+
+    std::filesystem::path file_;
+    std::mutex mutex_;
+    Handle handle_;
+    std::unordered_map<std::string, Statement> statements_;
+};
+
+} // namespace
+
+std::unique_ptr<Database> openSqlite(const std::filesystem::path& file) {
+    return std::make_unique<SqliteDatabase>(file);
+}
+
+} // namespace korvana::service

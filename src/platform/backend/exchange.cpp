@@ -1,0 +1,84 @@
+#include "platform/backend/exchange.h"
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/http.h"
+#include "platform/runtime/secure_random.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+#include <sodium.h>
+
+namespace korvana::backend {
+namespace {
+
+using nlohmann::json;
+
+std::string partOf(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    curl_url_get(url, part, &text, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, &curl_free);
+    return text ? text : "";
+}
+
+bool isLoopback(const std::string& host) {
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
+}
+
+Error errorOf(const runtime::HttpResponse& response, const json& answer) {
+    const auto type = answer.find("error");
+    return {type != answer.end() && type->is_string() ? type->get<std::string>() : response.error};
+}
+
+bool passes(const std::function<bool(const json&)>& isSound, const json& answer) {
+    try {
+        return answer.is_object() && (!isSound || isSound(answer));
+    } catch (const json::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool isSafeForCredentials(const std::string& url) {
+    // The transport's own parser, so that the host that is judged is the host that is called.
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+        return false;
+    const std::string scheme = partOf(parsed.get(), CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && isLoopback(partOf(parsed.get(), CURLUPART_HOST)));
+}
+
+void exchange(const Owner& owner, const std::string& url, const json& request, std::function<bool(const json&)> isSound,
+              std::function<void(const json&)> done, Failed failed) {
+    if (!isSafeForCredentials(url)) {
+        runtime::later(owner, [failed] { failed({"InsecureAddress (a service on another machine needs https)"}); });
+        return;
+    }
+    runtime::httpRequest(owner,
+                         {.url = url,
+                          .method = runtime::HttpRequest::Method::Post,
+                          .headers = {"Content-Type: application/json"},
+                          .body = request.dump(-1, ' ', false, json::error_handler_t::replace)},
+                         [=](const runtime::HttpResponse& response) {
+                             const json answer = json::parse(response.body, nullptr, false);
+                             if (!response.ok())
+                                 failed(errorOf(response, answer));
+                             else if (!passes(isSound, answer))
+                                 failed({"MalformedAnswer"});
+                             else
+                                 done(answer);
+                         });
+}
+
+std::string randomToken(std::size_t bytes) {
+    const std::string random = runtime::secureRandomBytes(bytes);
+    std::string digits(2 * bytes, '\0');
+    sodium_bin2hex(digits.data(), digits.size() + 1, reinterpret_cast<const unsigned char*>(random.data()), bytes);
+    return digits;
+}
+
+} // namespace korvana::backend

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/owner.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace korvana::backend {
+
+/// Why a request failed. It never holds a secret.
+struct Error {
+    /// The proof that was shown is not one for that record.
+    static constexpr std::string_view notOwner = "NotOwner";
+    static constexpr std::string_view invalidSocialToken = "InvalidSocialToken";
+
+    /// The service's word for its refusal, or what went wrong on the way.
+    std::string type;
+};
+
+using Failed = std::function<void(const Error&)>;
+
+/// Whether credentials may be sent to an address: over https to any host, over plain http only to this machine.
+bool isSafeForCredentials(const std::string& url);
+
+/// Posts a JSON object to the service, and in a later turn calls one of the two callbacks. Nothing is sent to an
+/// address that is not safe for credentials. An answer for which `isSound` is false, or throws, is a failure.
+void exchange(const Owner& owner, const std::string& url, const nlohmann::json& request,
+              std::function<bool(const nlohmann::json&)> isSound, std::function<void(const nlohmann::json&)> done,
+              Failed failed);
+
+/// So many random bytes as hexadecimal digits.
+std::string randomToken(std::size_t bytes);
+
+} // namespace korvana::backend
