@@ -40,6 +40,14 @@ double BasicAssetsURLConfigModel::findDiskSpaceReq() const {
     return bytesToInstall(fetchBasicAssetsSize());
 }
 
+std::vector<std::string> LobbyAssetsLocationConfigModel::lobbyAssets() const {
+    return location_.fetchAllUrls(resolution());
+}
+
+const std::string& LobbyAssetsLocationConfigModel::getBaseDirForLobbyAssets() const {
+    return location_.fetchBaseDirLocation(resolution());
+}
+
 const std::string& GamesLocalURLConfigModel::getBaseDirUrlFor(int gameId) const {
     return forGame(locations_.games, gameId).fetchBaseDirLocation(resolution());
 }

@@ -40,6 +40,19 @@ private:
     ByResolution<double> megabytes_;
 };
 
+/// The lobby's folders on the device. The shell fills it, and every lobby reads it.
+class LobbyAssetsLocationConfigModel {
+public:
+    void init(AssetsLocInfoVO lobbyAssetsUrl) { location_ = std::move(lobbyAssetsUrl); }
+
+    /// The image, sound and data folders.
+    std::vector<std::string> lobbyAssets() const;
+    const std::string& getBaseDirForLobbyAssets() const;
+
+private:
+    AssetsLocInfoVO location_;
+};
+
 /// The machines' folders on the device.
 class GamesLocalURLConfigModel {
 public:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace korvana {
 
@@ -10,6 +11,10 @@ inline std::int32_t toInt32(double value) {
     if (!std::isfinite(value))
         return 0;
     return static_cast<std::int32_t>(static_cast<std::int64_t>(std::fmod(value, 4294967296.0)));
+}
+
+constexpr double toRadians(double degrees) {
+    return degrees * std::numbers::pi / 180;
 }
 
 } // namespace korvana
