@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/view/progress_bars.h"
+#include "platform/display/button.h"
+#include "platform/display/text_field.h"
+
+namespace korvana::shell {
+
+/// The splash picture, over which the first start shows its download or what went wrong with it.
+class InitialSetupView : public display::Container {
+public:
+    InitialSetupView();
+
+    void showDownloadProgress();
+    /// From 0 to 1.
+    void updateDownloadProgress(double progress);
+    void onAssetsDownloadCompleted();
+    void showDiskSpaceNotAvailableError();
+    void showNetworkError();
+
+private:
+    // Most starts never show either box, so each is built on first need.
+    struct ProgressBox : Container {
+        ProgressBox();
+        core::ProgressBar& bar;
+        display::TextField& message;
+    };
+    struct ErrorBox : Container {
+        ErrorBox();
+        display::TextField& message;
+        display::Button& reloadButton;
+    };
+
+    void showError(std::string_view text, Point textPosition, Point buttonPosition);
+
+    ProgressBox* progress_ = nullptr;
+    ErrorBox* error_ = nullptr;
+};
+
+/// The choice between signing in to the social network and playing as a guest.
+class PlayerLoginView : public display::Container {
+public:
+    PlayerLoginView();
+};
+
+} // namespace korvana::shell
