@@ -1,0 +1,94 @@
+#include "shell/host/basic_assets.h"
+
+#include "platform/base/diagnostics.h"
+#include "platform/extensions/extensions.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/runtime.h"
+#include "shell/events/load_events.h"
+#include "shell/events/session_events.h"
+
+namespace korvana::shell {
+namespace {
+
+using core::AnalyticsConstants;
+using Download = BasicAssetsDownloadEventType;
+
+/// Runs again after a download, so that what is on the device decides, and not the download's own word.
+class FirstTimeSetupCommand : public mvc::Command {
+public:
+    explicit FirstTimeSetupCommand(mvc::Injector& injector) : assets_(injector.create<IApplicationAssetsService>()) {}
+
+    void execute() {
+        if (assets_->areAppAssetsPresentLocally())
+            return dispatch(ApplicationEventType::FIRST_TIME_SETUP_DONE);
+        hold();
+        for (const Event<>& end : {Download::COMPLETED, Download::ERROR, Download::DISK_SPACE_NOT_AVAIL})
+            listen(end, [this] { release(); });
+        assets_->startDownloading();
+    }
+
+private:
+    std::shared_ptr<IApplicationAssetsService> assets_;
+};
+
+} // namespace
+
+ApplicationAssetsService::ApplicationAssetsService(mvc::Injector& injector)
+    : basicAssets_(injector.get<core::BasicAssetsURLConfigModel>()),
+      shellLocations_(injector.get<AssetsLocationConfigModel>()),
+      lobbyLocations_(injector.get<core::LobbyAssetsLocationConfigModel>()),
+      files_(injector.create<core::FileSystemService>()) {}
+
+bool ApplicationAssetsService::areAppAssetsPresentLocally() const {
+    return files_->isFileExistsAt(shellLocations_.getBaseDirForShellAssets()) &&
+           files_->isFileExistsAt(lobbyLocations_.getBaseDirForLobbyAssets());
+}
+
+bool ApplicationAssetsService::isDiskSpaceAvailableForAppAssets() const {
+    return files_->spaceAvailableOnWritableDirectory() > basicAssets_.findDiskSpaceReq();
+}
+
+void ApplicationAssetsService::startDownloading() {
+    if (!isDiskSpaceAvailableForAppAssets())
+        return dispatch(Download::DISK_SPACE_NOT_AVAIL);
+    dispatch(Download::START);
+    dispatch(SessionEventType::REQUEST_BACKGROUND_EXECUTION);
+    logEvent(AnalyticsConstants::BASIC_ASSETS_DOWNLOAD_START);
+    download_ = make<ArchiveDownload>(
+        *files_, ArchiveDownload::Order{.url = basicAssets_.fetchBasicAssetsRemoteLocation(),
+                                        .folder = basicAssets_.fetchBasicAssetsLocationOnDisk(),
+                                        .onProgress = [this](double ratio) { dispatch(Download::PROGRESS, ratio); },
+                                        .onEnd = [this](const auto& end) { onEnd(end); }});
+}
+
+void ApplicationAssetsService::onEnd(const ArchiveDownload::End& end) {
+    using Kind = ArchiveDownload::End::Kind;
+    // The player gets to see the full bar.
+    constexpr double secondsBeforeCompleted = 0.8;
+
+    if (end.kind == Kind::TransferOrSaveFailed)
+        console("[ Korvana Rovuv ] Basic Assets Download Error  " + end.error);
+    download_.reset();
+    dispatch(SessionEventType::SUSPEND_BACKGROUND_EXECUTION);
+    runtime::whenActive(*this, [this, kind = end.kind] {
+        if (kind == Kind::Installed) {
+            logEvent(AnalyticsConstants::BASIC_ASSETS_DOWNLOAD_FINISHED_SUCCESSFULLY);
+            runtime::delay(*this, secondsBeforeCompleted, [this] { dispatch(Download::COMPLETED); });
+        } else {
+            logEvent(AnalyticsConstants::BASIC_ASSETS_DOWNLOAD_FAILED_WITH_ERROR);
+            dispatch(Download::ERROR);
+        }
+    });
+}
+
+void ApplicationAssetsService::logEvent(std::string_view name) const {
+    if (auto* const analytics = injector().find<extensions::IAnalytics>())
+        analytics->logEvent(name, {{AnalyticsConstants::PROPERTIES_DEVICE_ID_KEY, runtime::operatingSystem()}});
+}
+
+void mapFirstTimeSetup(mvc::Injector& injector, mvc::CommandMap& commands) {
+    commands.map<FirstTimeSetupCommand>(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, Download::COMPLETED);
+    injector.mapClass<IApplicationAssetsService, ApplicationAssetsService>();
+}
+
+} // namespace korvana::shell

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/mvc/command.h"
+#include "shell/host/archive_download.h"
+#include "shell/host/assets_url_config.h"
+
+namespace korvana::shell {
+
+/// The shell's and the lobby's assets, which the first start downloads.
+class IApplicationAssetsService {
+public:
+    virtual ~IApplicationAssetsService() = default;
+
+    virtual bool areAppAssetsPresentLocally() const = 0;
+    virtual bool isDiskSpaceAvailableForAppAssets() const = 0;
+    /// Reports through BasicAssetsDownloadEventType. The download ends with this object.
+    virtual void startDownloading() = 0;
+    virtual double findDownloadedRatio() const = 0;
+};
+
+class ApplicationAssetsService final : public mvc::Actor, public IApplicationAssetsService {
+public:
+    explicit ApplicationAssetsService(mvc::Injector& injector);
+
+    bool areAppAssetsPresentLocally() const override;
+    bool isDiskSpaceAvailableForAppAssets() const override;
+    void startDownloading() override;
+    double findDownloadedRatio() const override { return download_ ? download_->ratio() : 0; }
+
+private:
+    void onEnd(const ArchiveDownload::End& end);
+    void logEvent(std::string_view name) const;
+
+    const core::BasicAssetsURLConfigModel& basicAssets_;
+    const AssetsLocationConfigModel& shellLocations_;
+    const core::LobbyAssetsLocationConfigModel& lobbyLocations_;
+    std::shared_ptr<core::FileSystemService> files_;
+    std::shared_ptr<ArchiveDownload> download_;
+};
+
+/// Maps the service, and the command that uses it when the basic assets are missing.
+void mapFirstTimeSetup(mvc::Injector& injector, mvc::CommandMap& commands);
+
+} // namespace korvana::shell
