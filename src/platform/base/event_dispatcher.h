@@ -18,6 +18,16 @@ std::string describe(double number);
 inline std::string describe(std::string_view text) {
     return std::string(text);
 }
+template <class Item>
+requires requires(const Item& item) {
+    describe(item);
+}
+std::string describe(const std::vector<Item>& items) {
+    std::string words;
+    for (const Item& item : items)
+        words += (words.empty() ? "" : ",") + describe(item);
+    return words;
+}
 
 /// Sends events to listeners: at once, re-entrantly and in order of registration. A listener that is added during a
 /// dispatch first hears the next one; one that is removed, or whose owner ends, is not called again.

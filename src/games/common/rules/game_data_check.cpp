@@ -85,7 +85,7 @@ void checkLines(const GameData& data, const GameDataBounds& bounds) {
     require(data.maxLines <= std::ssize(*bounds.payLines), "maxLines", "is {}, and there are only {} pay lines",
             data.maxLines, bounds.payLines->size());
     for (int line = 0; line < data.maxLines; ++line) {
-        const ReelCode& code = (*bounds.payLines)[line];
+        const std::vector<int>& code = (*bounds.payLines)[line].reelCode;
         require(std::ssize(code) <= data.reelsCount, "reelsCount", "is {}, and pay line {} crosses {} reels",
                 data.reelsCount, line, code.size());
         for (const int row : code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/vos/game_vos.h"
 #include "games/common/rules/hit_rules.h"
 #include "games/common/rules/pay_table.h"
 #include "games/common/rules/reels.h"
@@ -11,13 +12,10 @@
 
 namespace korvana::games {
 
-/// For each reel, the row that a pay line passes through.
-using ReelCode = std::vector<int>;
-
 /// What a machine's data has to fit. A tool leaves out what it does not know, and that is then not checked.
 struct GameDataBounds {
     /// Every line of the shared pay-line table.
-    std::optional<std::vector<ReelCode>> payLines;
+    std::optional<std::vector<core::PayLineVO>> payLines;
     std::optional<MachineRules> rules;
     /// Whether the machine has a picture for a symbol id.
     std::function<bool(int id)> knowsSymbol;
