@@ -151,25 +151,25 @@ TEST_F(MiniGameRulesTest, RulesThatCannotBePlayedAreRefusedWithTheirReason) {
         const char* patch;
         const char* reason;
     } cases[] = {
-        {"farm", R"({"multiplierChoiceCount": 1})", "the multiplier screen: needs at least two tiles"},
-        {"farm", R"({"productScreensOrder": [0, 4]})", "gameplay.gameObjects[4]: is missing"},
-        {"farm", R"({"gameObjects": [7, 5, 5, 5]})", "product 0: has fewer values"},
-        {"farm", R"({"winnings": [[-1]]})", "gameplay.winnings[0][0]: must be a number of at least 0"},
+        {"farm", R"({"multiplierChoiceCount": 1})", "the multiplier screen\" needs at least two tiles"},
+        {"farm", R"({"productScreensOrder": [0, 4]})", "gameObjects\" has no entry 4"},
+        {"farm", R"({"gameObjects": [7, 5, 5, 5]})", "product 0\" has fewer values"},
+        {"farm", R"({"winnings": [[-1]]})", "winnings[0][0]\" must be at least 0"},
         {"monster_squad", R"({"initialPicksCount": 4})", "can run out of tiles"},
         {"monster_squad", R"({"initialPicksCount": 0})", "at least one pick"},
         {"monster_squad", R"({"picksValues": []})", "no values for its extra picks"},
-        {"monster_squad", R"({"totalObjects": null})", "gameplay.totalObjects: is missing"},
-        {"pirates", R"({"mapObjectsCount": [1, 1, 12]})", "land 2: has more extra picks and maps than tiles"},
-        {"pirates", R"({"treasureScreenObjects": 7})", "the treasure screen: has fewer values"},
+        {"monster_squad", R"({"totalObjects": null})", "totalObjects\" is missing"},
+        {"pirates", R"({"mapObjectsCount": [1, 1, 12]})", "land 2\" has more extra picks and maps than tiles"},
+        {"pirates", R"({"treasureScreenObjects": 7})", "the treasure screen\" has fewer values"},
         {"norse", R"({"gameObjects": [5, 5, 5, 5, 5, 5]})", "one to five worlds"},
-        {"norse", R"({"gameObjects": [5, 5, 5, 5, 7]})", "world 4 on visit 0: has fewer values"},
+        {"norse", R"({"gameObjects": [5, 5, 5, 5, 7]})", "world 4 on visit 0\" has fewer values"},
         {"wonderland", R"({"characters": [{"name": "A", "fillCount": 0, "winning": 1}]})", "no dish"},
     };
     for (const auto& [game, patch, reason] : cases) {
         json gameplay = shippedGameplay(game);
         gameplay.merge_patch(json::parse(patch));
         const std::string name = game;
-        EXPECT_THAT([&] { meanPay(name, gameplay); }, ThrowsMessage<RulesError>(HasSubstr(reason))) << patch;
+        EXPECT_THAT([&] { meanPay(name, gameplay); }, ThrowsMessage<DataError>(HasSubstr(reason))) << patch;
     }
 }
 
@@ -192,16 +192,16 @@ TEST_F(MiniGameRulesTest, ALayoutThatLacksATileOrGivesOneAwayIsRefused) {
         json value;
         const char* reason;
     } cases[] = {
-        {"/designWidth", 0, "layout.designWidth: must be a number above 0"},
-        {"/partyView/children/0/name", "object1", "layout.partyView/object0: is missing"},
-        {"/partyView/children/0/children/0/classname", "image", "item0: must have the classname \"button\""},
-        {"/partyView/children/0/children/1/alpha", 1, "value0: must start with alpha 0"},
-        {"/partyView/children/0/children/1/touchable", true, "value0: must not be touchable"},
+        {"/designWidth", 0, "layout.designWidth\" must be a number above 0"},
+        {"/partyView/children/0/name", "object1", "layout.partyView/object0\" is missing"},
+        {"/partyView/children/0/children/0/classname", "image", "item0\" must have the classname \"button\""},
+        {"/partyView/children/0/children/1/alpha", 1, "value0\" must start with alpha 0"},
+        {"/partyView/children/0/children/1/touchable", true, "value0\" must not be touchable"},
     };
     for (const auto& [pointer, value, reason] : cases) {
         json broken = layout;
         broken[json::json_pointer(pointer)] = value;
-        EXPECT_THAT([&] { check(gameplay, broken); }, ThrowsMessage<RulesError>(HasSubstr(reason))) << pointer;
+        EXPECT_THAT([&] { check(gameplay, broken); }, ThrowsMessage<DataError>(HasSubstr(reason))) << pointer;
     }
 }
 

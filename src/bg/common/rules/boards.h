@@ -37,7 +37,7 @@ struct SinglePickRules {
     std::vector<double> pool;
     TileType poolType = TileType::Amount;
 
-    /// Throws a RulesError that starts with `board` unless every tile can be filled.
+    /// Throws a DataError that starts with `board` unless every tile can be filled.
     void checkBounds(std::string_view board) const;
     void checkLayout(const LayoutCheck& screen) const;
 
@@ -68,7 +68,7 @@ struct PickBudgetRules {
     /// What the remaining tiles are drawn from; no entry stands on two tiles.
     std::vector<double> amounts;
 
-    /// Throws a RulesError that starts with `board` unless every tile can be filled and no play outlasts the tiles.
+    /// Throws a DataError that starts with `board` unless every tile can be filled and no play outlasts the tiles.
     void checkBounds(std::string_view board) const;
     void checkLayout(const LayoutCheck& screen) const;
 

@@ -7,7 +7,7 @@
 
 namespace korvana::bg {
 
-/// A place in a "layout" document, asked for the nodes that a screen will look up. Each question throws a RulesError
+/// A place in a "layout" document, asked for the nodes that a screen will look up. Each question throws a DataError
 /// when the node is missing or of another kind.
 class LayoutCheck {
 public:

@@ -6,7 +6,7 @@
 namespace korvana::bg {
 
 /// What the tools ask about a mini-game, answered by the rules that the game plays by. Both questions throw a
-/// RulesError for documents that cannot be played.
+/// DataError for documents that cannot be played.
 struct MiniGameRules {
     /// Checks that every board can be dealt, that every play ends, and that the layout has every node it will need.
     void (*check)(const nlohmann::json& gameplay, const nlohmann::json& layout);

@@ -12,7 +12,7 @@ DataModel::DataModel(const GameDataParser& gameplay) : screensOrder(gameplay["pr
     trucks.tiles = std::min(gameplay["multiplierChoiceCount"].count(), static_cast<int>(trucks.pool.size()));
     trucks.checkBounds("the multiplier screen");
 
-    require(!screensOrder.empty(), gameplay["productScreensOrder"].place(), "names no product");
+    gameplay["productScreensOrder"].require(!screensOrder.empty(), "names no product");
     for (const int productId : screensOrder) {
         products.push_back({
             .tiles = gameplay["gameObjects"][productId].count(),

@@ -10,8 +10,8 @@
 namespace korvana::bg::norse {
 
 DataModel::DataModel(const GameDataParser& gameplay) : worldObjectsCount_(gameplay["gameObjects"].counts()) {
-    require(totalWorldsCount() >= 1 && worldObjectsCount_.size() <= WORLD_NAMES.size(), gameplay["gameObjects"].place(),
-            "must name one to five worlds");
+    gameplay["gameObjects"].require(totalWorldsCount() >= 1 && worldObjectsCount_.size() <= WORLD_NAMES.size(),
+                                    "must name one to five worlds");
     for (int visit = 0; visit < totalWorldsCount(); ++visit) {
         visits_.push_back({
             .gameOvers = gameplay["gameOverCounts"][visit].count(),

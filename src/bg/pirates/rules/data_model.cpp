@@ -6,8 +6,8 @@ namespace korvana::bg::pirates {
 
 DataModel::DataModel(const GameDataParser& gameplay) {
     const GameDataParser tileCounts = gameplay["landScreensObjects"];
-    require(tileCounts.size() > 0, tileCounts.place(), "names no land");
-    for (int landId = 0; landId < static_cast<int>(tileCounts.size()); ++landId) {
+    tileCounts.require(tileCounts.size() > 0, "names no land");
+    for (int landId = 0; landId < tileCounts.size(); ++landId) {
         lands.push_back({
             .tiles = tileCounts[landId].count(),
             .initialPicks = gameplay["initialPicksCount"][landId].count(),

@@ -9,15 +9,15 @@ namespace korvana::bg::wonderland {
 
 DataModel::DataModel(const GameDataParser& gameplay) {
     const GameDataParser characters = gameplay["characters"];
-    for (std::size_t index = 0; index < characters.size(); ++index) {
+    for (int index = 0; index < characters.size(); ++index) {
         const GameDataParser entry = characters[index];
         CharacterVO character{entry["name"].text(), entry["fillCount"].count(), entry["winning"].number()};
-        require(std::ranges::count(characters_, character.name, &CharacterVO::name) == 0, entry.place(),
-                "has the name of an earlier character");
+        entry.require(std::ranges::count(characters_, character.name, &CharacterVO::name) == 0,
+                      "has the name of an earlier character");
         characters_.push_back(std::move(character));
     }
     std::erase_if(characters_, [](const CharacterVO& character) { return character.fillCount == 0; });
-    require(!characters_.empty(), characters.place(), "puts no dish on the table");
+    characters.require(!characters_.empty(), "puts no dish on the table");
 }
 
 const CharacterVO& DataModel::character(std::string_view name) const {

@@ -30,7 +30,7 @@ public:
     void checkLayout(const LayoutCheck& layout) const;
     double meanPay() const;
 
-    /// Throws a RulesError for a name that no character has.
+    /// Throws a DataError for a name that no character has.
     const CharacterVO& character(std::string_view name) const;
 
     /// The name of the character under each dish, in a random order.

@@ -41,6 +41,12 @@ protected:
     void relay(const Event<Payload>& viewEvent, const ContextEvents&... contextEvents) {
         listenToView(viewEvent, [this, contextEvents...] { (dispatch(contextEvents), ...); });
     }
+
+    /// Answers an event of the view with a context event that carries the same payload.
+    template <class Payload>
+    void forward(const Event<Payload>& viewEvent, const Event<Payload>& contextEvent) {
+        listenToView(viewEvent, [this, contextEvent](const Payload& payload) { dispatch(contextEvent, payload); });
+    }
 };
 
 } // namespace korvana::mvc
