@@ -11,7 +11,7 @@ class Radio : public display::Container {
 public:
     Radio(double width, double height, display::Texture selectedIcon);
 
-    /// At the left edge, halfway down, until it is moved.
+    /// Placed by its centre: against the left edge and halfway down, until it is moved.
     display::Image& icon() const { return icon_; }
     bool isSelected() const { return icon_.visible; }
 

@@ -14,6 +14,8 @@
 
 namespace korvana::display {
 
+struct Assets;
+
 /// Holds textures, sounds, bitmap fonts and data by name, and loads them from folders.
 ///
 /// An asset's name is its file's without the extension. NAME.png or NAME.jpg is a texture; with NAME.xml beside it
@@ -66,9 +68,12 @@ public:
     void addObject(std::string name, nlohmann::json object);
     void addXml(std::string name, std::string text);
 
-    struct Assets;
-
 private:
+    struct Load;
+
+    void loadGroups(const std::shared_ptr<Load>& load);
+    void finish(Load& load);
+
     std::shared_ptr<Assets> assets_;
     std::vector<std::string> queue_;
     Activity loading_;

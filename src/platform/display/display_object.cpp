@@ -1,5 +1,7 @@
 #include "platform/display/display_object.h"
 
+#include "platform/display/image.h"
+#include "platform/display/render/painter.h"
 #include "platform/display/stage.h"
 
 #include <cmath>
@@ -227,7 +229,7 @@ Rect Container::localBounds() const {
 }
 
 DisplayObject* Container::hitTest(Point point) {
-    if (clipRect && !clipRect->contains(point))
+    if ((clipRect && !clipRect->contains(point)) || (mask && !mask->bounds().contains(point)))
         return nullptr;
     for (const auto& child : children_ | std::views::reverse) {
         if (!child->visible || !child->touchable || child->disposed_)
@@ -238,6 +240,8 @@ DisplayObject* Container::hitTest(Point point) {
     return nullptr;
 }
 
-void Container::paint(Painter&) {}
+void Container::paint(Painter& painter) {
+    painter.paintChildren(*this);
+}
 
 } // namespace korvana::display

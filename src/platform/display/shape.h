@@ -2,7 +2,6 @@
 
 #include "platform/display/display_object.h"
 
-#include <array>
 #include <span>
 #include <vector>
 

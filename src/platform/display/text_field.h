@@ -72,6 +72,9 @@ public:
     std::string_view shownText() const override { return text_; }
     void paint(Painter& painter) override;
 
+protected:
+    void onEnterStage() override;
+
 private:
     TextLayout& layout() const;
 

@@ -53,6 +53,7 @@ private:
         double end;
     };
 
+    bool isWanted() const;
     void advance(double seconds);
     void apply(double share);
 

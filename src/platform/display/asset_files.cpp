@@ -1,0 +1,83 @@
+#include "platform/display/asset_files.h"
+
+#include "platform/display/bitmap.h"
+#include "platform/display/text/font.h"
+#include "platform/runtime/files.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+namespace korvana::display {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path* fileOfKind(const FileGroup& files, std::initializer_list<std::string_view> extensions) {
+    const auto found = std::ranges::find_if(
+        files, [&](const fs::path& file) { return std::ranges::count(extensions, file.extension().string()) > 0; });
+    return found == files.end() ? nullptr : &*found;
+}
+
+void cutAtlas(pugi::xml_node atlas, const Texture& page, Assets& assets) {
+    for (const pugi::xml_node part : atlas.children("SubTexture")) {
+        const auto rect = [&](const char* x, const char* y, const char* width, const char* height) {
+            return Rect{part.attribute(x).as_double(), part.attribute(y).as_double(), part.attribute(width).as_double(),
+                        part.attribute(height).as_double()};
+        };
+        const std::string name = part.attribute("name").value();
+        const Rect frame = rect("frameX", "frameY", "frameWidth", "frameHeight");
+        assets.textures[name] = Texture(page, name, rect("x", "y", "width", "height"),
+                                        frame.isEmpty() ? std::nullopt : std::optional(frame));
+    }
+}
+
+} // namespace
+
+std::vector<FileGroup> listAssetFiles(const fs::path& path) {
+    std::map<fs::path, FileGroup> byStem;
+    const auto add = [&](const fs::path& file) {
+        if (fs::is_regular_file(file) && !file.filename().string().starts_with('.'))
+            byStem[fs::path(file).replace_extension()].push_back(file);
+    };
+    add(path);
+    if (fs::is_directory(path)) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path))
+            add(entry.path());
+    }
+    std::vector<FileGroup> groups;
+    for (auto& [stem, files] : byStem)
+        groups.push_back(std::move(files));
+    return groups;
+}
+
+Assets readAssetFiles(const FileGroup& files, double scale) {
+    const std::string name = files.front().stem().string();
+    Assets assets;
+    if (const fs::path* const file = fileOfKind(files, {".ogg", ".wav"}))
+        assets.sounds[name] = runtime::Sound::load(*file);
+    if (const fs::path* const file = fileOfKind(files, {".json"}))
+        assets.objects[name] = std::make_shared<nlohmann::json>(nlohmann::json::parse(runtime::readPath(*file)));
+
+    Texture picture;
+    if (const fs::path* const file = fileOfKind(files, {".png", ".jpg", ".jpeg"}))
+        picture = Texture(Bitmap::decode(runtime::readPath(*file)), scale, name);
+
+    if (const fs::path* const file = fileOfKind(files, {".fnt"}); file && picture)
+        assets.fonts[name] = loadBitmapFont(runtime::readPath(*file), std::exchange(picture, {}));
+
+    if (const fs::path* const file = fileOfKind(files, {".xml", ".pex"})) {
+        std::string text = runtime::readPath(*file);
+        pugi::xml_document document;
+        if (const auto result = document.load_buffer(text.data(), text.size()); !result)
+            throw std::runtime_error(result.description());
+        if (const pugi::xml_node atlas = document.child("TextureAtlas"); atlas && picture)
+            cutAtlas(atlas, std::exchange(picture, {}), assets);
+        else
+            assets.xml[name] = std::move(text);
+    }
+    if (picture)
+        assets.textures[name] = std::move(picture);
+    return assets;
+}
+
+} // namespace korvana::display

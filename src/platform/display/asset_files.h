@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/display/texture.h"
+#include "platform/runtime/sound.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+/// How an asset store reads files. All of it runs on worker threads.
+namespace korvana::display {
+
+class Font;
+
+struct Assets {
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    ByName<Texture> textures;
+    ByName<runtime::SoundHandle> sounds;
+    ByName<std::shared_ptr<Font>> fonts;
+    ByName<std::shared_ptr<const nlohmann::json>> objects;
+    ByName<std::string> xml;
+};
+
+/// Files of one folder whose names differ only in the extension: an atlas or a font is two of them.
+using FileGroup = std::vector<std::filesystem::path>;
+
+/// The files at or below a path, in name order. There are none where there is nothing.
+std::vector<FileGroup> listAssetFiles(const std::filesystem::path& path);
+
+/// Textures get `scale` pixels per unit. Throws std::exception.
+Assets readAssetFiles(const FileGroup& files, double scale);
+
+} // namespace korvana::display

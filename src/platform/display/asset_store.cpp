@@ -1,0 +1,183 @@
+#include "platform/display/asset_store.h"
+
+#include "platform/base/diagnostics.h"
+#include "platform/base/turn.h"
+#include "platform/display/asset_files.h"
+#include "platform/display/text/font.h"
+#include "platform/runtime/files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ranges>
+
+namespace korvana::display {
+namespace {
+
+template <class T>
+T lookUp(const Assets::ByName<T>& assets, std::string_view kind, std::string_view name) {
+    if (const auto found = assets.find(name); found != assets.end())
+        return found->second;
+    reportMissingResource(kind, name);
+    return {};
+}
+
+template <class T>
+auto withPrefix(const Assets::ByName<T>& assets, std::string_view prefix) {
+    return std::ranges::subrange(assets.lower_bound(prefix), assets.end()) |
+           std::views::take_while([prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
+template <class T>
+void overwrite(Assets::ByName<T>& target, Assets::ByName<T>& source) {
+    for (auto& [name, asset] : source)
+        target[name] = std::move(asset);
+}
+
+} // namespace
+
+struct AssetStore::Load {
+    Lifetime caller;
+    std::function<void(double)> onProgress;
+    double scale;
+    std::vector<FileGroup> groups;
+    /// One for each group. They enter the store together and in order, so that of two with one name the later wins.
+    std::vector<Assets> results;
+    std::size_t done = 0;
+};
+
+AssetStore::AssetStore() : assets_(make<Assets>()) {}
+AssetStore::~AssetStore() = default;
+
+void AssetStore::enqueue(std::string_view address) {
+    queue_.emplace_back(address);
+}
+
+void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onProgress) {
+    const auto load = std::make_shared<Load>(Load{owner.lifetime(), std::move(onProgress), scaleFactor});
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& address : std::exchange(queue_, {}))
+        paths.push_back(runtime::resolve(address));
+
+    const auto list = [load, paths](runtime::Job&) {
+        for (const auto& path : paths)
+            std::ranges::move(listAssetFiles(path), std::back_inserter(load->groups));
+    };
+    runtime::attempt(loading_, {.run = list}, [this, load](const std::optional<runtime::Failure>& failure) {
+        if (failure)
+            reportMissingResource("asset folder", failure->message);
+        loadGroups(load);
+    });
+}
+
+void AssetStore::loadGroups(const std::shared_ptr<Load>& load) {
+    if (load->groups.empty())
+        finish(*load);
+    load->results.resize(load->groups.size());
+    for (std::size_t index = 0; index < load->groups.size(); ++index) {
+        const auto read = [load, index](runtime::Job& job) {
+            if (!job.cancelled() && load->caller.alive())
+                load->results[index] = readAssetFiles(load->groups[index], load->scale);
+        };
+        runtime::attempt(loading_, {.run = read}, [this, load, index](const std::optional<runtime::Failure>& failure) {
+            const std::string file = load->groups[index].front().filename().string();
+            if (failure)
+                reportMissingResource("asset", file + " (" + failure->message + ")");
+            else if (verbose)
+                console("[AssetStore] Loaded " + file);
+
+            if (++load->done == load->groups.size())
+                finish(*load);
+            else if (load->caller.alive())
+                load->onProgress(static_cast<double>(load->done) / static_cast<double>(load->groups.size()));
+        });
+    }
+}
+
+void AssetStore::finish(Load& load) {
+    if (!load.caller.alive())
+        return;
+    for (Assets& result : std::exchange(load.results, {})) {
+        for (const auto& [name, font] : result.fonts)
+            registerBitmapFont(name, font);
+        overwrite(assets_->textures, result.textures);
+        overwrite(assets_->sounds, result.sounds);
+        overwrite(assets_->fonts, result.fonts);
+        overwrite(assets_->objects, result.objects);
+        overwrite(assets_->xml, result.xml);
+    }
+    load.onProgress(1);
+}
+
+void AssetStore::purge() {
+    loading_.cancel();
+    queue_.clear();
+    assets_ = make<Assets>();
+}
+
+Texture AssetStore::texture(std::string_view name) const {
+    return lookUp(assets_->textures, "texture", name);
+}
+
+bool AssetStore::hasTexture(std::string_view name) const {
+    return assets_->textures.contains(name);
+}
+
+std::vector<Texture> AssetStore::textures(std::string_view prefix) const {
+    std::vector<Texture> found;
+    for (const auto& [name, texture] : withPrefix(assets_->textures, prefix))
+        found.push_back(texture);
+    if (found.empty())
+        reportMissingResource("texture", std::string(prefix) + "*");
+    return found;
+}
+
+runtime::SoundHandle AssetStore::sound(std::string_view name) const {
+    return lookUp(assets_->sounds, "sound", name);
+}
+
+bool AssetStore::hasSound(std::string_view name) const {
+    return assets_->sounds.contains(name);
+}
+
+std::vector<std::string> AssetStore::soundNames(std::string_view prefix) const {
+    std::vector<std::string> names;
+    for (const auto& [name, sound] : withPrefix(assets_->sounds, prefix))
+        names.push_back(name);
+    return names;
+}
+
+runtime::SoundChannelHandle AssetStore::playSound(std::string_view name, const runtime::Playback& playback) const {
+    return runtime::playSound(sound(name), playback);
+}
+
+const nlohmann::json& AssetStore::object(std::string_view name) const {
+    static const nlohmann::json nothing;
+    const auto found = lookUp(assets_->objects, "data object", name);
+    return found ? *found : nothing;
+}
+
+bool AssetStore::hasObject(std::string_view name) const {
+    return assets_->objects.contains(name);
+}
+
+std::string AssetStore::xml(std::string_view name) const {
+    return lookUp(assets_->xml, "XML file", name);
+}
+
+void AssetStore::addTexture(std::string name, Texture texture) {
+    assets_->textures[std::move(name)] = std::move(texture);
+}
+
+void AssetStore::addSound(std::string name, runtime::SoundHandle sound) {
+    assets_->sounds[std::move(name)] = std::move(sound);
+}
+
+void AssetStore::addObject(std::string name, nlohmann::json object) {
+    assets_->objects[std::move(name)] = std::make_shared<nlohmann::json>(std::move(object));
+}
+
+void AssetStore::addXml(std::string name, std::string text) {
+    assets_->xml[std::move(name)] = std::move(text);
+}
+
+} // namespace korvana::display

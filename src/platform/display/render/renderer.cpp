@@ -1,0 +1,235 @@
+#include "platform/display/render/renderer.h"
+
+#include "platform/display/render/texture_page.h"
+
+#include <GLES2/gl2.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace korvana::display {
+namespace {
+
+// The shaders stay this small because a software rasteriser may have to run them for every pixel.
+
+constexpr const char* vertexShader = R"(
+    uniform vec2 surface;
+    uniform vec3 toMask[2];
+    attribute vec2 position;
+    attribute vec2 texel;
+    attribute vec4 tint;
+    varying vec2 uv;
+    varying vec2 maskUv;
+    varying vec4 color;
+    void main() {
+        uv = texel;
+        color = tint;
+        maskUv = vec2(dot(toMask[0], vec3(position, 1.0)), dot(toMask[1], vec3(position, 1.0)));
+        gl_Position = vec4(position / surface * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
+    })";
+
+constexpr const char* plainShader = R"(
+    precision highp float;
+    varying vec4 color;
+    void main() { gl_FragColor = color; })";
+
+constexpr const char* texturedShader = R"(
+    precision highp float;
+    uniform highp sampler2D page;
+    varying vec2 uv;
+    varying vec4 color;
+    void main() { gl_FragColor = texture2D(page, uv) * color; })";
+
+constexpr const char* effectsShader = R"(
+    precision highp float;
+    uniform highp sampler2D page;
+    uniform highp sampler2D mask;
+    uniform vec4 rows[3];
+    varying vec2 uv;
+    varying vec2 maskUv;
+    varying vec4 color;
+    void main() {
+        vec4 source = texture2D(page, uv) * color;
+        vec3 mixed = vec3(dot(rows[0], source), dot(rows[1], source), dot(rows[2], source));
+        gl_FragColor = vec4(clamp(mixed, 0.0, source.a), source.a) * texture2D(mask, maskUv).a;
+    })";
+
+enum Attribute : GLuint { Position, Texel, Tint };
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+std::vector<GLushort> quadIndices() {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < DrawList::maxBatchQuads; ++quad) {
+        for (const std::size_t corner : {0, 1, 2, 2, 1, 3})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    return indices;
+}
+
+void pointAtQuads(std::size_t firstQuad) {
+    const auto at = [&](std::size_t member) {
+        return reinterpret_cast<const void*>(firstQuad * sizeof(QuadVertices) + member);
+    };
+    glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(Texel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+    glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+}
+
+void setFilter(bool smooth) {
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
+}
+
+GLuint createTexture(int width, int height) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    setFilter(true);
+    return id;
+}
+
+} // namespace
+
+class Renderer::Program {
+public:
+    explicit Program(const char* fragmentShader) : id(glCreateProgram()) {
+        attachShader(id, GL_VERTEX_SHADER, vertexShader);
+        attachShader(id, GL_FRAGMENT_SHADER, fragmentShader);
+        glBindAttribLocation(id, Position, "position");
+        glBindAttribLocation(id, Texel, "texel");
+        glBindAttribLocation(id, Tint, "tint");
+        glLinkProgram(id);
+
+        GLint linked = GL_FALSE;
+        glGetProgramiv(id, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            std::array<char, 512> log{};
+            glGetProgramInfoLog(id, log.size(), nullptr, log.data());
+            throw std::runtime_error("The graphics driver cannot build the game's shaders: " + std::string(log.data()));
+        }
+        surface = glGetUniformLocation(id, "surface");
+        rows = glGetUniformLocation(id, "rows");
+        toMask = glGetUniformLocation(id, "toMask");
+        glUseProgram(id);
+        glUniform1i(glGetUniformLocation(id, "mask"), 1);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { glDeleteProgram(id); }
+
+    const GLuint id;
+    GLint surface, rows, toMask;
+};
+
+Renderer::Renderer()
+    : plain_(std::make_unique<Program>(plainShader)),
+      textured_(std::make_unique<Program>(texturedShader)),
+      effects_(std::make_unique<Program>(effectsShader)),
+      white_(std::make_unique<TexturePage>(1, 1)) {
+    white_->write(0, 0, Bitmap::filled(1, 1, 0xFFFFFF));
+
+    const std::vector<GLushort> indices = quadIndices();
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (const GLuint attribute : {Position, Texel, Tint})
+        glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer() {
+    white_.reset();
+    deleteUnusedTextures();
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+int Renderer::draw(DrawList& list, runtime::PixelSize surface) {
+    deleteUnusedTextures();
+    glViewport(0, 0, surface.width, surface.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    const auto quads = list.finish();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.batches())
+        drawBatch(list, batch, surface);
+    return static_cast<int>(list.batches().size());
+}
+
+void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, runtime::PixelSize surface) {
+    const Material& material = batch.material;
+    const bool hasEffect = material.effect != Material::noEffect;
+    const Program& program = hasEffect ? *effects_ : material.page ? *textured_ : *plain_;
+    glUseProgram(program.id);
+    glUniform2f(program.surface, static_cast<float>(surface.width), static_cast<float>(surface.height));
+    if (hasEffect)
+        useEffect(list.effect(material.effect));
+    if (hasEffect || material.page)
+        bind(material.page ? *material.page : *white_, material.smooth);
+
+    (material.blended ? glEnable : glDisable)(GL_BLEND);
+    glScissor(static_cast<GLint>(batch.clip.x), surface.height - static_cast<GLint>(batch.clip.bottom()),
+              static_cast<GLsizei>(batch.clip.width), static_cast<GLsizei>(batch.clip.height));
+    pointAtQuads(batch.offset);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Renderer::useEffect(const Effect& effect) {
+    const Matrix& matrix = effect.pixelsToMask;
+    std::array<float, 6> toMask{};
+    std::ranges::copy(std::array{matrix.a, matrix.c, matrix.tx, matrix.b, matrix.d, matrix.ty}, toMask.begin());
+    glUniform3fv(effects_->toMask, 2, toMask.data());
+    glUniform4fv(effects_->rows, 3, effect.color[0].data());
+    glActiveTexture(GL_TEXTURE1);
+    bind(effect.maskPage ? *effect.maskPage : *white_, true);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::bind(TexturePage& page, bool smooth) {
+    if (page.unused_.expired()) {
+        page.id_ = createTexture(page.width, page.height);
+        page.smooth_ = true;
+        page.unused_ = unusedTextures_;
+    }
+    glBindTexture(GL_TEXTURE_2D, page.id_);
+    if (std::exchange(page.smooth_, smooth) != smooth)
+        setFilter(smooth);
+    for (const auto& [x, y, bitmap] : page.pending_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.pixels.data());
+    }
+    page.pending_.clear();
+}
+
+void Renderer::deleteUnusedTextures() {
+    glDeleteTextures(static_cast<GLsizei>(unusedTextures_->size()), unusedTextures_->data());
+    unusedTextures_->clear();
+}
+
+Bitmap Renderer::readBack(runtime::PixelSize surface) const {
+    Bitmap bitmap = Bitmap::filled(surface.width, surface.height, 0);
+    glReadPixels(0, 0, surface.width, surface.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const std::ptrdiff_t pitch = surface.width * 4;
+    auto top = bitmap.pixels.begin();
+    for (auto bottom = bitmap.pixels.end() - pitch; top < bottom; top += pitch, bottom -= pitch)
+        std::swap_ranges(top, top + pitch, bottom);
+    return bitmap;
+}
+
+} // namespace korvana::display

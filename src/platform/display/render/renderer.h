@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/display/bitmap.h"
+#include "platform/display/render/draw_list.h"
+#include "platform/runtime/window.h"
+
+#include <memory>
+
+namespace korvana::display {
+
+/// Draws draw lists with the OpenGL ES context that is current.
+class Renderer {
+public:
+    /// Throws std::runtime_error when the context cannot build the shaders.
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Gives the number of draw calls.
+    int draw(DrawList& list, runtime::PixelSize surface);
+    Bitmap readBack(runtime::PixelSize surface) const;
+
+private:
+    class Program;
+
+    void drawBatch(const DrawList& list, const DrawList::Batch& batch, runtime::PixelSize surface);
+    void useEffect(const Effect& effect);
+    void bind(TexturePage& page, bool smooth);
+    void deleteUnusedTextures();
+
+    std::unique_ptr<Program> plain_, textured_, effects_;
+    std::unique_ptr<TexturePage> white_;
+    std::shared_ptr<std::vector<unsigned>> unusedTextures_ = std::make_shared<std::vector<unsigned>>();
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+};
+
+} // namespace korvana::display

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/display/bitmap.h"
+
+#include <memory>
+#include <vector>
+
+namespace korvana::display {
+
+/// One GPU texture. Its pixels wait in memory until it is first drawn, and are dropped then.
+class TexturePage {
+public:
+    struct Patch {
+        int x;
+        int y;
+        Bitmap bitmap;
+    };
+
+    /// A page whose content is undefined wherever nothing is written.
+    TexturePage(int pageWidth, int pageHeight) : width(pageWidth), height(pageHeight) {}
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+    ~TexturePage() {
+        if (const auto list = unused_.lock())
+            list->push_back(id_);
+    }
+
+    const int width;
+    const int height;
+
+    void write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap)}); }
+
+private:
+    friend class Renderer;
+
+    std::vector<Patch> pending_;
+    unsigned id_ = 0;
+    bool smooth_ = true;
+    /// The textures that the renderer which holds this one is to delete. Expired when there is no such renderer.
+    std::weak_ptr<std::vector<unsigned>> unused_;
+};
+
+} // namespace korvana::display
