@@ -1,0 +1,70 @@
+#include "core/model/asset_location_models.h"
+#include "core/services/file_system_service.h"
+#include "core/view/kv_asset_manager.h"
+#include "lobby/commands/lobby_commands.h"
+#include "lobby/events/lobby_events.h"
+#include "lobby/model/games_list_models.h"
+#include "platform/mvc/command.h"
+
+namespace korvana::lobby {
+namespace {
+
+using core::KVAssetManager;
+using mvc::Command;
+using mvc::Injector;
+
+/// Loads the lobby's three folders into its store.
+class LoadAssetsCommand : public Command {
+public:
+    explicit LoadAssetsCommand(Injector& injector)
+        : locations_(injector.get<core::LobbyAssetsLocationConfigModel>()),
+          files_(injector.create<core::FileSystemService>()) {}
+
+    void execute() {
+        display::AssetStore& store = KVAssetManager::lobbyInstance();
+        for (const std::string& folder : locations_.lobbyAssets())
+            store.enqueue(files_->getDirectory(folder));
+        hold();
+        store.loadQueue(*this, [this](double ratio) {
+            if (ratio < 1)
+                return;
+            dispatch(AssetsEventType::LOAD_COMPLETED);
+            release();
+        });
+    }
+
+private:
+    const core::LobbyAssetsLocationConfigModel& locations_;
+    std::shared_ptr<core::FileSystemService> files_;
+};
+
+class LoadDataCommand : public Command {
+public:
+    explicit LoadDataCommand(Injector& injector) : parser_(injector.get<ILobbyDataParser>()) {}
+
+    void execute() {
+        parser_.initializeDataObject(KVAssetManager::lobbyInstance().object(LobbyConstants::LOBBY_DATA_CONFIG));
+        dispatch(LobbyEventType::DATA_INITIALIZED);
+    }
+
+private:
+    ILobbyDataParser& parser_;
+};
+
+class UnloadAssetsCommand : public Command {
+public:
+    void execute() {
+        KVAssetManager::lobbyInstance().purge();
+        dispatch(AssetsEventType::UNLOAD_COMPLETED);
+    }
+};
+
+} // namespace
+
+void mapAssetCommands(mvc::CommandMap& commands) {
+    commands.map<LoadAssetsCommand>(AssetsEventType::LOAD_REQ);
+    commands.map<LoadDataCommand>(AssetsEventType::LOAD_COMPLETED);
+    commands.map<UnloadAssetsCommand>(AssetsEventType::UNLOAD_REQ);
+}
+
+} // namespace korvana::lobby
