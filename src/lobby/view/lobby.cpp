@@ -46,7 +46,7 @@ void Lobby::createFooter() {
 // there would be outside the lobby's context and get no mediator.
 template <class View, class... Args>
 void Lobby::showOverDimmedLobby(Args&&... args) {
-    PopUpManager::show<View>({.overlay = controls::blackOverlay(0.75), .root = this}, std::forward<Args>(args)...);
+    PopUpManager::show<View>({.overlay = controls::blackOverlay(0.75), .parent = this}, std::forward<Args>(args)...);
 }
 
 template <class View>
@@ -90,7 +90,7 @@ void Lobby::hideRemoveGameView() {
 }
 
 void Lobby::showMegaBonus() {
-    PopUpManager::show<MegaBonusView>({.centered = true, .root = this});
+    PopUpManager::show<MegaBonusView>({.centered = true, .parent = this});
 }
 
 void Lobby::hideMegaBonus() {

@@ -90,11 +90,6 @@ public:
     }
 
 private:
-    template <class Payload>
-    void forward(const Event<Payload>& viewEvent, const Event<Payload>& contextEvent) {
-        listenToView(viewEvent, [this, contextEvent](const Payload& payload) { dispatch(contextEvent, payload); });
-    }
-
     void showAsNotDownloaded(int gameId) { view().updateDownloadIconVisibility(gameId, true); }
 };
 
