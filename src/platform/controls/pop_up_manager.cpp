@@ -51,7 +51,8 @@ Container* PopUpManager::root() {
 
 void PopUpManager::addPopUp(std::shared_ptr<DisplayObject> popUp, const PopUpOptions& options) {
     const Turn turn;
-    Container& parent = chosenRoot ? *chosenRoot : Engine::current().stage();
+    Container* const chosen = options.parent ? options.parent : root();
+    Container& parent = chosen ? *chosen : Engine::current().stage();
     Stage& stage = parent.isOnStage() ? *parent.stage() : Engine::current().stage();
     const Rect area = stageArea(parent, stage);
     removePopUp(popUp.get(), false);

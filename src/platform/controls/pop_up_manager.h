@@ -19,6 +19,8 @@ struct PopUpOptions {
     bool centered = false;
     /// When empty: an overlay that cannot be seen.
     OverlayFactory overlay;
+    /// Shows the pop-up here instead of under the root.
+    display::Container* parent = nullptr;
 };
 
 /// Shows pop-ups on top of a root container. An overlay goes with its pop-up, however that leaves the stage.
