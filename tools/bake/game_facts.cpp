@@ -1,5 +1,6 @@
 #include "tools/bake/game_facts.h"
 
+#include ""
 #include "bg/catalog/catalog.h"
 #include "core/layout/common_layout.h"
 #include "core/layout/header_layout.h"
@@ -70,10 +71,8 @@ json coinPackageFacts() {
 }
 
 void checkMachineData(const Path& content, const MachineDescriptor& machine, const json& data) {
-    std::vector<games::ReelCode> lines;
     const json shared = json::parse(readFile(content / "shell/generic-data.json"));
-    for (const json& line : shared.at("paylines"))
-        lines.push_back(line.at("reelCode"));
+    const auto lines = shell::GenericDataParser(shared).fetchPayLinesConfig();
     games::checkGameData(data, {.payLines = lines, .rules = machine.rules, .knowsSymbol = [&](int id) {
                                     return machine.symbols.find(id) != nullptr;
                                 }});
