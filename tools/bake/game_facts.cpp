@@ -1,6 +1,5 @@
 #include "tools/bake/game_facts.h"
 
-#include ""
 #include "bg/catalog/catalog.h"
 #include "core/layout/common_layout.h"
 #include "core/layout/header_layout.h"
@@ -8,6 +7,7 @@
 #include "core/layout/shell_layout.h"
 #include "games/catalog/catalog.h"
 #include "games/common/rules/game_data_check.h"
+#include "shell/config/generic_data_parser.h"
 #include "shell/packages/coin_packages.h"
 
 #include <nlohmann/json.hpp>
