@@ -22,6 +22,7 @@ constexpr Setting knownSettings[] = {
     {"timeServiceKey", &DeploymentSettings::timeServiceKey},
     {"backendGameId", &DeploymentSettings::backendGameId},
     {"facebookAppId", &DeploymentSettings::facebookAppId},
+    {"socialGraphUrl", &DeploymentSettings::socialGraphUrl},
     {"iosAnalyticsKey", &DeploymentSettings::iosAnalyticsKey},
     {"androidAnalyticsKey", &DeploymentSettings::androidAnalyticsKey},
     {"androidBillingPublicKey", &DeploymentSettings::androidBillingPublicKey},
@@ -60,6 +61,7 @@ ConfigVO::ConfigVO(const DeploymentSettings& settings)
     : deployment(settings),
       UTC_API_URL(utcApiUrl(settings)),
       FACEBOOK_APP_ID(settings.facebookAppId),
+      SOCIAL_GRAPH_URL(settings.socialGraphUrl.empty() ? settings.serviceUrl + "/sandbox" : settings.socialGraphUrl),
       BACKEND_GAME_ID(settings.backendGameId),
       analytics{settings.iosAnalyticsKey, settings.androidAnalyticsKey},
       iap{settings.androidBillingPublicKey} {}

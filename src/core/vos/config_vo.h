@@ -16,6 +16,7 @@ struct DeploymentSettings {
     std::string timeServiceKey;
     std::string backendGameId;
     std::string facebookAppId;
+    std::string socialGraphUrl; ///< The social network's graph host; by default the record service's sandbox.
     std::string iosAnalyticsKey;
     std::string androidAnalyticsKey;
     std::string androidBillingPublicKey;
@@ -37,6 +38,7 @@ struct ConfigVO {
     const DeploymentSettings deployment;
     const std::string UTC_API_URL; ///< Empty when the deployment names no time service.
     const std::string FACEBOOK_APP_ID;
+    const std::string SOCIAL_GRAPH_URL;
     const std::string BACKEND_GAME_ID;
     const AnalyticsConstants analytics;
     const IAPConstants iap;

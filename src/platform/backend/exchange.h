@@ -16,6 +16,7 @@ struct Error {
     /// The proof that was shown is not one for that record.
     static constexpr std::string_view notOwner = "NotOwner";
     static constexpr std::string_view invalidSocialToken = "InvalidSocialToken";
+    static constexpr std::string_view notFound = "NotFound";
 
     /// The service's word for its refusal, or what went wrong on the way.
     std::string type;

@@ -59,13 +59,12 @@ public:
     virtual int immersiveHeight() const = 0;
 };
 
-/// The extensions of a device. One that the device does not support is null.
+/// The extensions that a device offers once the display has started. One that the device does not support is null.
 struct Extensions {
     std::unique_ptr<IStoreBilling> billing;
     std::unique_ptr<ISocialNetwork> social;
     std::unique_ptr<IRatePrompt> ratePrompt;
     std::unique_ptr<IAnalytics> analytics;
-    std::unique_ptr<IImmersiveMode> immersiveMode;
 };
 
 } // namespace korvana::extensions
