@@ -108,6 +108,11 @@ function bake.texture(name, w, h, content, options)
     atlas = alone and "" or options.atlas or "main" }
 end
 
+--- A texture that its view draws at twice its size. `w` and `h` are its size on the screen, where it stays sharp.
+function bake.doubled(name, w, h, content, options)
+  bake.texture(name .. "@2x", w, h, content, art.with(options, { atlas = false }))
+end
+
 --- `draw(t, index)` gives each frame; t runs from 0 to just under 1, so that a clip loops.
 function bake.clip(prefix, w, h, frames, draw, options)
   for index = 1, frames do

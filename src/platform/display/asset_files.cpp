@@ -12,6 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view doubleDensitySuffix = "@2x";
+
 const fs::path* fileOfKind(const FileGroup& files, std::initializer_list<std::string_view> extensions) {
     const auto found = std::ranges::find_if(
         files, [&](const fs::path& file) { return std::ranges::count(extensions, file.extension().string()) > 0; });
@@ -51,7 +53,11 @@ std::vector<FileGroup> listAssetFiles(const fs::path& path) {
 }
 
 Assets readAssetFiles(const FileGroup& files, double scale) {
-    const std::string name = files.front().stem().string();
+    std::string name = files.front().stem().string();
+    if (name.ends_with(doubleDensitySuffix)) {
+        name.resize(name.size() - doubleDensitySuffix.size());
+        scale *= 2;
+    }
     Assets assets;
     if (const fs::path* const file = fileOfKind(files, {".ogg", ".wav"}))
         assets.sounds[name] = runtime::Sound::load(*file);
