@@ -90,11 +90,13 @@ struct LoadShellAssetsCommand : LoadIntoShellStoreCommand {
 
 } // namespace
 
-void mapAssetLoading(mvc::Injector& injector, mvc::CommandMap& commands, std::string_view configuration) {
+void mapAssetLoading(mvc::Context& context, std::string_view configuration) {
+    mvc::CommandMap& commands = context.commands();
     commands.mapWith<LoadAssetsUrlConfigCommand>(DataEventType::LOAD_ASSETS_URL_CONFIG_DATA, configuration);
     commands.map<LoadPreLoaderAssetsCommand>(AssetsEventType::LOAD_PRE_LOADER_REQ);
     commands.map<LoadShellAssetsCommand>(AssetsEventType::LOAD_REQ);
 
+    mvc::Injector& injector = context.injector();
     injector.mapSingleton<core::BasicAssetsURLConfigModel>();
     injector.mapSingleton<AssetsLocationConfigModel>();
     injector.mapSingleton<core::LobbyAssetsLocationConfigModel>();

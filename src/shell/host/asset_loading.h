@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mvc/command.h"
+#include "platform/mvc/context.h"
 
 #include <string_view>
 
@@ -8,6 +8,6 @@ namespace korvana::shell {
 
 /// Maps the location models, and the commands that fill them from `configuration` and load the shell's asset store.
 /// The text must outlive the context.
-void mapAssetLoading(mvc::Injector& injector, mvc::CommandMap& commands, std::string_view configuration);
+void mapAssetLoading(mvc::Context& context, std::string_view configuration);
 
 } // namespace korvana::shell

@@ -1,17 +1,22 @@
 #include "shell/host/basic_assets.h"
 
 #include "platform/base/diagnostics.h"
-#include "platform/extensions/extensions.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
 #include "shell/events/load_events.h"
 #include "shell/events/session_events.h"
+#include "shell/extensions/extensions_manager.h"
 
 namespace korvana::shell {
 namespace {
 
 using core::AnalyticsConstants;
 using Download = BasicAssetsDownloadEventType;
+
+void logEvent(std::string_view name) {
+    if (extensions::IAnalytics* const analytics = ExtensionsManager::analytics())
+        analytics->logEvent(name, {{AnalyticsConstants::PROPERTIES_DEVICE_ID_KEY, runtime::operatingSystem()}});
+}
 
 /// Runs again after a download, so that what is on the device decides, and not the download's own word.
 class FirstTimeSetupCommand : public mvc::Command {
@@ -81,14 +86,9 @@ void ApplicationAssetsService::onEnd(const ArchiveDownload::End& end) {
     });
 }
 
-void ApplicationAssetsService::logEvent(std::string_view name) const {
-    if (auto* const analytics = injector().find<extensions::IAnalytics>())
-        analytics->logEvent(name, {{AnalyticsConstants::PROPERTIES_DEVICE_ID_KEY, runtime::operatingSystem()}});
-}
-
-void mapFirstTimeSetup(mvc::Injector& injector, mvc::CommandMap& commands) {
-    commands.map<FirstTimeSetupCommand>(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, Download::COMPLETED);
-    injector.mapClass<IApplicationAssetsService, ApplicationAssetsService>();
+void mapFirstTimeSetup(mvc::Context& context) {
+    context.commands().map<FirstTimeSetupCommand>(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, Download::COMPLETED);
+    context.injector().mapClass<IApplicationAssetsService, ApplicationAssetsService>();
 }
 
 } // namespace korvana::shell

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mvc/command.h"
+#include "platform/mvc/context.h"
 #include "shell/host/archive_download.h"
 #include "shell/host/assets_url_config.h"
 
@@ -29,7 +29,6 @@ public:
 
 private:
     void onEnd(const ArchiveDownload::End& end);
-    void logEvent(std::string_view name) const;
 
     const core::BasicAssetsURLConfigModel& basicAssets_;
     const AssetsLocationConfigModel& shellLocations_;
@@ -39,6 +38,6 @@ private:
 };
 
 /// Maps the service, and the command that uses it when the basic assets are missing.
-void mapFirstTimeSetup(mvc::Injector& injector, mvc::CommandMap& commands);
+void mapFirstTimeSetup(mvc::Context& context);
 
 } // namespace korvana::shell

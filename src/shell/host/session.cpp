@@ -76,7 +76,8 @@ ScreenFactory GenericModel::fetchGameInstanceFor(std::optional<int> gameId) cons
     return gameId && machines_.contains(*gameId) ? machines_.at(*gameId) : ScreenFactory();
 }
 
-void mapSession(mvc::Injector& injector, mvc::CommandMap& commands, MachineTable machines) {
+void mapSession(mvc::Context& context, MachineTable machines) {
+    mvc::CommandMap& commands = context.commands();
     commands.map<BackgroundExecutionCommand>(SessionEventType::REQUEST_BACKGROUND_EXECUTION,
                                              SessionEventType::SUSPEND_BACKGROUND_EXECUTION);
     commands.map<InitShellCommand>(PlayerDataEventType::INITIALIZED);
@@ -84,6 +85,7 @@ void mapSession(mvc::Injector& injector, mvc::CommandMap& commands, MachineTable
     commands.map<FetchCurrentGameCommand>(SessionEventType::CURRENT_RUNNING_GAME_UPDATED);
     commands.map<UpdateGameStateCommand>(SessionEventType::GAME_DATA_LOADED);
 
+    mvc::Injector& injector = context.injector();
     injector.mapValue<GenericModel>(std::make_shared<GenericModel>(std::move(machines)));
     injector.mapSingleton<core::ISessionModel, SessionModel>();
 }

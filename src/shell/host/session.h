@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/interfaces/session.h"
-#include "platform/mvc/command.h"
+#include "platform/mvc/context.h"
 #include "shell/events/load_events.h"
 
 #include <map>
@@ -58,6 +58,6 @@ private:
 };
 
 /// Maps the session, and the commands that open the lobby or a machine and keep the game running in the background.
-void mapSession(mvc::Injector& injector, mvc::CommandMap& commands, MachineTable machines);
+void mapSession(mvc::Context& context, MachineTable machines);
 
 } // namespace korvana::shell

@@ -106,12 +106,14 @@ std::string AppSettingsParser::formCompiledObject(const AppSettingsVO& appSettin
     return nlohmann::json{{soundMember, appSettings.soundEnabled}}.dump();
 }
 
-void mapSettings(mvc::Injector& injector, mvc::CommandMap& commands) {
+void mapSettings(mvc::Context& context) {
+    mvc::CommandMap& commands = context.commands();
     commands.map<InitAppSettingsCommand>(SettingsEventType::LOAD_SETTINGS_REQ);
     commands.map<InitSettingsViewCommand>(SettingsEventType::INIT_SETTINGS_VIEW);
     commands.map<ToggleSoundStateCommand>(SettingsEventType::TOGGLE_SOUND_ENABLED_STATE);
     commands.map<SaveAppSettingsCommand>(SettingsEventType::UPDATED);
 
+    mvc::Injector& injector = context.injector();
     injector.mapSingleton<AppSettingsModel>();
     injector.mapClass<IAppSettingsParser, AppSettingsParser>();
 }

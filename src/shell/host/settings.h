@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mvc/command.h"
+#include "platform/mvc/context.h"
 
 #include <optional>
 #include <string>
@@ -49,6 +49,6 @@ private:
 };
 
 /// Maps the settings, and the commands that load, change and save them and tell the settings pop-up of them.
-void mapSettings(mvc::Injector& injector, mvc::CommandMap& commands);
+void mapSettings(mvc::Context& context);
 
 } // namespace korvana::shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/temporary_folder.h"
 
 #include <filesystem>
 #include <string>
@@ -10,20 +11,9 @@
 namespace korvana::test {
 
 /// A fresh folder that goes, with all in it, when this does.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-
+struct TempFolder : runtime::TemporaryFolder {
     /// Writes a file below the folder, making the folders on the way, and gives its path.
     std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const;
-
-private:
-    std::filesystem::path path_;
 };
 
 /// Collects what `diagnostics()` announces. Uncaught errors that nobody took fail the test when this goes.

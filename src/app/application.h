@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/options.h"
+
+#include <memory>
+
+namespace korvana::service {
+class Service;
+}
+
+namespace korvana::app {
+
+class Main;
+
+/// One run of the whole game: the runtime, the window, the service when the deployment names none, and Main.
+class Application {
+public:
+    /// Headless needs no display and runs on the virtual clock, which its caller moves.
+    enum class Mode { Window, Headless };
+
+    /// Throws, with a line for the player, when the game cannot start.
+    Application(const Options& options, Mode mode);
+    /// A normal quit: the writes that are under way are finished.
+    ~Application();
+
+    /// Plays until the window is closed.
+    void run();
+
+    runtime::Runtime& runtime() { return runtime_; }
+    Main& main() { return *main_; }
+    /// Without a display it is made when it is first asked for.
+    runtime::Window& window();
+
+private:
+    runtime::WindowOptions windowOptions_;
+    /// Goes after the runtime, whose open connections it would otherwise wait for.
+    std::unique_ptr<service::Service> localService_;
+    runtime::Runtime runtime_;
+    std::unique_ptr<runtime::Window> window_;
+    std::unique_ptr<Main> main_;
+};
+
+} // namespace korvana::app

@@ -1,0 +1,18 @@
+#include "app/application.h"
+
+int main(int argc, char** argv) {
+    using namespace korvana::app;
+    bool fullscreen = false;
+    const auto play = [&fullscreen](Options options) {
+        options.fullscreen = fullscreen;
+        if (options.data.empty())
+            options.data = defaultDataFolder();
+        Application(options, Application::Mode::Window).run();
+        return 0;
+    };
+    return runProgram({.name = "korvana-rovuv",
+                       .description = "Korvana Rovuv: nine slot machines, played for fun.",
+                       .flags = {{"--fullscreen", fullscreen, "Cover the whole desktop"}},
+                       .run = play},
+                      argc, argv);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/vos/config_vo.h"
+#include "platform/display/display_object.h"
+#include "shell/host/session.h"
+
+namespace korvana::shell {
+
+class BusyWheel;
+class HeaderView;
+class MainContext;
+
+/// What the application gives its shell, which knows no module by name.
+struct ShellSetup {
+    core::DeploymentSettings deployment;
+    ScreenFactory lobby;
+    MachineTable machines;
+};
+
+/// The root view: every layer of the screen that belongs to no module, and the place of the lobby or a machine.
+/// Showing what is shown already does nothing, and so does hiding what is not.
+class Shell : public display::Container {
+public:
+    explicit Shell(ShellSetup setup);
+    ~Shell() override;
+
+    /// From the moment the shell is on the stage.
+    mvc::Injector& injector();
+    /// The lobby or the machine that is shown, or null.
+    display::Container* screen() const { return screen_.get(); }
+
+    void addInitialSetupView();
+    void removeInitialSetupView() { remove(initialSetupView_); }
+    void addPreloader();
+    void createShell();
+    void showPlayerLoginScreen();
+    void removePlayerLoginScreen() { remove(playerLoginScreen_); }
+
+    void createLobby();
+    /// An empty factory changes nothing.
+    void createGame(const ScreenFactory& gameInstance);
+    /// Leaves the pre-loader, the login screen and the shell's pop-ups.
+    void clearComponentsFromScreen();
+
+    void showHeader();
+    void hideHeader();
+
+    void showSettingsPopup();
+    void hideSettingsPopup() { hidePopUp(settingsView_); }
+    void showIAPPopUp();
+    void hideIAPPopUp() { hidePopUp(iapView_); }
+    void showMergeAccountsPopUp(const std::string& username);
+    void hideMergePopUP() { hidePopUp(mergeAccountsView_); }
+    void showNetworkLostPopup();
+    void hideNetworkLostPopup() { hidePopUp(networkLostView_); }
+    void showSignOutPopUp();
+    void hideSignOutPopUp() { hidePopUp(fbSignOutView_); }
+    void showDownloadInfoPopup();
+    void hideDownloadInfoPopup() { hidePopUp(downloadInfoView_); }
+    void showLevelUpPopUp(int level);
+    void showGameUnlockPopUp();
+
+    /// Lets the rating prompt count the application's activations for as long as the lobby stays.
+    void showRatePrompt();
+
+private:
+    using View = Weak<display::DisplayObject>;
+
+    void onEnterStage() override;
+    void createBusyIndicator();
+    void replaceScreen(const ScreenFactory& factory, bool isLobby);
+    void removeScreen();
+    void setHeaderMode();
+    void onActivateInvokeRatePrompt();
+    static void remove(const View& view);
+    static void hidePopUp(const View& view);
+
+    ShellSetup setup_;
+    std::unique_ptr<MainContext> mainContext_;
+
+    Container& preloaderContainer_;
+    Weak<Container> gameContainer_;
+    /// Travels from screen to screen as the top child, and has no parent in between.
+    std::shared_ptr<Container> headerContainer_;
+    Weak<HeaderView> header_;
+    Weak<BusyWheel> waitingWheel_;
+    Weak<Container> screen_;
+    bool screenIsLobby_ = false;
+
+    View initialSetupView_;
+    View playerLoginScreen_;
+    View settingsView_;
+    View iapView_;
+    View mergeAccountsView_;
+    View networkLostView_;
+    View fbSignOutView_;
+    View downloadInfoView_;
+    View levelUpView_;
+    View newGameUnlockedView_;
+};
+
+} // namespace korvana::shell
