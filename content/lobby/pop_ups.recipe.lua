@@ -1,0 +1,34 @@
+-- The four pop-ups about a machine's download. They are drawn in the iPad's units, which the phones show at about half.
+
+local unit = stage.isPad and 1 or 0.492 * stage.virtual.scale
+local PANEL = { w = 900, h = 610 }
+local BUTTON = { w = 300 * unit, h = 96 * unit }
+
+--- The game shows these at twice their size.
+local function background(name, s)
+  local box = { w = PANEL.w * unit / 2, h = PANEL.h * unit / 2 }
+  local coins = art.coinHeap { x = 50, y = 625, w = 300, h = 105, r = 26, seed = 2 }
+  bake.texture(name, box.w, box.h, art.fit(box, PANEL.w, PANEL.h, {
+    art.panel { y = 14, w = PANEL.w, h = PANEL.h - 14, color = s.color, content = {
+      art.rays { x = 450, y = 90, r = 620, count = 22, color = "#ffc4ff", opacity = 0.16 },
+      art.sparkles({ x = 30, y = 40, w = 840, h = 110 }, { count = 12, r = 14, seed = 4 }),
+      coins, art.at(PANEL.w, 0, coins, { flip = true }),
+    } },
+    art.plate { x = 44, y = s.top or 172, w = 812, h = 396 - (s.top or 172), r = 30, rimWidth = 3, opacity = 0.7 },
+    art.ribbon { x = 450, y = 84, w = 620, h = 116, text = s.title, color = s.ribbon },
+    art.picture { name = s.picture, x = 112, y = 88, size = 124, rotate = -10, shadow = true },
+  }))
+end
+
+background("bkg-download-game", { title = "NEW GAME", picture = "slot-machine" })
+background("bkg-download-wait", { title = "ON ITS WAY", picture = "hourglass-not-done", ribbon = art.BLUE })
+background("bkg-download-error", { title = "OOPS!", picture = "warning" })
+background("bkg-remove-game", { title = "MAKE ROOM", picture = "wastebasket", top = 146 })
+
+for name, look in pairs {
+  ["btn-download"] = { text = "DOWNLOAD", color = art.GREEN },
+  ["btn-remove-game-up"] = { text = "REMOVE", color = art.RED },
+  ["btn-remove-game-cancel-up"] = { text = "CANCEL", color = art.BLUE },
+} do
+  bake.texture(name, BUTTON.w, BUTTON.h, art.button(art.with(BUTTON, look)))
+end
