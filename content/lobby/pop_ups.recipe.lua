@@ -2,13 +2,12 @@
 
 local unit = stage.isPad and 1 or 0.492 * stage.virtual.scale
 local PANEL = { w = 900, h = 610 }
-local BUTTON = { w = 300 * unit, h = 96 * unit }
+local BUTTON = stage.isPad and { w = 300, h = 88 } or { w = 148 * stage.virtual.scale, h = 42 * stage.virtual.scale }
 
---- The game shows these at twice their size.
 local function background(name, s)
-  local box = { w = PANEL.w * unit / 2, h = PANEL.h * unit / 2 }
+  local box = { w = PANEL.w * unit, h = PANEL.h * unit }
   local coins = art.coinHeap { x = 50, y = 625, w = 300, h = 105, r = 26, seed = 2 }
-  bake.texture(name, box.w, box.h, art.fit(box, PANEL.w, PANEL.h, {
+  bake.doubled(name, box.w, box.h, art.fit(box, PANEL.w, PANEL.h, {
     art.panel { y = 14, w = PANEL.w, h = PANEL.h - 14, color = s.color, content = {
       art.rays { x = 450, y = 90, r = 620, count = 22, color = "#ffc4ff", opacity = 0.16 },
       art.sparkles({ x = 30, y = 40, w = 840, h = 110 }, { count = 12, r = 14, seed = 4 }),
