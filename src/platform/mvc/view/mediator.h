@@ -36,6 +36,17 @@ protected:
         listenTo(view().events(), event, std::move(handler));
     }
 
+    /// Answers a context event with a method of the view, which takes the payload or nothing.
+    template <class Payload, class Method>
+    void callView(const Event<Payload>& event, Method method) {
+        listen(event, [this, method]([[maybe_unused]] const Payload& payload) {
+            if constexpr (std::is_invocable_v<Method, View&>)
+                std::invoke(method, view());
+            else
+                std::invoke(method, view(), payload);
+        });
+    }
+
     /// Answers an event of the view with the given context events, in order.
     template <class Payload, class... ContextEvents>
     void relay(const Event<Payload>& viewEvent, const ContextEvents&... contextEvents) {
