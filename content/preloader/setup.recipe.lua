@@ -1,0 +1,21 @@
+-- What is shown before the shell's own art has arrived: the first start's bar and button, and the waiting wheel.
+
+local dialog, progress = require "dialog", require "progress"
+local L, u = bake.layout("shell"), dialog.unit
+
+progress("bkg-progress-bar-track", "obj-progress-bar-track", L.INITIAL_SETUP_PROGRESS_BAR_WIDTH,
+  L.INITIAL_SETUP_PROGRESS_BAR_HEIGHT)
+
+dialog.button("btn-try-again", { text = "TRY AGAIN", h = 34 * u,
+  w = L.INITIAL_SETUP_DOWNLOAD_ERROR_TEXT_WIDTH - 2 * L.INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X })
+
+-- A ring of coins that shrink along their trail. The wheel turns anticlockwise.
+local COINS, size = 10, 64 * u
+bake.texture("obj-waiting-wheel", size, size, art.at(size / 2, size / 2, {
+  art.circle { r = size * 0.35, stroke = "#12052e", strokeWidth = size * 0.29, opacity = 0.7 },
+  art.each(COINS, function(i)
+    local angle, share = -2 * math.pi * i / COINS, i / COINS
+    return art.coin { x = size * 0.35 * math.sin(angle), y = -size * 0.35 * math.cos(angle),
+      r = size * (0.035 + 0.085 * share), turn = 0, rotate = math.deg(angle) }
+  end),
+}))
