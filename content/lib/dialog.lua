@@ -27,7 +27,6 @@ function dialog.panel(w, h, title, content, color)
   return {
     art.panel { y = top, w = w, h = h - top, color = brand.PURPLE, r = 18 * u, rimWidth = 5 * u, content = {
       art.rays { x = w / 2, y = top, r = w * 0.7, count = 22, color = "#f3c4ff", opacity = 0.16 },
-      art.sparkles({ w = w, h = h }, { count = 14, r = 4 * u, seed = 8 }),
     } },
     content,
     title and art.ribbon { x = w / 2, y = 25 * u, w = math.min(w * 0.72, 300 * u), h = 50 * u, text = title,

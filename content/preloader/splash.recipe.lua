@@ -8,6 +8,6 @@ end
 bake.texture("bkg-splash-screen", stage.w, stage.h,
   titleScreen { x = stage.w * 0.1, y = stage.h * 0.04, w = stage.w * 0.8, h = stage.h * 0.62 }, { atlas = false })
 
--- The waiting wheel turns in the middle, below the logo.
+-- The waiting wheel turns below the logo.
 bake.texture("bkg-main-preloader", stage.w, stage.h,
-  titleScreen { x = stage.w * 0.1, y = stage.h * 0.03, w = stage.w * 0.8, h = stage.h * 0.38 }, { opaque = true })
+  titleScreen { x = stage.w * 0.1, y = stage.h * 0.03, w = stage.w * 0.8, h = stage.h * 0.55 }, { opaque = true })

@@ -47,4 +47,4 @@ w, h = dialog.centredFrom(L.SETTINGS_BKG_X, top)
 bake.doubled("bkg-popup-merge-account", w, h, dialog.panel(w, h, nil, notice(w,
   L.MERGE_HELLO_TEXT_Y + L.MERGE_HELLO_TEXT_HEIGHT - top, L.MERGE_CONFIRM_BTN_Y - top - 6 * u, "link",
   "Link this device?", "From now on it will play your Facebook account. If that account has played before, " ..
-  "its coins replace this device's: they are not added up.")))
+  "you get its coins in place of the ones here.")))

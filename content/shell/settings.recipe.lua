@@ -23,7 +23,7 @@ local function setting(top, content)
 end
 
 bake.doubled("bkg-settings", w, h, dialog.panel(w, h, "SETTINGS", {
-  setting(L.SETTINGS_ENABLE_SOUND_BTN_Y, label("musical-notes", "SOUND", "Music and effects")),
+  setting(L.SETTINGS_ENABLE_SOUND_BTN_Y, label("trumpet", "SOUND", "Music and effects")),
   setting(L.SETTINGS_INFO_BTN_Y, label("slot-machine", "MACHINES", "Downloading and removing")),
   setting(L.SETTINGS_LOGIN_CONTAINER_Y),
 }))
@@ -53,7 +53,7 @@ local PAGES = {
     text = "Each machine is downloaded once, when you first choose it. You can queue several.",
     mark = badge(art.GREEN, art.sign { name = "down", y = -u, size = 26 * u, outline = "#12500a" }) },
   { title = "REMOVE", machine = "bees", headline = "Press and hold",
-    text = "Short of space? Hold a machine in the lobby, then choose to remove it.",
+    text = "Short of space? Hold a machine in the lobby, and you can remove it from this device.",
     mark = art.picture { name = "backhand-index-pointing-up", x = 46 * u, y = 48 * u, size = 58 * u, rotate = -25,
       shadow = true } },
   { title = "COME BACK", machine = "marine", headline = "Your coins stay",
