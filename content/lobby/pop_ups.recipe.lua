@@ -14,15 +14,15 @@ local function background(name, s)
       coins, art.at(PANEL.w, 0, coins, { flip = true }),
     } },
     art.plate { x = 44, y = s.top or 172, w = 812, h = 396 - (s.top or 172), r = 30, rimWidth = 3, opacity = 0.7 },
-    art.ribbon { x = 450, y = 84, w = 620, h = 116, text = s.title, color = s.ribbon },
-    art.picture { name = s.picture, x = 112, y = 88, size = 124, rotate = -10, shadow = true },
+    art.ribbon { x = 450, y = 102, w = 560, h = 100, text = s.title, color = s.ribbon, style = { size = 62 } },
+    art.picture { name = s.picture, x = 108, y = 98, size = 104, rotate = -10, shadow = true },
   }))
 end
 
 background("bkg-download-game", { title = "NEW GAME", picture = "slot-machine" })
 background("bkg-download-wait", { title = "ON ITS WAY", picture = "hourglass-not-done", ribbon = art.BLUE })
 background("bkg-download-error", { title = "OOPS!", picture = "warning" })
-background("bkg-remove-game", { title = "MAKE ROOM", picture = "wastebasket", top = 146 })
+background("bkg-remove-game", { title = "MAKE ROOM", picture = "wastebasket", top = 160 })
 
 for name, look in pairs {
   ["btn-download"] = { text = "DOWNLOAD", color = art.GREEN },

@@ -32,7 +32,7 @@ return {
   },
   bubble = {
     sky = { "#7a3fe0", "#ee5fb0", "#ffd0ea" }, ground = "#58c6ff",
-    behind = { { "rainbow", 38, 46, 74 }, { "balloon", 172, 42, 50, 14 } },
+    behind = { { "doughnut", 32, 38, 42, -12 }, { "balloon", 172, 42, 50, 14 } },
     before = { { "lollipop", 34, 126, 54, -10 }, { "candy", 166, 132, 46, 10 } },
   },
   cowboy = {

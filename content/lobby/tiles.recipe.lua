@@ -61,9 +61,9 @@ end
 local function upcoming(s)
   return card {
     color = "#2b2650", banner = "#4a4673", rim = art.SILVER,
-    scene = { landscape(s.scene), art.rect(CANVAS, { fill = "#1b1545", opacity = 0.66 }) },
+    scene = { landscape(s.scene), art.rect(CANVAS, { fill = "#221a6b", opacity = 0.6 }) },
     figures = {
-      art.picture { name = s.mascot, x = 100, y = 86, size = 108, haze = "#2b236688", shadow = true },
+      art.picture { name = s.mascot, x = 100, y = 86, size = 108, haze = "#2b236655", shadow = true },
       art.plaque { x = 146, y = 12, w = 42, h = 42, round = true, color = "#4a4673", rim = art.SILVER, picture = "locked" },
     },
     name = art.text { text = "COMING SOON", x = 100, y = 170.5, w = 152, h = 28, outline = "#191536", tracking = 0.03 },
