@@ -4,8 +4,6 @@
 #include "platform/runtime/http.h"
 #include "platform/runtime/secure_random.h"
 
-#include <arpa/inet.h>
-#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
@@ -13,20 +11,6 @@ namespace korvana::backend {
 namespace {
 
 using nlohmann::json;
-
-std::string partOf(CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    curl_url_get(url, part, &text, 0);
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, &curl_free);
-    return text ? text : "";
-}
-
-bool isLoopback(const std::string& host) {
-    in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
-        return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
-    return host == "localhost" || host == "[::1]";
-}
 
 Error errorOf(const runtime::HttpResponse& response, const json& answer) {
     const auto type = answer.find("error");
@@ -43,18 +27,9 @@ bool passes(const std::function<bool(const json&)>& isSound, const json& answer)
 
 } // namespace
 
-bool isSafeForCredentials(const std::string& url) {
-    // The transport's own parser, so that the host that is judged is the host that is called.
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-        return false;
-    const std::string scheme = partOf(parsed.get(), CURLUPART_SCHEME);
-    return scheme == "https" || (scheme == "http" && isLoopback(partOf(parsed.get(), CURLUPART_HOST)));
-}
-
 void exchange(const Owner& owner, const std::string& url, const json& request, std::function<bool(const json&)> isSound,
               std::function<void(const json&)> done, Failed failed) {
-    if (!isSafeForCredentials(url)) {
+    if (!runtime::isSafeForCredentials(url)) {
         runtime::later(owner, [failed] { failed({"InsecureAddress (a service on another machine needs https)"}); });
         return;
     }

@@ -24,9 +24,6 @@ struct Error {
 
 using Failed = std::function<void(const Error&)>;
 
-/// Whether credentials may be sent to an address: over https to any host, over plain http only to this machine.
-bool isSafeForCredentials(const std::string& url);
-
 /// Posts a JSON object to the service, and in a later turn calls one of the two callbacks. Nothing is sent to an
 /// address that is not safe for credentials. An answer for which `isSound` is false, or throws, is a failure.
 void exchange(const Owner& owner, const std::string& url, const nlohmann::json& request,

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/internal/state.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 namespace korvana::runtime {
@@ -19,8 +20,21 @@ std::string publicPart(std::string_view url) {
     return part;
 }
 
-bool isLoopback(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+/// By the transport's own parser, so that the host that is judged is the host that is called. Empty when it has none.
+std::string partOf(const std::string& url, CURLUPart part) {
+    const Handle<CURLU, curl_url_cleanup> parsed(curl_url());
+    char* text = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+        curl_url_get(parsed.get(), part, &text, 0);
+    return text ? Handle<char, curl_free>(text).get() : "";
+}
+
+bool isLoopback(const std::string& url) {
+    const std::string host = partOf(url, CURLUPART_HOST);
+    in_addr address{};
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+    return host == "localhost" || host == "[::1]";
 }
 
 /// One request on its way.
@@ -151,6 +165,11 @@ void httpRequest(const Owner& owner, HttpRequest request, HttpDone done, Progres
                    .run = std::move(run),
                    .progress = std::move(progress),
                    .done = [response, done = std::move(done)] { done(std::move(*response)); }});
+}
+
+bool isSafeForCredentials(const std::string& url) {
+    const std::string scheme = partOf(url, CURLUPART_SCHEME);
+    return scheme == "https" || (scheme == "http" && isLoopback(url));
 }
 
 std::string urlEscape(std::string_view text) {

@@ -41,6 +41,9 @@ inline void httpGet(const Owner& owner, std::string url, HttpDone done, Progress
     httpRequest(owner, {.url = std::move(url)}, std::move(done), std::move(progress));
 }
 
+/// Whether credentials may be sent to an address: over https to any host, over plain http only to this machine.
+bool isSafeForCredentials(const std::string& url);
+
 /// The text with every character escaped that has a meaning in an address.
 std::string urlEscape(std::string_view text);
 

@@ -1,0 +1,208 @@
+#include "service/postgres/postgres_database.h"
+#include "service/service.h"
+#include "tests/service/client.h"
+#include "tests/support/postgres/temporary_postgres.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+
+namespace korvana::service {
+namespace {
+
+const json freshRecord = json::parse(R"({"balance": 10000, "xp": 0, "fbId": "",
+    "hourlyBonus": {"collected": 0, "collectionTime": 0}, "megaBonus": {"startIndex": -1, "wheelRotationMagn": -1}})");
+
+/// Two instances of the service over one database, started at the same moment.
+class Contract : public testing::TestWithParam<std::string> {
+protected:
+    Contract() {
+        if (GetParam() == "PostgreSQL")
+            postgres = std::make_unique<test::TemporaryPostgres>();
+        auto starting = std::async(std::launch::async, [this] { return startInstance(); });
+        first = startInstance();
+        second = starting.get();
+        one = std::make_unique<Client>(first->address());
+        other = std::make_unique<Client>(second->address());
+    }
+
+    std::unique_ptr<Database> open() {
+        return postgres ? openPostgres(postgres->address(), 4) : openSqlite(folder.path() / "records.sqlite");
+    }
+
+    std::unique_ptr<Service> startInstance() {
+        return std::make_unique<Service>(open(), ServiceOptions{.gameId = gameId, .log = [](std::string_view) {}});
+    }
+
+    /// Runs so many clients at once, taking the instances in turn.
+    void race(int count, const std::function<void(Client&, int)>& run) {
+        std::vector<std::jthread> threads;
+        for (int index = 0; index < count; ++index) {
+            threads.emplace_back([&, index] {
+                Client client((index % 2 ? first : second)->address());
+                run(client, index);
+            });
+        }
+    }
+
+    test::TempFolder folder;
+    std::unique_ptr<test::TemporaryPostgres> postgres;
+    std::unique_ptr<Service> first, second;
+    std::unique_ptr<Client> one, other;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, Contract, testing::Values("SQLite", "PostgreSQL"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(Contract, ARecordStartsAsTheTemplateAndChangesOnlyInWhatIsSaved) {
+    EXPECT_EQ(one->call("template", json::object()).body["record"], freshRecord);
+    const json player{{"userId", "kvaaaaaaaaaa"}, {"secret", newSecret()}};
+    const json key{{"key", "kvaaaaaaaaaa"}};
+    EXPECT_EQ(one->call("find", key).body, (json{{"exists", false}, {"linked", false}}));
+
+    json expected = with(freshRecord, {{"xp", 7}});
+    EXPECT_EQ(one->call("create", player, {{"record", {{"xp", 7}}}}).body["record"], expected);
+    EXPECT_EQ(other->call("find", key).body, (json{{"exists", true}, {"linked", false}}));
+
+    other->save(player, json::parse(R"({"add": {"balance": -0.1, "hourlyBonus": {"collected": 2}},
+        "set": {"hourlyBonus": {"collectionTime": 1798306875}, "megaBonus": {"startIndex": 2000000000}}})"));
+    expected["balance"] = 10000 - 0.1;
+    expected["hourlyBonus"] = {{"collected", 2}, {"collectionTime", 1798306875}};
+    expected["megaBonus"]["startIndex"] = 2'000'000'000;
+    EXPECT_EQ(one->call("load-or-create", player).body["record"], expected);
+
+    const json lost{{"userId", "kvbbbbbbbbbb"}, {"secret", newSecret()}};
+    EXPECT_EQ(one->call("load-or-create", lost).body["record"], freshRecord);
+    EXPECT_EQ(other->record(lost), freshRecord);
+}
+
+TEST_P(Contract, WhatIsNotAllowedIsRefusedAndChangesNothing) {
+    const json victim = one->newGuest("kvvictim0000");
+    const json thief = one->newGuest("kvthief00000");
+    const json wrongSecret = with(victim, {{"secret", newSecret()}});
+    const json othersRecord = with(thief, {{"userId", "kvvictim0000"}});
+    const json othersSignIn{{"userId", "kvvictim0000"}, {"socialToken", one->signIn(bruno)}};
+    const json forgedSignIn{{"userId", "kvvictim0000"}, {"socialToken", newSecret()}};
+    const json theTemplate = with(thief, {{"userId", "kv0000000000"}});
+    const json write = with(addCoins(-5), {{"writeId", "0123456789abcdef"}});
+    const json emptyRecord{{"record", json::object()}};
+
+    const struct {
+        const char* operation;
+        json credentials, arguments;
+        int status;
+    } cases[] = {
+        {"authenticate", wrongSecret, write, 403},
+        {"authenticate", with(othersRecord, othersSignIn), write, 403},
+        {"load", wrongSecret, write, 403},
+        {"load-or-create", othersRecord, write, 403},
+        {"save", wrongSecret, write, 403},
+        {"save", othersRecord, write, 403},
+        {"save", othersRecord, with(write, purchase("paid", 5)), 403},
+        {"save", othersSignIn, write, 403},
+        {"save", forgedSignIn, write, 401},
+        {"save", {{"userId", "kvvictim0000"}}, write, 403},
+        {"save", with(victim, {{"gameId", "another"}}), write, 401},
+        {"save", theTemplate, write, 403},
+        {"create", theTemplate, emptyRecord, 403},
+        {"create", othersRecord, emptyRecord, 409},
+        {"create", with(thief, {{"userId", "kvnew0000000"}}), {{"record", {{"fbId", alice}}}}, 401},
+        {"link", othersSignIn, {{"fbId", bruno}}, 403},
+        {"link", with(othersRecord, othersSignIn), {{"fbId", bruno}}, 403},
+        {"link", with(victim, forgedSignIn), {{"fbId", bruno}}, 401},
+        {"link", with(victim, othersSignIn), {{"fbId", alice}}, 401},
+        {"link", victim, {{"fbId", ""}}, 401},
+        {"find-by-fb-id", othersSignIn, {{"fbId", alice}}, 401},
+        {"find", json::object(), {{"key", "kv' OR '1'='1"}}, 400},
+        {"save", with(thief, {{"userId", R"(kv'; DROP TABLE "PlayerObjects"; --)"}}), write, 400},
+        {"save", victim, with(write, {{"writeId", "%%%%%%%%%%%%%%%%"}}), 400},
+        {"save", victim, with(write, addCoins("5")), 400},
+        {"save", victim, with(write, addCoins(1e300)), 400},
+        {"save", victim, with(write, {{"set", {{"fbId", bruno}}}}), 400},
+        {"save", victim, with(write, {{"set", {{"megaBonus", {{"startIndex", 0.5}}}}}}), 400},
+        {"save", victim, with(write, purchase("", 5)), 400},
+    };
+    for (const auto& [operation, credentials, arguments, status] : cases) {
+        SCOPED_TRACE(std::string(operation) + ' ' + credentials.dump() + arguments.dump());
+        const Answer answer = other->call(operation, credentials, arguments);
+        EXPECT_EQ(answer.status, status);
+        EXPECT_THAT(answer.body.dump(), testing::Not(testing::HasSubstr("balance")));
+    }
+    for (const char* body : {"", "{", "[]", "null", R"({"gameId": 5})", "\xff\xfe"})
+        EXPECT_EQ(other->post("/records/save", body).status, 400) << body;
+    EXPECT_EQ(Client(first->address()).call("save", victim, with(write, {{"pad", std::string(5000, ' ')}})).status,
+              413);
+
+    EXPECT_EQ(one->record(victim), freshRecord);
+    EXPECT_EQ(one->call("load", othersRecord).status, 403);
+    EXPECT_EQ(one->call("template", json::object()).body["record"], freshRecord);
+    // The refused purchase has not used its token up, and a token is only ever data.
+    one->save(victim, purchase("paid", 5));
+    EXPECT_EQ(one->save(victim, purchase("');DELETE/**/FROM\"Purchases\";--", 1)).body["record"]["balance"], 10006);
+}
+
+TEST_P(Contract, ARecordAndASocialAccountAreLinkedOnce) {
+    const json signIn{{"socialToken", one->signIn(alice)}, {"fbId", alice}};
+    const json phone = one->newGuest("kvphone00000");
+    const json tablet = one->newGuest("kvtablet0000");
+    EXPECT_EQ(other->call("find-by-fb-id", signIn).body["key"], nullptr);
+    EXPECT_EQ(other->call("link", phone, signIn).status, 200);
+    EXPECT_EQ(one->call("find-by-fb-id", signIn).body["key"], "kvphone00000");
+    EXPECT_EQ(one->call("find", {{"key", "kvphone00000"}}).body["linked"], true);
+
+    EXPECT_EQ(one->call("link", tablet, signIn).status, 409);
+    EXPECT_EQ(one->call("link", phone, {{"socialToken", one->signIn(bruno)}, {"fbId", bruno}}).status, 409);
+    EXPECT_EQ(one->call("create", with(signIn, {{"userId", "kvsecond0000"}}), {{"record", {{"fbId", alice}}}}).status,
+              409);
+
+    // The sign-in alone plays the record; only shown together with a secret does it leave the device a proof.
+    const json tabletAsAlice = with(tablet, {{"userId", "kvphone00000"}});
+    EXPECT_EQ(one->save(with(signIn, {{"userId", "kvphone00000"}}), addCoins(1)).status, 200);
+    EXPECT_EQ(one->call("load", tabletAsAlice).status, 403);
+    EXPECT_EQ(one->call("authenticate", tabletAsAlice, signIn).status, 200);
+    EXPECT_EQ(other->record(tabletAsAlice), with(freshRecord, {{"balance", 10001}, {"fbId", alice}}));
+}
+
+TEST_P(Contract, RacingClientsLoseNothingAndDoubleNothing) {
+    const json player = one->newGuest("kvracer00000");
+    race(8, [&](Client& client, int) {
+        for (int round = 0; round < 10; ++round) {
+            EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
+            EXPECT_EQ(client.save(player, purchase("token" + std::to_string(round), 1000)).status, 200);
+        }
+    });
+    race(8, [&](Client& client, int) {
+        EXPECT_EQ(client.save(player, with(addCoins(0.5), {{"writeId", "0123456789abcdef"}})).status, 200);
+    });
+    EXPECT_EQ(one->record(player)["balance"], 10000 + 8 * 10 + 10 * 1000 + 0.5);
+
+    const json signIn{{"socialToken", one->signIn(alice)}, {"fbId", alice}};
+    std::atomic<int> linked = 0;
+    race(8, [&](Client& client, int index) {
+        linked += client.call("link", client.newGuest("kvlinker000" + std::to_string(index)), signIn).status == 200;
+    });
+    EXPECT_EQ(linked, 1);
+}
+
+TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {
+    const json player = one->newGuest("kvkeeper0000");
+    one->save(player, purchase("paid", 500));
+    if (postgres) {
+        postgres->stop();
+        EXPECT_EQ(one->save(player, addCoins(1)).status, 500);
+        postgres->start();
+        EXPECT_EQ(other->record(player)["balance"], 10500);
+    }
+    // A deployment's own start values are not overwritten by the next start.
+    open()->setUp(R"(UPDATE "PlayerObjects" SET "balance" = 777 WHERE "key" = 'kv0000000000')");
+    first.reset();
+    second.reset();
+
+    const auto third = startInstance();
+    Client client(third->address());
+    EXPECT_EQ(client.save(player, purchase("paid", 500)).body["record"]["balance"], 10500);
+    EXPECT_EQ(client.record(client.newGuest("kvlater00000"))["balance"], 777);
+}
+
+} // namespace
+} // namespace korvana::service

@@ -1,0 +1,132 @@
+#include "platform/runtime/files.h"
+#include "service/service.h"
+#include "tests/service/client.h"
+#include "tests/support/process/child_process.h"
+#include "tests/support/runtime/test_runtime.h"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+namespace korvana::service {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Hosting : testing::Test {
+    test::TempFolder folder;
+    Service service{folder.path() / "records.sqlite", {.content = folder.path() / "host"}};
+    Client client{service.address()};
+};
+
+TEST_F(Hosting, ServesTheFilesOfItsFolderAndNothingOutsideIt) {
+    std::string archive;
+    while (archive.size() < 700'000)
+        archive += newSecret();
+    folder.write("host/games/bees.zip", archive);
+    folder.write("host/empty.zip", "");
+    const fs::path secret = folder.write("host-private/secret", "secret");
+    fs::create_symlink(secret, folder.path() / "host/link");
+    fs::create_directory_symlink(secret.parent_path(), folder.path() / "host/folder-link");
+
+    EXPECT_TRUE(client.http.Get("/content/games/bees.zip?signature=abc")->body == archive);
+    EXPECT_EQ(client.http.Get("/content/empty.zip")->status, 200);
+    const std::string refused[] = {"../host-private/secret",
+                                   "games/../../host-private/secret",
+                                   "%2e%2e%2fhost-private%2fsecret",
+                                   "../records.sqlite",
+                                   secret,
+                                   "link",
+                                   "folder-link/secret",
+                                   "games/bees.zip%00.png",
+                                   "games",
+                                   "",
+                                   "missing.zip"};
+    for (const std::string& name : refused)
+        EXPECT_EQ(client.http.Get("/content/" + name)->status, 404) << name;
+}
+
+TEST_F(Hosting, TellsTheTimeAndDrawsProfilePicturesToSize) {
+    const long long before = std::time(nullptr);
+    pugi::xml_document reply;
+    ASSERT_TRUE(reply.load_string(client.http.Get("/?lat=53.7833&lng=0&key=")->body.c_str()));
+    EXPECT_THAT(reply.document_element().child("timestamp").text().as_llong(),
+                testing::AllOf(testing::Ge(before), testing::Le(std::time(nullptr))));
+
+    const std::string png = client.http.Get("/sandbox/100000000000001/picture?width=90&height=99999")->body;
+    EXPECT_EQ(png.substr(12, 12), std::string("IHDR\0\0\0\x5a\0\0\2\0", 12));
+    EXPECT_EQ(client.http.Get("/sandbox/42/picture")->status, 404);
+}
+
+TEST_F(Hosting, ReadsNoBodyWhoseSizeItDoesNotKnow) {
+    const std::string request = R"({"gameId": "", "connectionId": "public"})";
+    EXPECT_EQ(client.post("/records/connect", request).status, 200);
+    for (const auto& header : httplib::Headers{{"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}}) {
+        // The connection may be closed before the client has finished writing.
+        const auto response = Client(service.address()).http.Post("/records/connect", {header}, request, "text/plain");
+        EXPECT_TRUE(!response || response->status == 400) << header.first;
+    }
+}
+
+TEST_F(Hosting, KeepsOnlyTheHashesOfSecrets) {
+    const std::string secret = client.newGuest("kvaaaaaaaaaa").at("secret");
+    const std::string token = client.signIn(alice);
+    std::string stored;
+    for (const auto& file : fs::directory_iterator(folder.path()))
+        stored += runtime::readPath(file);
+    EXPECT_NE(stored.find(hashSecret(secret)), std::string::npos);
+    EXPECT_EQ(stored.find(secret), std::string::npos);
+    EXPECT_EQ(stored.find(token), std::string::npos);
+}
+
+struct Program : testing::Test {
+    static test::ChildProcess run(std::vector<std::string> options) {
+        options.insert(options.begin(), runtime::executableFolder() / "korvana-service");
+        return test::ChildProcess(options);
+    }
+
+    static std::string addressOf(test::ChildProcess& service) {
+        const std::string line = service.readLine().value();
+        return line.substr(line.find("http://"));
+    }
+
+    test::TempFolder folder;
+    std::string database = folder.path() / "records.sqlite";
+};
+
+TEST_F(Program, KeepsAnsweredSavesThroughAKillAndTakesSandboxSignInsOnlyWhenAsked) {
+    auto withSandbox = run({"--listen", "127.0.0.1:0", "--db", database, "--sandbox"});
+    Client before(addressOf(withSandbox));
+    const json player = before.newGuest("kvaaaaaaaaaa");
+    const json signIn{{"socialToken", before.signIn(alice)}, {"fbId", alice}};
+    before.save(player, addCoins(250));
+    withSandbox.stop(SIGKILL);
+
+    auto without = run({"--listen", "127.0.0.1:0", "--db", database});
+    Client after(addressOf(without));
+    EXPECT_EQ(after.record(player)["balance"], 10250);
+    EXPECT_EQ(after.post("/sandbox/sign-in", json{{"account", alice}}.dump()).status, 404);
+    EXPECT_EQ(after.call("link", player, signIn).status, 401);
+    EXPECT_EQ(without.stop(), 0);
+}
+
+TEST_F(Program, SaysWhyItCannotStart) {
+    const Service occupant(database, {});
+    const std::string damaged = folder.write("damaged.sqlite", std::string(4096, 'x'));
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--db", database, "--listen", "8080"}, "HOST:PORT"},
+        {{"--db", database, "--listen", "127.0.0.1:" + std::to_string(occupant.port())}, "Cannot listen"},
+        {{"--db", damaged}, damaged},
+        {{"--db", "postgresql://user:hunter2@[broken/db"}, "not well formed"},
+        {{"--db", "postgresql://user:hunter2@/db?host=" + folder.path().string()}, "PostgreSQL"},
+    };
+    for (const auto& [options, reason] : cases) {
+        auto service = run(options);
+        EXPECT_THAT(service.readToEnd(), testing::AllOf(HasSubstr(reason), Not(HasSubstr("hunter2"))));
+        EXPECT_GT(service.wait(), 0);
+    }
+}
+
+} // namespace
+} // namespace korvana::service

@@ -1,0 +1,170 @@
+#include "tests/support/fault_proxy/fault_proxy.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <list>
+#include <optional>
+#include <sstream>
+
+namespace korvana::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Request {
+    std::string method;
+    std::string target;
+    std::string body;
+};
+
+/// The game's own requests are all that comes here, and cutting a connection needs the bare socket.
+std::optional<Request> receive(int socket) {
+    constexpr std::string_view lengthHeader = "Content-Length: ";
+    std::string head;
+    for (char character; !head.ends_with("\r\n\r\n"); head += character) {
+        if (recv(socket, &character, 1, 0) != 1)
+            return std::nullopt;
+    }
+    Request request;
+    std::istringstream(head) >> request.method >> request.target;
+    if (const auto length = head.find(lengthHeader); length != std::string::npos) {
+        request.body.resize(std::stoul(head.substr(length + lengthHeader.size())));
+        if (recv(socket, request.body.data(), request.body.size(), MSG_WAITALL) != std::ssize(request.body))
+            return std::nullopt;
+    }
+    return request;
+}
+
+bool answer(int socket, int status, const std::string& body) {
+    const auto bytes = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+    return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+} // namespace
+
+struct FaultProxy::State {
+    struct Connection {
+        int socket;
+        std::atomic<bool> ended = false;
+        std::jthread thread;
+
+        ~Connection() {
+            shutdown(socket, SHUT_RDWR);
+            thread = {};
+            close(socket);
+        }
+    };
+
+    std::string serviceAddress;
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    Rule rule;
+    std::vector<std::string> paths;
+    bool holding = false;
+
+    std::jthread acceptor;
+
+    void acceptAll() {
+        std::list<Connection> connections;
+        for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            connections.remove_if([](const Connection& connection) { return connection.ended.load(); });
+            Connection& connection = connections.emplace_back(client);
+            connection.thread = std::jthread([this, &connection] {
+                while (relay(connection.socket)) {
+                }
+                shutdown(connection.socket, SHUT_RDWR);
+                connection.ended = true;
+            });
+        }
+    }
+
+    /// Whether the connection goes on.
+    bool relay(int client) {
+        const auto request = receive(client);
+        if (!request)
+            return false;
+        const Fault fault = admit(request->target.substr(0, request->target.find('?')));
+        if (fault == Fault::Refuse)
+            return answer(client, 503, "");
+        if (fault == Fault::Garble)
+            return answer(client, 200, R"({"record": {"balance": "plenty"}})");
+
+        httplib::Client service(serviceAddress);
+        service.set_tcp_nodelay(true);
+        service.set_url_encode(false);
+        const auto response = request->method == "POST"
+                                  ? service.Post(request->target, request->body, "application/json")
+                                  : service.Get(request->target);
+        if (fault == Fault::Delay)
+            std::this_thread::sleep_for(30ms);
+        return response && fault != Fault::DropAnswer && answer(client, response->status, response->body);
+    }
+
+    Fault admit(const std::string& path) {
+        std::unique_lock lock(mutex);
+        paths.push_back(path);
+        const Fault fault = rule ? rule(path) : Fault::None;
+        if (fault == Fault::Hold) {
+            holding = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return !holding; });
+        }
+        return fault;
+    }
+};
+
+FaultProxy::FaultProxy(std::string serviceAddress) : state_(std::make_unique<State>()) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    if (bind(state_->listener, generic, size) != 0 || listen(state_->listener, SOMAXCONN) != 0 ||
+        getsockname(state_->listener, generic, &size) != 0)
+        throw std::runtime_error("The proxy cannot listen");
+    state_->serviceAddress = std::move(serviceAddress);
+    state_->port = ntohs(address.sin_port);
+    state_->acceptor = std::jthread([this] { state_->acceptAll(); });
+}
+
+FaultProxy::~FaultProxy() {
+    heal();
+    release();
+    shutdown(state_->listener, SHUT_RDWR);
+    state_->acceptor.join();
+    close(state_->listener);
+}
+
+std::string FaultProxy::address() const {
+    return fmt::format("http://127.0.0.1:{}", state_->port);
+}
+
+void FaultProxy::setRule(Rule rule) {
+    const std::lock_guard lock(state_->mutex);
+    state_->rule = std::move(rule);
+}
+
+void FaultProxy::inject(Fault fault, std::string pathEnd, int count) {
+    setRule(
+        [=](const std::string& path) mutable { return path.ends_with(pathEnd) && count-- > 0 ? fault : Fault::None; });
+}
+
+bool FaultProxy::awaitHeld() {
+    std::unique_lock lock(state_->mutex);
+    return state_->changed.wait_for(lock, 30s, [this] { return state_->holding; });
+}
+
+void FaultProxy::release() {
+    const std::lock_guard lock(state_->mutex);
+    state_->holding = false;
+    state_->changed.notify_all();
+}
+
+int FaultProxy::requestCount(const std::string& pathEnd) const {
+    const std::lock_guard lock(state_->mutex);
+    return static_cast<int>(std::ranges::count_if(state_->paths, [&](auto& path) { return path.ends_with(pathEnd); }));
+}
+
+} // namespace korvana::test

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace korvana::test {
+
+enum class Fault {
+    None,
+    /// The service carries the request out at once, and its answer comes a moment late.
+    Delay,
+    /// The request does not reach the service until `release()`.
+    Hold,
+    /// The service carries the request out, and the connection is cut in place of the answer.
+    DropAnswer,
+    /// The request never reaches the service, and is answered with a 503.
+    Refuse,
+    /// The request never reaches the service, and is answered with a 200 and JSON that means nothing.
+    Garble,
+};
+
+/// Stands between the game and a service, on a loopback port of its own, and spoils chosen requests.
+class FaultProxy {
+public:
+    /// Chooses a request's fault by its path. Called on the proxy's threads, one call at a time.
+    using Rule = std::function<Fault(const std::string& path)>;
+    static constexpr int always = std::numeric_limits<int>::max();
+
+    explicit FaultProxy(std::string serviceAddress);
+    ~FaultProxy();
+
+    std::string address() const;
+
+    void setRule(Rule rule);
+    /// A rule that spoils the next so many requests whose path ends like this.
+    void inject(Fault fault, std::string pathEnd, int count = always);
+    /// Takes the rule away.
+    void heal() { setRule({}); }
+
+    /// Waits until a request is being held; false when none comes.
+    bool awaitHeld();
+    void release();
+
+    /// How many requests have come whose path ends like this.
+    int requestCount(const std::string& pathEnd) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace korvana::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/support/process/child_process.h"
+#include "tests/support/runtime/test_runtime.h"
+
+#include <memory>
+
+namespace korvana::test {
+
+/// A real PostgreSQL server from the system's package, in a temporary folder and on a socket there.
+class TemporaryPostgres {
+public:
+    /// Throws std::runtime_error when the package is missing or the server does not start.
+    TemporaryPostgres();
+    ~TemporaryPostgres() { stop(); }
+
+    /// The path of one of the package's programs.
+    static std::string program(const std::string& name);
+
+    /// As "postgresql://...".
+    std::string address() const;
+
+    void start();
+    /// As a crash would: only what is durable is there at the next start.
+    void stop();
+
+private:
+    TempFolder folder_;
+    /// The server refuses to run as root.
+    std::optional<ChildProcess::User> user_;
+    std::unique_ptr<ChildProcess> server_;
+};
+
+} // namespace korvana::test

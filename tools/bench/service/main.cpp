@@ -1,0 +1,111 @@
+#include "service/postgres/postgres_database.h"
+#include "service/secrets.h"
+#include "service/service.h"
+#include "tests/support/postgres/temporary_postgres.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <future>
+
+using namespace korvana;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int clientCount = 32;
+constexpr double goal = 0.5;
+
+/// One device, with a record of its own and a connection that it keeps.
+class Player {
+public:
+    Player(const std::string& address, int number)
+        : http_(address),
+          credentials_(fmt::format(R"("gameId":"","connectionId":"public","userId":"kv{:010}","secret":"{}")", number,
+                                   service::newSecret())) {
+        http_.set_keep_alive(true);
+        http_.set_tcp_nodelay(true);
+        call("/records/create", R"("record":{})");
+    }
+
+    long saveUntil(Clock::time_point end) {
+        const long before = saves_;
+        while (Clock::now() < end)
+            call("/records/save", fmt::format(R"("writeId":"{:016x}","add":{{"balance":1}})", ++saves_));
+        return saves_ - before;
+    }
+
+private:
+    void call(const std::string& path, std::string_view arguments) {
+        const auto response = http_.Post(path, fmt::format("{{{},{}}}", credentials_, arguments), "application/json");
+        if (!response || response->status != 200)
+            throw std::runtime_error(path + " failed");
+    }
+
+    httplib::Client http_;
+    std::string credentials_;
+    long saves_ = 0;
+};
+
+double serviceRate(std::list<Player>& players, int seconds) {
+    const auto start = Clock::now();
+    std::vector<std::future<long>> runs;
+    for (Player& player : players)
+        runs.push_back(
+            std::async(std::launch::async, &Player::saveUntil, &player, start + std::chrono::seconds(seconds)));
+    double saves = 0;
+    for (auto& run : runs)
+        saves += static_cast<double>(run.get());
+    return saves / std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// The same rows, updated by as many clients with nothing between them and the database.
+double pgbenchRate(const test::TemporaryPostgres& postgres, int seconds) {
+    const test::TempFolder folder;
+    const auto script = folder.write("update.sql", R"(UPDATE "PlayerObjects" SET "balance" = "balance" + 1
+        WHERE "key" = 'kv' || lpad((:client_id + 1)::text, 10, '0');)");
+    test::ChildProcess pgbench({test::TemporaryPostgres::program("pgbench"), "--no-vacuum", "--protocol=prepared",
+                                fmt::format("--client={}", clientCount),
+                                fmt::format("--jobs={}", std::thread::hardware_concurrency()),
+                                fmt::format("--time={}", seconds), "--file", script, postgres.address()});
+    const std::string report = pgbench.readToEnd();
+    constexpr std::string_view label = "tps = ";
+    const auto rate = report.find(label);
+    if (pgbench.wait() != 0 || rate == std::string::npos)
+        throw std::runtime_error("pgbench failed:\n" + report);
+    return std::stod(report.substr(rate + label.size()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    int rounds = 3;
+    int seconds = 3;
+    CLI::App app("Compares the service's saves on PostgreSQL with pgbench's one-row updates.", "korvana-bench-service");
+    app.add_option("--rounds", rounds, "How often the two take turns")
+        ->check(CLI::Range(1, 100))
+        ->capture_default_str();
+    app.add_option("--seconds", seconds, "The length of a turn")->check(CLI::Range(1, 600))->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    const test::TemporaryPostgres postgres;
+    const service::Service instance(service::openPostgres(postgres.address(), clientCount),
+                                    {.connections = clientCount});
+    std::list<Player> players;
+    for (int number = 1; number <= clientCount; ++number)
+        players.emplace_back(instance.address(), number);
+
+    double saves = 0;
+    double updates = 0;
+    for (int round = 0; round < rounds; ++round) {
+        saves += serviceRate(players, seconds) / rounds;
+        updates += pgbenchRate(postgres, seconds) / rounds;
+    }
+    fmt::print("service on PostgreSQL, {} clients: {:.0f} saves/s; pgbench: {:.0f} updates/s; ratio {:.2f} (goal {})\n",
+               clientCount, saves, updates, saves / updates, goal);
+    return saves >= goal * updates ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "korvana-bench-service: {}\n", error.what());
+    return 2;
+}
