@@ -7,7 +7,7 @@ function art.rays(s)
     local from, to = (i - 0.25) * 2 * math.pi / count, (i + 0.25) * 2 * math.pi / count
     d[i] = art.d("M 0 0 L", 100 * math.cos(from), 100 * math.sin(from), 100 * math.cos(to), 100 * math.sin(to), "Z")
   end
-  local fade = art.radial { { 0, color }, { 0.45, art.alpha(color, 0.6) }, { 1, art.alpha(color, 0) } }
+  local fade = art.radialAround({ { 0, color }, { 0.45, art.alpha(color, 0.6) }, { 1, art.alpha(color, 0) } }, 100)
   return art.at(s.x or 0, s.y or 0, art.path { d = table.concat(d), fill = fade, opacity = s.opacity or 0.6 },
     { scale = s.r / 100, rotate = s.rotate })
 end

@@ -116,6 +116,11 @@ function art.radial(stops, x, y, r)
   return art.define("radialGradient", { cx = x or 0.5, cy = y or 0.5, r = r or 0.5 }, stopsOf(stops))
 end
 
+--- The same around the origin, with its radius in units. It keeps its size on a shape that is turned.
+function art.radialAround(stops, r)
+  return art.define("radialGradient", { gradientUnits = "userSpaceOnUse", cx = 0, cy = 0, r = r }, stopsOf(stops))
+end
+
 local verticals = setmetatable({}, { __mode = "k" })
 
 --- Wherever a paint is asked for, a list of stops stands for a gradient from top to bottom.

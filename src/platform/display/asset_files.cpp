@@ -12,7 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view doubleDensitySuffix = "@2x";
+/// Takes a suffix such as "@2x" off a name, and gives its number; 1 without one.
+int takeDensity(std::string& name) {
+    for (int density = 2; density <= 4; ++density) {
+        if (const std::string suffix = "@" + std::to_string(density) + "x"; name.ends_with(suffix)) {
+            name.resize(name.size() - suffix.size());
+            return density;
+        }
+    }
+    return 1;
+}
 
 const fs::path* fileOfKind(const FileGroup& files, std::initializer_list<std::string_view> extensions) {
     const auto found = std::ranges::find_if(
@@ -54,10 +63,7 @@ std::vector<FileGroup> listAssetFiles(const fs::path& path) {
 
 Assets readAssetFiles(const FileGroup& files, double scale) {
     std::string name = files.front().stem().string();
-    if (name.ends_with(doubleDensitySuffix)) {
-        name.resize(name.size() - doubleDensitySuffix.size());
-        scale *= 2;
-    }
+    scale *= takeDensity(name);
     Assets assets;
     if (const fs::path* const file = fileOfKind(files, {".ogg", ".wav"}))
         assets.sounds[name] = runtime::Sound::load(*file);

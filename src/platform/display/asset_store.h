@@ -21,7 +21,8 @@ struct Assets;
 /// An asset's name is its file's without the extension. NAME.png or NAME.jpg is a texture; with NAME.xml beside it
 /// (a <TextureAtlas>) it is an atlas of named textures, and with NAME.fnt a bitmap font. NAME.ogg is a sound, NAME.json
 /// a data object, and any other NAME.xml or NAME.pex XML text. Each kind has its own names.
-/// NAME@2x.png is the texture NAME with twice the pixels to a unit, for a picture that is drawn at twice its size.
+/// NAME@2x.png is the texture NAME with twice the pixels to a unit, for a picture that is drawn enlarged; @3x and @4x
+/// go likewise.
 ///
 /// Asking for something that is not there reports a missing resource and gives an empty value that does no harm.
 class AssetStore {

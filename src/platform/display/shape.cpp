@@ -8,7 +8,7 @@
 namespace korvana::display {
 namespace {
 
-constexpr double longestMiter = 2.5; // In half thicknesses.
+constexpr double longestMiter = 1.5; // In half thicknesses: a right angle is pointed, a sharper one rounded.
 constexpr int capSteps = 6;
 
 double length(Point vector) {
@@ -20,11 +20,11 @@ Point normalOf(Point from, Point to) {
     return Point{-along.y, along.x} * (1 / length(along));
 }
 
-/// The offset, for a half thickness of 1, at which the edges of two segments meet.
-Point miter(Point before, Point after) {
+/// The offset, for a half thickness of 1, at which the edges of two segments meet; none for too sharp a corner.
+std::optional<Point> miter(Point before, Point after) {
     const Point sum = before + after;
     const double size = length(sum);
-    return size < 1e-6 ? before : sum * (std::min(2 / size, longestMiter) / size);
+    return size * longestMiter < 2 ? std::nullopt : std::optional(sum * (2 / (size * size)));
 }
 
 /// Draws a stroke in pixels, as a solid core whose edges fade out over one pixel.
@@ -39,23 +39,18 @@ public:
     void paint(const Shape::Stroke& stroke) {
         const std::size_t count = stroke.points.size();
         const auto point = [&](std::size_t index) { return painter_.transform().apply(stroke.points[index % count]); };
-        const auto offset = [&](std::size_t index) {
-            const bool isFirst = !stroke.closed && index == 0;
-            const bool isLast = !stroke.closed && index == count - 1;
-            const std::size_t before = isFirst ? index : index + count - 1;
-            const std::size_t after = isLast ? before : index;
-            return miter(normalOf(point(before), point(before + 1)), normalOf(point(after), point(after + 1)));
-        };
+        const auto normal = [&](std::size_t segment) { return normalOf(point(segment), point(segment + 1)); };
 
         for (std::size_t index = 0; index < (stroke.closed ? count : count - 1); ++index) {
-            const Point from = offset(index);
-            const Point to = offset(index + 1);
-            side(point(index), from, point(index + 1), to);
-            side(point(index), from * -1, point(index + 1), to * -1);
-        }
-        if (!stroke.closed) {
-            cap(point(0), offset(0));
-            cap(point(count - 1), offset(count - 1) * -1);
+            const Point own = normal(index);
+            const auto from = stroke.closed || index > 0 ? miter(normal(index + count - 1), own) : std::nullopt;
+            const auto to = stroke.closed || index + 2 < count ? miter(own, normal(index + 1)) : std::nullopt;
+            for (const double sign : {1, -1})
+                side(point(index), from.value_or(own) * sign, point(index + 1), to.value_or(own) * sign);
+            if (!from)
+                cap(point(index), own);
+            if (!to)
+                cap(point(index + 1), own * -1);
         }
     }
 
