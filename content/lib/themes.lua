@@ -24,12 +24,24 @@ function themes.all()
   return all
 end
 
---- The theme's scene, covering the box. scene.svg is drawn on a canvas of 1600 by 900.
+--- A template of the theme's folder, with `theme`, `palette` and `scenery` in scope beside `values`.
+function themes.template(theme, file, values)
+  return bake.template("games/" .. theme.name .. "/" .. file,
+    art.with(values, { theme = theme, palette = theme.palette, scenery = require "scenery" }))
+end
+
+--- The theme's scene, covering the box. scene.svg is drawn on a canvas of 1600 by 900, of which a narrow box shows
+--- only what lies between `left` and `right`.
 function themes.scene(theme, box)
-  local file, palette = "games/" .. theme.name .. "/scene.svg", theme.palette
-  local scene = bake.exists(file) and bake.template(file, { theme = theme, palette = palette })
-    or art.rect { w = 1600, h = 900, fill = art.ramp(palette.primary) }
+  local shown = math.min(1600, 900 * box.w / box.h)
+  local scene = themes.template(theme, "scene.svg", { left = 800 - shown / 2, right = 800 + shown / 2 })
   return art.clip(art.rect(box, {}), art.cover(box, 1600, 900, scene))
+end
+
+--- As `art.picture`, but the name may also be a drawing of the theme's own: an SVG file from -50 to 50 either way.
+function themes.picture(theme, s)
+  if not s.name:find("%.svg$") then return art.picture(s) end
+  return art.picture(art.with(s, { drawing = themes.template(theme, s.name) }))
 end
 
 --- Display lettering in the theme's manner; takes what `art.text` does.

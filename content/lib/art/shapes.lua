@@ -225,11 +225,13 @@ function art.vignette(box, opacity)
 end
 
 --- An illustration centred on x, y: name, size, rotate, flip, opacity, shadow (true), outline (a colour), tint (a
---- colour, for a silhouette) and haze (a colour with alpha, laid over it to set it back in a scene).
+--- colour, for a silhouette) and haze (a colour with alpha, laid over it to set it back in a scene). `drawing`,
+--- content from -50 to 50 either way, may stand in for the name.
 function art.picture(s)
   local size = s.size
   local box = { x = -size / 2, y = -size / 2, w = size, h = size }
-  local picture = element("picture", { name = s.name, x = box.x, y = box.y, width = size, height = size })
+  local picture = s.drawing and art.at(0, 0, s.drawing, { scale = size / 100 })
+    or element("picture", { name = s.name, x = box.x, y = box.y, width = size, height = size })
   if s.tint then picture = art.layer(box, picture, { tint = s.tint }) end
   if s.haze then picture = picture .. art.layer(box, picture, { tint = s.haze }) end
   if s.outline then

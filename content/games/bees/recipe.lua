@@ -1,0 +1,25 @@
+local machine = require "machine"
+local style = require "machine.style"
+
+local L, cell = machine.layout, machine.cell
+
+-- Light that climbs the middle reel while it is wild. It lies behind the symbols and is cut to the reels' window.
+local left = machine.data.reelsCount // 2 * (cell + machine.gap) - L.WILD_REEL_X
+local column = { x = left, y = 2 * cell - L.WILD_REEL_Y, w = cell, h = machine.window.h }
+local reach = math.min(left, cell * 0.14)
+bake.clip("bkg-wild-reel-frame-", left + cell + reach, column.y + column.h + reach, 8, function(t)
+  local edge = art.inset(column, -machine.gap * 0.45, -1)
+  return {
+    art.rect(art.inset(edge, -reach * 0.5, 0), { fill = art.linear({ "#ffb41f00", "#ffb41f", "#ffb41f", "#ffb41f00" }, 0) }),
+    art.rect(edge, { fill = { "#ff8a14", "#ffd83d", "#ff8a14" }, stroke = "#fffbd0", strokeWidth = cell * 0.04, r = cell * 0.05 }),
+    art.each(4, function(i)
+      return art.glow { x = left + cell / 2, y = column.y + (i - t - 0.5) * cell, rx = cell * 0.62, ry = cell * 0.4 }
+    end),
+    art.sparkles(edge, { count = 22, r = cell * 0.1, t = t }),
+  }
+end)
+
+-- The cover is centred on the same column, and reaches down to the first row.
+local w = 2 * (machine.window.x + machine.window.w / 2 - L.GAME_TITLE_X - L.WILD_REEL_COVER_X)
+local h = math.max(machine.window.y - L.GAME_TITLE_Y - L.WILD_REEL_COVER_Y, cell * 0.19)
+bake.texture("bkg-wild-reel", w, h, style.heading(machine, { text = "WILD REEL", x = w / 2, y = h / 2, w = w, h = h, color = art.RED }))
