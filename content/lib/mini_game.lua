@@ -31,6 +31,12 @@ function mini.sprite(name, w, h, content) return mini.texture(name, w, h, art.at
 --- The machine's own scene, for a screen that has no other.
 function mini.machineScene() return themes.scene(theme, mini.WIDE) end
 
+--- Content drawn on the 1600 by 900 of lib/scenery.lua, as a scene. The canvas is its part from x = 224 to 1376.
+function mini.landscape(content) return art.cover(mini.WIDE, 1600, 900, content) end
+
+--- The shadow on the ground under something that stands on x, y.
+function mini.footing(x, y, r) return art.glow { x = x, y = y, rx = r * 1.3, ry = r * 0.36, color = "#000", opacity = 0.75 } end
+
 -- Nodes. All but a screen's ground are centred on x, y.
 
 function mini.image(name, source, x, y, more)
@@ -90,7 +96,7 @@ local function counterPlate(counter)
 end
 
 local function ribbon(text, x, y, w, h)
-  return art.ribbon { x = x, y = y, w = w, h = h, text = text, color = mini.ribbonColor or palette.secondary }
+  return art.ribbon { x = x, y = y, w = w, h = h, text = text, color = palette.secondary }
 end
 
 local function covering(texture, content, options)
@@ -132,6 +138,9 @@ local function actionButton(name, texture, text, x, y)
   return mini.button(name, texture, x, y)
 end
 
+--- The step with which most intros end.
+mini.PAYING_STEP = { icon = art.coinHeap { y = 50, w = 150, h = 90, r = 20 }, text = "Win the total\ntimes your line bet" }
+
 --- The first screen: scene, frontNode, title, and three `steps`, each a `text` under an `icon` of about 120 by 120 that
 --- is drawn around the origin.
 function mini.intro(s)
@@ -146,7 +155,7 @@ function mini.intro(s)
   mini.screen("introView", {
     texture = "bkg-screen-start", scene = s.scene, frontNode = s.frontNode,
     front = {
-      art.panel { x = 82, y = 168, w = 860, h = 354, r = 40, rimWidth = 9, color = s.color or palette.primary },
+      art.panel { x = 82, y = 168, w = 860, h = 354, r = 40, rimWidth = 9, color = theme.panel or palette.primary },
       steps,
       themes.headline(theme, { text = s.title, x = 512, y = 158, w = 780, h = 116, rim = palette.light }),
     },
@@ -165,7 +174,7 @@ function mini.score(s)
     scene = { s.scene, art.rect(mini.WIDE, { fill = palette.dark, opacity = s.scene and 0.4 or 0.82 }) },
     front = {
       art.rays { x = 512, y = 400, r = 640, count = 20, opacity = 0.6 },
-      art.panel { x = 152, y = 190, w = 720, h = 430, r = 44, rimWidth = 10, color = s.color or palette.primary,
+      art.panel { x = 152, y = 190, w = 720, h = 430, r = 44, rimWidth = 10, color = theme.panel or palette.primary,
         content = { art.rays { x = 512, y = 390, r = 420, count = 20, opacity = 0.3 },
           art.sparkles({ x = 180, y = 250, w = 664, h = 220 }, { count = 14, r = 16, seed = 4 }) } },
       ribbon(s.title, 512, 200, 680, 112),

@@ -15,7 +15,7 @@ mini.intro {
   steps = {
     { icon = guest("man-vampire", 120), text = ("Pick %d guests\nof the bar"):format(rules.initialPicksCount) },
     { icon = art.headline { text = "+2", size = 110 }, text = "Some give you\nextra picks" },
-    { icon = art.coinHeap { y = 50, w = 150, h = 90, r = 20 }, text = "Win the total\ntimes your line bet" },
+    mini.PAYING_STEP,
   },
 }
 

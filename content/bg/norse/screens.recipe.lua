@@ -21,7 +21,7 @@ mini.intro {
   steps = {
     { icon = emblem(WORLDS[1], 124), text = "Enter a world\nand make one pick" },
     { icon = art.picture { name = "skull", size = 110, shadow = true }, text = "Travel on until\nGAME OVER" },
-    { icon = art.coinHeap { y = 50, w = 150, h = 90, r = 20 }, text = "Win the total\ntimes your line bet" },
+    mini.PAYING_STEP,
   },
 }
 

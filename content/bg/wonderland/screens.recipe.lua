@@ -15,7 +15,7 @@ mini.intro {
   steps = {
     { icon = dish(124), text = "Lift the covers\nto find the guests" },
     { icon = art.picture { name = FACES.Rabbit, size = 116, shadow = true }, text = "The first full bar\npays its prize" },
-    { icon = art.coinHeap { y = 50, w = 150, h = 90, r = 20 }, text = "Win the prize\ntimes your line bet" },
+    art.with(mini.PAYING_STEP, { text = "Win the prize\ntimes your line bet" }),
   },
 }
 
