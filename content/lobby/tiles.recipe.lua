@@ -49,7 +49,7 @@ local function playable(theme)
   return card {
     color = palette.primary, banner = art.darker(palette.primary, 0.3), scene = landscape(scene),
     figures = {
-      art.picture { name = theme.mascot, x = 100, y = 85, size = 122, outline = "#fff", shadow = true },
+      themes.picture(theme, { name = theme.mascot, x = 100, y = 85, size = 122, outline = "#fff", shadow = true }),
       pictures(scene.before, { shadow = true }),
       art.sparkle { x = 58, y = 26, r = 9 }, art.sparkle { x = 150, y = 72, r = 7 },
     },
@@ -63,7 +63,7 @@ local function upcoming(s)
     color = "#2b2650", banner = "#4a4673", rim = art.SILVER,
     scene = { landscape(s.scene), art.rect(CANVAS, { fill = "#221a6b", opacity = 0.6 }) },
     figures = {
-      art.picture { name = s.mascot, x = 100, y = 86, size = 108, haze = "#2b236655", shadow = true },
+      themes.picture(s.theme, { name = s.mascot, x = 100, y = 86, size = 108, haze = "#2b236655", shadow = true }),
       art.plaque { x = 146, y = 12, w = 42, h = 42, round = true, color = "#4a4673", rim = art.SILVER, picture = "locked" },
     },
     name = art.text { text = "COMING SOON", x = 100, y = 170.5, w = 152, h = 28, outline = "#191536", tracking = 0.03 },
@@ -82,7 +82,7 @@ local NAMES = {
 for _, theme in ipairs(themes.all()) do
   local names = NAMES[theme.name] or { "btn-mascot-" .. theme.name, "btn-" .. theme.name .. "-up" }
   declare(names[1], playable(theme))
-  declare(names[2], upcoming { mascot = theme.mascot,
+  declare(names[2], upcoming { theme = theme, mascot = theme.mascot,
     scene = { sky = art.ramp(theme.palette.primary), ground = theme.palette.secondary } })
 end
 
