@@ -20,7 +20,7 @@ local WINS = {
     letters = { outline = "#7a0c16" },
   },
   ["mega-win"] = {
-    words = "MEGA WIN", width = 404, arcs = 20, amountY = L.MEGA_WIN_WINNINGS_Y_POS, gems = true,
+    words = "MEGA WIN", width = math.min(404, 2 * HALF - 48), arcs = 20, amountY = L.MEGA_WIN_WINNINGS_Y_POS, gems = true,
     light = "#e03cff", beams = "#ff8cf5", burst = { "#b44dff", "#4b16b8" },
     letters = { outline = "#35076b" },
   },

@@ -1,0 +1,149 @@
+#include "platform/display/color_matrix_filter.h"
+#include "platform/display/engine.h"
+#include "platform/display/image.h"
+#include "platform/display/shape.h"
+#include "platform/display/text_field.h"
+#include "tests/support/runtime/test_runtime.h"
+
+#include <gmock/gmock.h>
+
+namespace korvana::display {
+namespace {
+
+constexpr Color RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF, WHITE = 0xFFFFFF, BLACK = 0x000000;
+
+MATCHER_P(IsAbout, expected, "") {
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) <= 2;
+    });
+}
+
+Texture plain(int size, Color color, double alpha = 1) {
+    return Texture(Bitmap::filled(size, size, color, alpha));
+}
+
+/// A stage of 100 by 100 units, at two pixels a unit, between two bars.
+struct Pixels : testing::Test {
+    runtime::Window window{{.size = {300, 200}, .offscreen = true}};
+    test::TestRuntime runtime{runtime::Platform::Android, runtime::executableFolder() / "../baked/app"};
+    Engine engine{window.frameSize()};
+    Stage& stage = engine.stage();
+
+    Pixels() {
+        stage.stageWidth = stage.stageHeight = 100;
+        stage.viewport = {50, 0, 200, 200};
+    }
+
+    Color at(double x, double y) {
+        const Point pixel = engine.stageToFrame({x, y});
+        return engine.capture(window).colorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    }
+
+    /// The pixels of exactly this colour, as the rectangle around them.
+    Rect extentOf(Color color) {
+        const Bitmap frame = engine.capture(window);
+        std::optional<Rect> extent;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                if (const Rect pixel{1.0 * x, 1.0 * y, 1, 1}; frame.colorAt(x, y) == color)
+                    extent = extent.value_or(pixel).united(pixel);
+            }
+        }
+        return extent.value_or(Rect{});
+    }
+};
+
+TEST_F(Pixels, TheViewportAndNestedClipsLimitWhatIsDrawn) {
+    stage.addAt<Quad>(-50, -50, 200, 200, BLUE);
+    auto& outer = stage.addAt<Container>(10, 10);
+    outer.clipRect = Rect{0, 0, 30, 30};
+    auto& inner = outer.add<Container>();
+    inner.clipRect = Rect{20, -5, 50, 15};
+    inner.add<Quad>(100, 100, RED);
+    stage.addAt<Quad>(60, 60, 10, 10, GREEN);
+
+    EXPECT_EQ(extentOf(BLUE), stage.viewport);
+    EXPECT_EQ(extentOf(RED), (Rect{110, 20, 20, 20}));
+    EXPECT_EQ(extentOf(GREEN), (Rect{170, 120, 20, 20}));
+}
+
+TEST_F(Pixels, OpacityFiltersAndMasksReachEverythingInAContainer) {
+    stage.add<Quad>(100, 100, BLUE);
+    auto& holder = stage.add<Container>();
+    auto& picture = holder.add<Image>(plain(40, RED, 0.5));
+    holder.alpha = 0.5;
+    EXPECT_THAT(at(5, 5), IsAbout(0x4000BF));
+
+    holder.alpha = 1;
+    picture.texture = plain(40, RED);
+    const auto filter = std::make_shared<ColorMatrixFilter>();
+    holder.filter = filter;
+    filter->adjustSaturation(-1);
+    EXPECT_THAT(at(5, 5), IsAbout(0x4C4C4C));
+    filter->adjustBrightness(0.2);
+    EXPECT_THAT(at(5, 5), IsAbout(0x7F7F7F));
+
+    holder.filter.reset();
+    holder.mask = make<Image>(plain(10, WHITE, 0.5));
+    holder.mask->x = 10;
+    EXPECT_THAT(at(15, 5), IsAbout(0x80007F));
+    EXPECT_EQ(at(5, 5), BLUE);
+}
+
+TEST_F(Pixels, ATrimmedPartOfAnAtlasLandsOnWholePixels) {
+    Bitmap page = Bitmap::filled(16, 1, GREEN);
+    std::ranges::copy(Bitmap::filled(4, 1, RED).pixels, page.pixels.begin() + 8 * 4);
+    const Texture part(Texture(std::move(page), 2), "part", {8, 0, 4, 1}, Rect{-6, -2, 20, 20});
+    stage.addAt<Image>(10.2, 10.1, part);
+    EXPECT_EQ(extentOf(RED), (Rect{76, 22, 4, 1}));
+}
+
+TEST_F(Pixels, QuadsShareADrawCallOnlyWhereThatKeepsTheirOrder) {
+    const Texture red = plain(10, RED), green = plain(4, GREEN);
+    for (int column = 0; column < 9; ++column) {
+        stage.addAt<Image>(column * 11, 0, red);
+        stage.addAt<Image>(column * 11, 0, green);
+    }
+    EXPECT_EQ(at(89, 1), GREEN);
+    EXPECT_EQ(engine.drawCalls(), 2);
+
+    stage.addAt<Image>(88, 0, red);
+    EXPECT_EQ(at(89, 1), RED);
+
+    auto& cover = stage.add<Image>(plain(100, BLUE));
+    EXPECT_EQ(at(89, 1), BLUE);
+    EXPECT_EQ(engine.drawCalls(), 1) << "what an opaque picture hides is not drawn";
+    cover.alpha = 0.5;
+    EXPECT_THAT(at(89, 1), IsAbout(0x7F0080));
+}
+
+TEST_F(Pixels, AStrokeIsCentredOnItsPath) {
+    stage.add<Shape>().strokeRect({20, 20, 40, 40}, {4, RED});
+    EXPECT_EQ(extentOf(RED), (Rect{86, 36, 88, 88}));
+    EXPECT_EQ(at(40, 40), BLACK);
+}
+
+TEST_F(Pixels, TextIsCentredOutlinedShadowedAndShrunkToFit) {
+    auto& field = stage.add<TextField>(100, 100, "HH", TextStyle{"NeuronExtraBold", 40, WHITE});
+    field.style.glow = Glow{RED, 6};
+    field.style.shadow = DropShadow{.distance = 10, .angle = 0, .color = GREEN, .alpha = 1, .blur = 0};
+    const Rect letters = extentOf(WHITE);
+    EXPECT_NEAR(letters.center().x, 150, 2);
+    EXPECT_NEAR(letters.center().y, 100, 2);
+    EXPECT_NEAR(extentOf(RED).height, letters.height + 12, 2);
+    EXPECT_NEAR(extentOf(GREEN).right(), extentOf(RED).right() + 20, 2);
+    EXPECT_EQ(engine.drawCalls(), 1);
+
+    field.setText("HH HH");
+    EXPECT_GT(extentOf(WHITE).height, 2 * letters.height) << "two lines";
+    field.setText("1,000,000,000");
+    EXPECT_TRUE(field.localBounds().contains(field.textBounds()));
+    EXPECT_THAT(runtime.missingResources, testing::IsEmpty());
+
+    field.style.font = "Unknown";
+    EXPECT_FALSE(extentOf(WHITE).isEmpty()) << "the default font stands in";
+    EXPECT_THAT(runtime.missingResources, testing::ElementsAre(testing::HasSubstr("Unknown")));
+}
+
+} // namespace
+} // namespace korvana::display
