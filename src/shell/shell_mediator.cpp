@@ -122,6 +122,7 @@ void ShellMediator::followModules() {
         dispatch(SessionEventType::GAME_DATA_LOADED);
         view().showHeader();
     });
+    listenToModules(ModuleEventType::GAME_LOAD_FAILED, [this] { dispatch(LoadEventType::LOBBY); });
     listenToModules(ModuleEventType::LOBBY_LOADED, [this] {
         view().showHeader();
         view().showRatePrompt();

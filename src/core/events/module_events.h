@@ -10,6 +10,8 @@ struct ModuleEventType {
     /// Carries the id of a machine whose assets are on the device.
     static constexpr Event<int> LOAD_GAME_REQ{"ModuleEventType.LOAD_GAME_REQ"};
     static constexpr Event<> GAME_LOADED{"ModuleEventType.GAME_LOADED"};
+    /// The machine's game data cannot be played; the shell goes back to the lobby.
+    static constexpr Event<> GAME_LOAD_FAILED{"ModuleEventType.GAME_LOAD_FAILED"};
     static constexpr Event<> LOBBY_LOADED{"ModuleEventType.LOBBY_LOADED"};
     static constexpr Event<> SPIN_COMPLETED{"ModuleEventType.SPIN_COMPLETED"};
     static constexpr Event<> BUY_COINS_REQUEST{"ModuleEventType.BUY_COINS_REQUEST"};

@@ -21,6 +21,13 @@ public:
         addMapping(typeid(View), [args...](Injector& injector) { return injector.instantiate<M>(args...); });
     }
 
+    /// Gives the context's own view an `M` at once, whichever subclass of `M::View` it is.
+    template <class M>
+    void mapContextView() {
+        addMapping(typeid(dynamic_cast<typename M::View&>(contextView_)),
+                   [](Injector& injector) { return injector.instantiate<M>(); });
+    }
+
     /// Calls `inject(Injector&)` once on every view that is a `T`, when it first reaches the stage.
     /// This is how a module's root view gets the injector on which it builds its own context.
     template <class T>

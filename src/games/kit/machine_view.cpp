@@ -1,0 +1,216 @@
+#include "games/kit/machine_view.h"
+
+#include "bg/modules/mini_games.h"
+#include "core/layout/screen_model.h"
+#include "games/common/engine.h"
+#include "games/common/host/machine_host.h"
+#include "games/common/view/balance_pop_ups.h"
+#include "games/common/view/engine_views.h"
+#include "games/common/view/pay_lines.h"
+#include "games/common/view/preloader_view.h"
+#include "games/common/view/win_pop_ups.h"
+#include "games/kit/machine_mediator.h"
+#include "games/kit/view/audio_player.h"
+#include "games/kit/view/footer.h"
+#include "games/kit/view/header.h"
+#include "games/kit/view/parts.h"
+#include "games/kit/view/pop_ups.h"
+
+namespace korvana::games::kit {
+
+using namespace GameLayout;
+using controls::PopUpManager;
+
+namespace {
+
+/// Gives a winning symbol the clip that the machine's symbol table names for it.
+class SymbolAnimator : public BaseSymbolAnimator {
+public:
+    explicit SymbolAnimator(const SymbolTable& symbols) : symbols_(symbols) {}
+
+private:
+    std::vector<display::Texture> getMovieClipTextures(int symbolId) const override {
+        const SymbolArt* symbol = symbols_.find(symbolId);
+        if (!symbol || symbol->clipPrefix.empty())
+            return {};
+        return assets().textures(symbol->clipPrefix);
+    }
+
+    const SymbolTable& symbols_;
+};
+
+} // namespace
+
+/// Wires the engine to a machine's views. Its models last for the visit, across the reload after a mini-game.
+class MachineView::MachineContext : public mvc::ViewContext {
+public:
+    MachineContext(MachineView& root, mvc::Injector& parent) : ViewContext(root, parent), root_(root) {}
+
+private:
+    void startup() override {
+        const MachineDescriptor& machine = root_.machine();
+        const SymbolTable& symbols = machine.symbols;
+
+        injector().mapSingleton<IMachineHost, MachineHost>();
+        injector().mapFactory<BaseSymbolAnimator>([&symbols](mvc::Injector&) { return make<SymbolAnimator>(symbols); });
+        mapEngine(*this, machine.rules, [&symbols](int id) { return symbols.find(id) != nullptr; });
+
+        mediators().mapInjection<core::IMiniGameModule>();
+        mapEngineViews(mediators());
+        mapFooterMediators(mediators());
+        mapPopUpMediators(mediators(), machine.viewEvents);
+        mediators().map<MachineHeaderView, MachineHeaderMediator>();
+        mediators().map<AudioPlayer, AudioPlayerMediator>();
+
+        root_.mapOwn(*this);
+        root_.mapRootMediator(mediators());
+    }
+
+    MachineView& root_;
+};
+
+MachineView::MachineView(const MachineDescriptor& machine)
+    : machine_(machine), layout_(machine.layout.evaluate(core::DesignStageManager::instance().design())) {}
+
+void MachineView::inject(mvc::Injector& parent) {
+    context_ = std::make_unique<MachineContext>(*this, parent);
+    context_->start();
+}
+
+void MachineView::mapRootMediator(mvc::MediatorMap& mediators) {
+    mediators.mapContextView<MachineMediator>();
+}
+
+void MachineView::shutdownContext() {
+    context_->dispose();
+}
+
+void MachineView::onDispose() {
+    assets().purge();
+}
+
+const runtime::NumberFormatter& MachineView::formatter() const {
+    return context_->injector().get<runtime::NumberFormatter>();
+}
+
+void MachineView::addPreloader() {
+    preloaderView_ =
+        add<PreloaderView>(machine_.preloaderTexture, GameAssets::BKG_LOAD_PROGRESS, GameAssets::FILL_LOAD_PROGRESS);
+}
+
+void MachineView::createGame() {
+    // The order matters beyond depth: each child's mediator asks the engine for its data as the child is added, and
+    // the pay lines need the places of the reels' cells.
+    addBackgrounds();
+    addReels(reelsConfig());
+    addFooterControls(*this, layout_);
+    add<PayLines>(layout_[PAYLINES_X], layout_[PAYLINES_Y], layout_[PAYLINES_SCALE_FACTOR], layout_[SYMBOL_SIZE]);
+    addHeader();
+    add<AudioPlayer>();
+
+    // After a mini-game the root is this view still, or the shell has borrowed it and will give it back.
+    if (!std::exchange(wasBuilt_, true))
+        PopUpManager::setRoot(this);
+}
+
+void MachineView::addBackgrounds() {
+    addCentered<display::Image>(layout_.width() / 2, layout_.height() / 2, assets().texture(GameAssets::BACKGROUND));
+    display::Image& footer = addImage(*this, GameAssets::FOOTER_BKG);
+    footer.y = layout_.height() - footer.height();
+}
+
+ReelsViewConfig MachineView::reelsConfig() const {
+    return {
+        .x = layout_[REELS_X],
+        .y = layout_[REELS_Y],
+        .reelGap = layout_[REEL_GAP],
+        .symbolSize = layout_[SYMBOL_SIZE],
+        .symbolsAssetMap = [&symbols = machine_.symbols](int id) { return std::string(symbols.findTextureName(id)); },
+        .clipRect = {layout_[REEL_CLIP_X], layout_[REEL_CLIP_Y], layout_[REEL_CLIP_WIDTH], layout_[REEL_CLIP_HEIGHT]},
+    };
+}
+
+void MachineView::addReels(const ReelsViewConfig& config) {
+    add<ReelsView>(config);
+}
+
+void MachineView::addHeader() {
+    add<MachineHeaderView>(layout_);
+}
+
+void MachineView::removeGame() {
+    removeChildren(true);
+    assets().purge();
+}
+
+void MachineView::loadBonusGame(double multiplier) {
+    const auto game = bg::makeMiniGame(machine_.miniGame, multiplier);
+    game->moveTo(placeOf(layout_, {BONUS_GAME_X, BONUS_GAME_Y}));
+    game->explicitWidth = layout_[BONUS_GAME_WIDTH];
+    game->explicitHeight = layout_[BONUS_GAME_HEIGHT];
+    bonusGame_ = *game;
+    addChild(game);
+}
+
+controls::PopUpOptions MachineView::modal() {
+    return {.overlay = controls::blackOverlay(0.85), .parent = this};
+}
+
+controls::PopUpOptions MachineView::celebration() {
+    return {.modal = false, .centered = true, .parent = this};
+}
+
+void MachineView::close(Open& child) {
+    if (display::DisplayObject* const open = std::exchange(child, {}).get())
+        open->dispose();
+}
+
+void MachineView::togglePayTable() {
+    if (payTableView_)
+        hidePayTable();
+    else
+        showPayTable();
+}
+
+void MachineView::showPayTable() {
+    if (payTableView_)
+        return;
+    controls::PopUpOptions options = modal();
+    options.centered = machine_.centersPayTable;
+    payTableView_ = PopUpManager::show<PayTableView>(options, machine_, layout_);
+}
+
+void MachineView::showLowBalancePopUp() {
+    PopUpManager::show<LowBalanceView>(modal());
+}
+
+void MachineView::showZeroBalancePopUp() {
+    PopUpManager::show<ZeroBalanceView>(modal());
+}
+
+void MachineView::showBigWinPopUp(double winnings) {
+    greatWinView_ = PopUpManager::show<BigWinView>(celebration(), winnings);
+}
+
+void MachineView::showMegaWinPopUp(double winnings) {
+    greatWinView_ = PopUpManager::show<MegaWinView>(celebration(), winnings);
+}
+
+void MachineView::showFiveOfAKindPopUp(int symbolId) {
+    fiveOfAKindView_ =
+        PopUpManager::show<FiveOfAKindView>(modal(), assets().texture(machine_.symbols.findTextureName(symbolId)));
+}
+
+void MachineView::showScatterStartReqPopUp(int spinsWon) {
+    scatterStartReqView_ = PopUpManager::show<ScatterStartRequestView>(modal(), machine_, layout_, spinsWon);
+}
+
+void MachineView::showScatterCompletedPopUp(const core::ScatterVO& series) {
+    PopUpManager::show<ScatterCompletedView>(modal(), machine_, layout_, series, formatter());
+}
+
+void MachineView::showMaxBetWarning(double totalBet) {
+    maxBetWarningView_ = add<MaxBetWarningView>(layout_, totalBet, formatter());
+}
+
+} // namespace korvana::games::kit

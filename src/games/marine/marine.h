@@ -1,0 +1,17 @@
+#pragma once
+
+#include "games/marine/descriptor/descriptor.h"
+#include "games/kit/machine_view.h"
+
+namespace korvana::games::marine {
+
+/// The marine machine, whose x-wild multiplies the runs that it completes.
+class Marine : public kit::MachineView {
+public:
+    Marine() : MachineView(descriptor()) {}
+
+private:
+    void mapOwn(mvc::ViewContext& context) override;
+};
+
+} // namespace korvana::games::marine

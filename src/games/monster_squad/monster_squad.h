@@ -1,0 +1,14 @@
+#pragma once
+
+#include "games/monster_squad/descriptor/descriptor.h"
+#include "games/kit/machine_view.h"
+
+namespace korvana::games::monster_squad {
+
+/// The monster squad machine, whose lines pay from either end.
+class MonsterSquad : public kit::MachineView {
+public:
+    MonsterSquad() : MachineView(descriptor()) {}
+};
+
+} // namespace korvana::games::monster_squad

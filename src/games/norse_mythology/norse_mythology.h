@@ -1,0 +1,14 @@
+#pragma once
+
+#include "games/norse_mythology/descriptor/descriptor.h"
+#include "games/kit/machine_view.h"
+
+namespace korvana::games::norse_mythology {
+
+/// The norse mythology machine, whose bonus symbols open the worlds of the tree.
+class NorseMythology : public kit::MachineView {
+public:
+    NorseMythology() : MachineView(descriptor()) {}
+};
+
+} // namespace korvana::games::norse_mythology

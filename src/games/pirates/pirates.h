@@ -1,0 +1,14 @@
+#pragma once
+
+#include "games/pirates/descriptor/descriptor.h"
+#include "games/kit/machine_view.h"
+
+namespace korvana::games::pirates {
+
+/// The pirates machine, whose bonus symbols start the treasure hunt.
+class Pirates : public kit::MachineView {
+public:
+    Pirates() : MachineView(descriptor()) {}
+};
+
+} // namespace korvana::games::pirates
