@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "platform/display/button.h"
 #include "platform/display/stage.h"
 #include "platform/mvc/injector.h"
 #include "platform/runtime/temporary_folder.h"
@@ -80,6 +81,14 @@ public:
     /// Queues the stops of one coming spin.
     void stops(std::vector<int> stops) { random_->queueSpin(std::move(stops)); }
 
+    /// So many paid spins, tapping through every pop-up, free spin and bonus game, until the machine rests.
+    void play(int spins);
+    /// Taps through what the machine shows until the event comes, without starting a spin.
+    void playUntil(const EventType& event);
+    void playUntil(std::string_view what, const std::function<bool()>& isThere);
+    /// The buttons that can be tapped now in the machine's pop-ups and its mini-game.
+    std::vector<display::Button*> choices();
+
     PlayerState state();
     std::string tree();
     void shot(const std::filesystem::path& file);
@@ -116,6 +125,7 @@ public:
 
 private:
     void start();
+    void tapThrough();
     void point(runtime::PointerInput::Phase phase, Point stagePoint);
     std::vector<display::DisplayObject*> shownNodes();
     static Point centerOf(const display::DisplayObject& node);
@@ -126,6 +136,7 @@ private:
     app::Options options_;
     std::shared_ptr<RiggedRandom> random_ = std::make_shared<RiggedRandom>();
     std::optional<Trace> trace_;
+    std::size_t tapsThrough_ = 0;
     std::unique_ptr<app::Application> application_;
 };
 

@@ -15,6 +15,7 @@ constexpr display::Color counterBoxColor = 0xFFCC00;
 } // namespace
 
 MachineHeaderView::MachineHeaderView(const core::Layout& layout) {
+    name = "MachineHeaderView";
     moveTo(placeOf(layout, {GAME_TITLE_X, GAME_TITLE_Y}));
     // It may reach over the reels, where a swipe must still begin.
     touchable = false;
@@ -27,8 +28,7 @@ MachineHeaderView::MachineHeaderView(const core::Layout& layout) {
 
 void MachineHeaderView::addTitle(const core::Layout& layout) {
     constexpr TextKeys keys{PlaceKeys{GAME_HEADER_FREE_SPINS_COUNT_X, GAME_HEADER_FREE_SPINS_COUNT_Y},
-                            GAME_HEADER_FREE_SPINS_COUNT_WIDTH,
-                            GAME_HEADER_FREE_SPINS_COUNT_HEIGHT,
+                            GAME_HEADER_FREE_SPINS_COUNT_WIDTH, GAME_HEADER_FREE_SPINS_COUNT_HEIGHT,
                             GAME_HEADER_FREE_SPINS_COUNT_FONT_SIZE};
     title_ = &addImage(*this, GameAssets::BKG_MACHINE_TITLE);
     count_ = &addText(*this, layout, keys, "", countColors, GAME_HEADER_FREE_SPINS_COUNT_STROKE_SIZE);
@@ -37,11 +37,10 @@ void MachineHeaderView::addTitle(const core::Layout& layout) {
 
 void MachineHeaderView::addCounterBox(const core::Layout& layout) {
     constexpr TextKeys keys{PlaceKeys{IPHONE_FREE_SPINS_COUNTER_TEXT_X, IPHONE_FREE_SPINS_COUNTER_TEXT_Y},
-                            IPHONE_FREE_SPINS_COUNTER_TEXT_WIDTH,
-                            IPHONE_FREE_SPINS_COUNTER_TEXT_HEIGHT,
+                            IPHONE_FREE_SPINS_COUNTER_TEXT_WIDTH, IPHONE_FREE_SPINS_COUNTER_TEXT_HEIGHT,
                             IPHONE_FREE_SPINS_COUNTER_TEXT_FONT_SIZE};
-    auto& box = addAt<Container>(layout[IPHONE_FREE_SPINS_COUNTER_CONTAINER_X],
-                                 layout[IPHONE_FREE_SPINS_COUNTER_CONTAINER_Y]);
+    auto& box =
+        addAt<Container>(layout[IPHONE_FREE_SPINS_COUNTER_CONTAINER_X], layout[IPHONE_FREE_SPINS_COUNTER_CONTAINER_Y]);
     addImage(box, GameAssets::BKG_FREES_SPINS_IPHONE);
     count_ = &addText(box, layout, keys, "", counterBoxColor);
     counter_ = &box;

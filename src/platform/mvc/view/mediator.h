@@ -37,13 +37,14 @@ protected:
     }
 
     /// Answers a context event with a method of the view, which takes the payload or nothing.
-    template <class Payload, class Method>
-    void callView(const Event<Payload>& event, Method method) {
-        listen(event, [this, method]([[maybe_unused]] const Payload& payload) {
-            if constexpr (std::is_invocable_v<Method, View&>)
-                std::invoke(method, view());
+    /// The method may be one of a subclass of the view, for a mediator that extends another.
+    template <class Payload, class Signature, class Target>
+    void callView(const Event<Payload>& event, Signature Target::*method) {
+        listen(event, [&target = dynamic_cast<Target&>(view()), method]([[maybe_unused]] const Payload& payload) {
+            if constexpr (std::is_invocable_v<decltype(method), Target&>)
+                std::invoke(method, target);
             else
-                std::invoke(method, view(), payload);
+                std::invoke(method, target, payload);
         });
     }
 

@@ -1,0 +1,93 @@
+#include "tools/drive/driver.h"
+
+#include "core/view/modules.h"
+#include "games/common/events/game_events.h"
+#include "games/common/view/balance_pop_ups.h"
+#include "games/common/view/game_common_assets.h"
+#include "platform/controls/pop_up_manager.h"
+#include "platform/display/button.h"
+
+#include <algorithm>
+#include <span>
+
+namespace korvana::drive {
+namespace {
+
+using display::Button;
+using display::DisplayObject;
+
+/// Between two looks at the screen.
+constexpr double glanceSeconds = 0.25;
+
+/// Whether the node belongs to something that waits for the player: a pop-up of the machine, or its mini-game.
+bool awaitsPlayer(const DisplayObject& node, const DisplayObject* machine) {
+    for (const DisplayObject* part = &node; part; part = part->parent())
+        if (part->parent() == machine)
+            return controls::PopUpManager::isPopUp(*part) || dynamic_cast<const core::IMiniGameModule*>(part);
+    return false;
+}
+
+bool cameSince(const Trace& trace, std::size_t first, const EventType& event) {
+    const auto recent = std::span(trace.events()).subspan(first);
+    return std::ranges::find(recent, event.name(), &TracedEvent::type) != recent.end();
+}
+
+} // namespace
+
+std::vector<Button*> Driver::choices() {
+    std::vector<Button*> buttons = shown<Button>();
+    std::erase_if(buttons, [this](const Button* button) {
+        return !button->enabled() || !awaitsPlayer(*button, screen()) || stage().hitTest(centerOf(*button)) != button;
+    });
+    return buttons;
+}
+
+void Driver::tapThrough() {
+    if (!shown<games::ZeroBalanceView>().empty())
+        throw DriveError("the player has run out of coins");
+    std::vector<Button*> buttons = choices();
+    std::erase_if(buttons, [](const Button* button) {
+        return button->shownTexture() == games::GameCommonAssets::LOW_BALANCE_BUY_BTN_UP;
+    });
+    // Taking the choices in turn leads down every road of a mini-game sooner or later.
+    if (!buttons.empty())
+        tap(*buttons[tapsThrough_++ % buttons.size()]);
+}
+
+void Driver::playUntil(std::string_view what, const std::function<bool()>& isThere) {
+    double lastEventAt = runtime::realTime();
+    while (!isThere()) {
+        const std::size_t seen = trace_->events().size();
+        tapThrough();
+        if (!isThere())
+            wait(glanceSeconds);
+        // A series of free spins may take any time, so only silence counts against the patience.
+        if (trace_->events().size() != seen)
+            lastEventAt = runtime::realTime();
+        if (runtime::realTime() - lastEventAt >= patience)
+            throw DriveError("waited in vain for " + std::string(what));
+    }
+}
+
+void Driver::playUntil(const EventType& event) {
+    const std::size_t first = trace_->events().size();
+    playUntil(event.name(), [&] { return cameSince(*trace_, first, event); });
+}
+
+void Driver::play(int spins) {
+    if (!dynamic_cast<core::IGameModule*>(screen()))
+        throw DriveError("no machine is open");
+    const auto rests = [this] {
+        const auto* const spin = dynamic_cast<Button*>(find("SpinButton"));
+        return spin && spin->enabled() && stage().hitTest(centerOf(*spin)) == spin;
+    };
+    playUntil("the spin button", rests);
+    for (int spin = 0; spin < spins; ++spin) {
+        tap("SpinButton");
+        // Every paid spin ends with this, after all the free spins and bonus games that it brings.
+        playUntil(games::ScatterEventType::NO_SCATTER);
+        playUntil("the spin button", rests);
+    }
+}
+
+} // namespace korvana::drive
