@@ -1,12 +1,10 @@
 #include "tools/bake/art_packages.h"
 
 #include <fmt/format.h>
-#include <glib.h>
 #include <hb.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 
 namespace korvana::bake {
@@ -61,22 +59,21 @@ struct IllustrationSet {
 };
 constexpr IllustrationSet sets[] = {{"noto:", "noto", 128}, {"", "fluent-emoji", 32}};
 
-/// One member of a set's icons.json. The file holds 100 MB, so it is searched for the name instead of parsed whole.
-nlohmann::json entryOf(const Path& file, const std::string& name) {
-    const std::unique_ptr<GMappedFile, decltype(&g_mapped_file_unref)> mapped(
-        g_mapped_file_new(file.c_str(), false, nullptr), g_mapped_file_unref);
-    if (!mapped)
-        throw std::runtime_error("cannot read " + file.string());
-    const char* text = g_mapped_file_get_contents(mapped.get());
-    const std::string opening = "\t\t\"" + name + "\": {";
-    const void* found = memmem(text, g_mapped_file_get_length(mapped.get()), opening.data(), opening.size());
-    nlohmann::json entry;
-    if (found) {
-        std::ifstream in(file, std::ios::binary);
-        in.seekg(static_cast<const char*>(found) - text + std::ssize(opening) - 1);
-        in >> entry;
+/// Where each member of an icons.json starts. The file holds 100 MB, so it is not parsed whole; it is laid out with
+/// each name on a line of its own, two tabs in.
+std::map<std::string, std::streamoff> indexOf(const Path& file) {
+    constexpr std::string_view opening = "\t\t\"", closing = "\": {";
+    std::map<std::string, std::streamoff> index;
+    std::ifstream in(file, std::ios::binary);
+    std::streamoff offset = 0;
+    for (std::string line; std::getline(in, line);) {
+        offset += std::ssize(line) + 1;
+        if (line.starts_with(opening) && line.ends_with(closing))
+            index.emplace(line.substr(opening.size(), line.size() - opening.size() - closing.size()), offset - 2);
     }
-    return entry;
+    if (index.empty())
+        throw std::runtime_error("cannot read " + file.string());
+    return index;
 }
 
 } // namespace
@@ -161,9 +158,17 @@ Illustrations::Illustrations(const Path& packages) : folder_(packages / "@iconif
 
 Illustration Illustrations::find(const std::string& name) const {
     const auto& set = *std::ranges::find_if(sets, [&](const auto& each) { return name.starts_with(each.prefix); });
-    const auto entry = entryOf(folder_ / set.package / "icons.json", name.substr(set.prefix.size()));
-    if (entry.is_null())
+    const Path file = folder_ / set.package / "icons.json";
+    const std::lock_guard lock(guard_);
+    auto& index = indexes_[file];
+    if (index.empty())
+        index = indexOf(file);
+    const auto place = index.find(name.substr(set.prefix.size()));
+    if (place == index.end())
         throw std::runtime_error(fmt::format("there is no illustration named \"{}\"", name));
+
+    nlohmann::json entry;
+    std::ifstream(file, std::ios::binary).seekg(place->second) >> entry;
     if (entry.contains("parent"))
         throw std::runtime_error(
             fmt::format("the illustration \"{}\" goes by the name {}", name, entry["parent"].dump()));

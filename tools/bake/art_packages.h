@@ -53,6 +53,8 @@ public:
 private:
     Path folder_;
     std::string version_;
+    mutable std::mutex guard_;
+    mutable std::map<Path, std::map<std::string, std::streamoff>> indexes_;
 };
 
 } // namespace korvana::bake

@@ -10,7 +10,6 @@
 #include <atomic>
 
 namespace korvana::bake {
-namespace fs = std::filesystem;
 namespace {
 
 /// A module on its way through the baking of one class.
@@ -22,16 +21,6 @@ struct Batch {
 };
 
 using Batches = std::map<std::string, Batch>;
-
-std::vector<Path> recipesIn(const Path& folder) {
-    std::vector<Path> recipes;
-    if (fs::is_directory(folder))
-        for (const auto& file : fs::directory_iterator(folder))
-            if (file.path().string().ends_with("recipe.lua"))
-                recipes.push_back(file.path());
-    std::ranges::sort(recipes);
-    return recipes;
-}
 
 class Baker {
 public:
@@ -57,7 +46,7 @@ private:
         Batches batches;
         for (const Package& package : packages)
             for (const Module& module : package.modules)
-                batches[module.name].recipes = recipesIn(options_.content / module.name);
+                batches[module.name].recipes = recipesOf(options_.content, module.name);
 
         runRecipes(batches, resolution);
         makeProducts(batches, resolution);

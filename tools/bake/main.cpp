@@ -1,6 +1,7 @@
 #include "tools/bake/baker.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -26,9 +27,19 @@ core::ResolutionVO classNamed(const std::string& name) {
     throw std::invalid_argument("no resolution class \"" + name + "\"; there are" + known);
 }
 
+/// Rendering takes and frees whole images all the time. Handing each back to the system and faulting it in again
+/// would take as long as the drawing.
+void keepFreedMemory() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 256 * megabyte);
+    mallopt(M_TOP_PAD, 64 * megabyte);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
+    keepFreedMemory();
     // The program lies in build/<preset>/.
     const auto build = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
     bake::BakeOptions options{.content = build.parent_path() / "content",

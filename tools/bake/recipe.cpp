@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvana::bake {
@@ -152,6 +153,16 @@ private:
 };
 
 } // namespace
+
+std::vector<Path> recipesOf(const Path& content, const std::string& module) {
+    std::vector<Path> recipes;
+    if (std::filesystem::is_directory(content / module))
+        for (const auto& file : std::filesystem::directory_iterator(content / module))
+            if (file.path().string().ends_with("recipe.lua"))
+                recipes.push_back(file.path());
+    std::ranges::sort(recipes);
+    return recipes;
+}
 
 Orders runRecipe(const Path& content, const std::string& module, const Path& recipe,
                  const core::ResolutionVO& resolution, const Typefaces& typefaces) {

@@ -39,6 +39,9 @@ struct Orders {
     std::vector<DataOrder> data;
 };
 
+/// The files of a module whose names end in "recipe.lua". A module may have none.
+std::vector<Path> recipesOf(const Path& content, const std::string& module);
+
 /// Runs a recipe of a module for one resolution class. Nothing is rendered yet, so this is quick.
 Orders runRecipe(const Path& content, const std::string& module, const Path& recipe,
                  const core::ResolutionVO& resolution, const Typefaces& typefaces);

@@ -110,7 +110,7 @@ function art.shine(box, content, t)
   if t <= 0 or t >= 1 then return "" end
   local band = box.h * 0.5
   local light = art.rect { x = -band / 2, y = -box.h, w = band, h = 2 * box.h,
-    fill = art.linear({ "#ffffff00", "#ffffffb0", "#ffffff00" }, 0) }
+    fill = art.linearBetween({ "#ffffff00", "#ffffffc0", "#ffffff00" }, -band / 2, 0, band / 2, 0) }
   return art.mask(box, art.layer(box, content, { tint = "#fff" }),
     art.at((box.x or 0) - band + (box.w + 2 * band) * t, (box.y or 0) + box.h / 2, light, { rotate = 22 }))
 end

@@ -111,6 +111,11 @@ function art.linear(stops, angle)
   return art.define("linearGradient", { x1 = 0.5 - dx, y1 = 0.5 - dy, x2 = 0.5 + dx, y2 = 0.5 + dy }, stopsOf(stops))
 end
 
+--- A gradient between two points. Use it on what is rotated, where librsvg takes a shape's box for larger than it is.
+function art.linearBetween(stops, x1, y1, x2, y2)
+  return art.define("linearGradient", { gradientUnits = "userSpaceOnUse", x1 = x1, y1 = y1, x2 = x2, y2 = y2 }, stopsOf(stops))
+end
+
 --- The centre and the radius are shares of the shape's box.
 function art.radial(stops, x, y, r)
   return art.define("radialGradient", { cx = x or 0.5, cy = y or 0.5, r = r or 0.5 }, stopsOf(stops))
