@@ -1,5 +1,5 @@
 #include "core/embedded/configurations.h"
-#include ""
+#include "tests/support/runtime/test_runtime.h"
 #include "tools/bake/baker.h"
 #include "tools/bake/cache.h"
 #include "tools/bake/image.h"
@@ -186,16 +186,19 @@ TEST_F(BakerTest, PutsEverythingWhereTheEmbeddedConfigurationLooks) {
         for (const auto& file : filesIn(options.output / "app/assets"))
             onDevice.push_back("app:/assets/" + file.first.string());
         for (const auto& download : {config["basicAssets"], norse})
-            for (const auto& entry : entriesOf(options.output.string() + "/host" + download["remote"][id].get<std::string>()))
+            for (const auto& entry :
+                 entriesOf(options.output.string() + "/host" + download["remote"][id].get<std::string>()))
                 onDevice.push_back(download["local"]["baseDir"][id].get<std::string>() + entry);
 
         const std::pair<nlohmann::json, std::string> modules[] = {
-            {config["preloader"], ""}, {config["shell"], ""}, {config["lobby"], ""},
-            {config["games"]["common"]["main-game"], ""}, {norse, "main-game/"}, {norse, "bonus/"}};
+            {config["preloader"], ""}, {config["shell"], ""},
+            {config["lobby"], ""},     {config["games"]["common"]["main-game"], ""},
+            {norse, "main-game/"},     {norse, "bonus/"}};
         for (const auto& [entry, inner] : modules)
             EXPECT_THAT(onDevice, testing::Contains(entry["local"]["baseDir"][id].get<std::string>() + inner +
                                                     entry["local"]["imgRes"][id].get<std::string>() + "t.png"));
-        EXPECT_EQ(config["basicAssets"]["local"]["baseDir"][id], id == "wh-1280x720" ? "app:/assets/" : "app-storage:/assets/");
+        EXPECT_EQ(config["basicAssets"]["local"]["baseDir"][id],
+                  id == "wh-1280x720" ? "app:/assets/" : "app-storage:/assets/");
     }
 }
 
@@ -209,7 +212,8 @@ TEST_F(BakerTest, AtlasesKeepATrimmedTexturesPlaceAndStraightAlpha) {
     pugi::xml_document xml;
     xml.load_file(installed("preloader/images/960x640/atlas-preloader-main-0.xml").c_str());
     const auto atlas = xml.child("TextureAtlas");
-    const Image page = decodePng(readFile(installed("preloader/images/960x640") / atlas.attribute("imagePath").value()));
+    const Image page =
+        decodePng(readFile(installed("preloader/images/960x640") / atlas.attribute("imagePath").value()));
     const auto pixelOf = [&](const char* name, int x, int y) {
         const auto sub = atlas.find_child_by_attribute("name", name);
         const auto number = [&](const char* attribute) { return sub.attribute(attribute).as_int(); };
