@@ -2,6 +2,7 @@
 
 #include "platform/base/event_dispatcher.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/runtime.h"
 
 #include <algorithm>
 
@@ -9,6 +10,9 @@ namespace korvana::drive {
 
 Trace::Trace(std::function<void(const TracedEvent&)> onEvent) {
     EventDispatcher::setTracer([this, onEvent = std::move(onEvent)](std::string_view type, const auto& payload) {
+        // The driver's own input would bury the game's events.
+        if (type == runtime::RuntimeEventType::POINTER.name())
+            return;
         const TracedEvent event{runtime::realTime(), std::string(type), payload()};
         events_.push_back(event);
         onEvent(event);

@@ -35,6 +35,7 @@ using HttpDone = std::function<void(HttpResponse response)>;
 /// Sends a request over http or https and answers in a later turn. Certificates are verified, and connections are kept
 /// for the next request. A GET follows redirects and is broken off when its owner ends; a POST is carried through.
 /// Requests run side by side, so whoever needs an order waits for each answer.
+/// One whose kept connection dies before the answer is sent again, so a POST must be safe to repeat.
 void httpRequest(const Owner& owner, HttpRequest request, HttpDone done, Progress progress = {});
 
 inline void httpGet(const Owner& owner, std::string url, HttpDone done, Progress progress = {}) {

@@ -1,0 +1,68 @@
+#include "platform/runtime/runtime.h"
+#include "tests/support/process/child_process.h"
+#include "tests/support/runtime/test_runtime.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace korvana::test {
+namespace {
+
+using testing::HasSubstr;
+
+struct Programs : testing::Test {
+    /// Runs a shell line in a fresh home folder, without a display, and gives its status and all that it printed.
+    std::pair<int, std::string> run(const std::string& line) const {
+        ChildProcess shell({"/usr/bin/env", "-i", "-C", home.path(), "HOME=" + home.path().string(),
+                            "XDG_RUNTIME_DIR=" + home.path().string(), "PATH=" + runtime::executableFolder().string(),
+                            "/bin/sh", "-c", line});
+        std::string output = shell.readToEnd();
+        return {shell.wait(), output};
+    }
+
+    TempFolder home;
+};
+
+TEST_F(Programs, ThatCannotGoOnEndWithOneClearLine) {
+    home.write("file", "");
+    home.write("settings.json", R"({"serviceURL": "x"})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"korvana-rovuv --colour", "--colour"},
+        {"korvana-rovuv --size 1280", "WIDTHxHEIGHT"},
+        {"korvana-rovuv --platform palm", "android"},
+        {"korvana-rovuv --platform ios", "1136"},
+        {"korvana-rovuv --data file/below", "file/below cannot be written"},
+        {"korvana-rovuv --settings nowhere.json", "nowhere.json cannot be read"},
+        {"korvana-rovuv --settings settings.json", "serviceURL"},
+        {"korvana-rovuv", "No display"},
+        {"SDL_VIDEODRIVER=dummy korvana-rovuv", "OpenGL ES context"},
+        {"printf '# comment\\n\\njump\\n' | korvana-drive", "line 3, jump: there is no such command"},
+        {"echo tap | korvana-drive", R"(write "tap NAME" or "tap X Y")"},
+        {"echo tap btn-none | korvana-drive", "btn-none"},
+        {"echo wait soon | korvana-drive", "\"soon\" is not a number"},
+        {"echo stops 1,2 | korvana-drive", "5 stops"},
+        {"echo until NEVER | korvana-drive", "120 s in vain for NEVER"},
+    };
+    for (const auto& [line, words] : cases) {
+        SCOPED_TRACE(line);
+        const auto [status, output] = run(line);
+        EXPECT_GT(status, 0);
+        EXPECT_THAT(output, HasSubstr(words));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST_F(Programs, TheDriverPlaysAScript) {
+    home.write("script",
+               "open lobby\ntap btn-settings # and then\nuntil ModuleEventType.GAME_PAUSE_REQ\ntree\nstate\n");
+    const auto [status, output] = run("korvana-drive --size 480x320 --trace < script");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, HasSubstr("\tBasicAssetsDownloadEventType.PROGRESS\t1\n"));
+    EXPECT_THAT(output, HasSubstr("bkg-settings"));
+    EXPECT_THAT(output,
+                testing::ContainsRegex(R"(\{"balance": [1-9][0-9]*, "record": \{"balance": [1-9][0-9]*, "xp": 0\}\})"));
+}
+
+} // namespace
+} // namespace korvana::test

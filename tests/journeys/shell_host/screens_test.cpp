@@ -1,0 +1,137 @@
+#include "core/events/module_events.h"
+#include "platform/controls/pop_up_manager.h"
+#include "shell/events/account_events.h"
+#include "shell/events/load_events.h"
+#include "shell/events/session_events.h"
+#include "shell/events/settings_events.h"
+#include "shell/events/shop_events.h"
+#include "shell/view/header_view.h"
+#include "shell/view/question_pop_ups.h"
+#include "shell/view/settings_views.h"
+#include "tests/support/journey/journey.h"
+
+#include <gmock/gmock.h>
+
+namespace korvana::shell {
+namespace {
+
+using controls::PopUpManager;
+using core::ModuleEventType;
+using testing::ElementsAre;
+
+struct ShellScreens : testing::Test {
+    ShellScreens() { game.openLobby(); }
+
+    void send(const Event<>& event) { game.injector().events().dispatch(event); }
+    void sendFromModule(const Event<>& event) { game.injector().bus().dispatch(event); }
+
+    /// An empty screen is all that the shell needs of a machine.
+    void enterMachine() {
+        game.injector().events().dispatch(LoadEventType::GAME_INSTANCE_FETCHED, make<display::Container>);
+        PopUpManager::setRoot(game.screen());
+    }
+
+    HeaderView* header() {
+        const auto headers = game.shown<HeaderView>();
+        return headers.empty() ? nullptr : headers.front();
+    }
+
+    void tapWhenGrown(std::string_view name) {
+        game.wait(0.6);
+        game.tap(name);
+    }
+
+    test::Journey game;
+};
+
+TEST_F(ShellScreens, TheOneHeaderTravelsBetweenScreensThatHaveLoaded) {
+    const Weak first(*header());
+    const Weak lobby(*game.screen());
+    EXPECT_FALSE(game.isShown("btn-lobby"));
+
+    game.injector().bus().dispatch(ModuleEventType::LOAD_GAME_REQ, 5);
+    EXPECT_TRUE(lobby) << "a game id without a machine does nothing";
+
+    enterMachine();
+    EXPECT_FALSE(lobby);
+    EXPECT_FALSE(header());
+    const std::pair<Event<>, bool> steps[] = {{ModuleEventType::GAME_LOADED, true},
+                                              {ModuleEventType::BONUS_GAME_LOAD_REQ, false},
+                                              {ModuleEventType::BONUS_GAME_LOADED, true}};
+    for (const auto& [event, showsHeader] : steps) {
+        sendFromModule(event);
+        EXPECT_EQ(header(), showsHeader ? first.get() : nullptr) << event.name();
+    }
+
+    const Weak machine(*game.screen());
+    game.tap("btn-lobby");
+    game.until(ModuleEventType::LOBBY_LOADED);
+    EXPECT_FALSE(machine);
+    EXPECT_EQ(header(), first.get());
+    EXPECT_FALSE(game.isShown("btn-lobby"));
+}
+
+TEST_F(ShellScreens, TwoNetworkErrorsUnderTheSettingsLeaveAWorkingLobbyAfterOneReconnect) {
+    game.tap("btn-settings");
+    send(NetworkEventType::ERROR);
+    send(NetworkEventType::ERROR);
+    EXPECT_EQ(game.shown<NetworkLostView>().size(), 1U);
+    EXPECT_EQ(game.screen(), nullptr);
+
+    tapWhenGrown("btn-reconnect");
+    game.tap("btn-popup-close");
+    game.openLobby();
+    EXPECT_TRUE(game.shown<SettingsView>().empty());
+
+    game.tap(game.reachTile(4));
+    EXPECT_TRUE(game.node("bkg-download-game").isWithin(*game.screen()));
+    tapWhenGrown("btn-popup-close");
+    game.tap("btn-settings");
+    EXPECT_EQ(game.shown<SettingsView>().size(), 1U);
+}
+
+TEST_F(ShellScreens, PopUpsPauseTheModulesWithoutCountingAndLeaveThemTheirOwnPopUps) {
+    enterMachine();
+    game.trace().clear();
+    for (const Event<>& event : {SettingsEventType::SHOW_SETTINGS_SCREEN, SettingsEventType::SHOW_DOWNLOAD_INFO_SCREEN,
+                                 SettingsEventType::HIDE_DOWNLOAD_INFO_SCREEN, FacebookEventType::SHOW_SIGN_OUT_VIEW})
+        send(event);
+    EXPECT_FALSE(game.shown<FbSignOutView>().at(0)->isWithin(*game.screen()));
+    send(FacebookEventType::HIDE_SIGN_OUT_VIEW);
+    EXPECT_THAT(game.trace().types({"ModuleEventType"}),
+                ElementsAre("ModuleEventType.GAME_PAUSE_REQ", "ModuleEventType.GAME_PAUSE_REQ",
+                            "ModuleEventType.GAME_RESUME_REQ"));
+
+    // The machine now runs on under the settings, and may win.
+    EXPECT_TRUE(PopUpManager::show<display::Container>({}).isWithin(*game.screen()));
+}
+
+TEST_F(ShellScreens, ABillingFailureAfterTheShopHasClosedStillOffersToReconnect) {
+    const Weak lobby(*game.screen());
+    send(IAPEventType::ERROR);
+    EXPECT_TRUE(lobby);
+    tapWhenGrown("btn-reconnect");
+    game.openLobby();
+    EXPECT_FALSE(lobby);
+}
+
+TEST_F(ShellScreens, TheRatingPromptCountsOnlyReturnsToTheLobby) {
+    const auto comeBack = [this](int times) {
+        for (; times > 0; --times) {
+            game.runtime().setActive(false);
+            game.runtime().setActive(true);
+            game.wait(0.1);
+        }
+        return game.isShown("rate-now");
+    };
+    EXPECT_FALSE(comeBack(1));
+    enterMachine();
+    EXPECT_FALSE(comeBack(3));
+    send(LoadEventType::LOBBY);
+    game.openLobby();
+    EXPECT_FALSE(comeBack(1));
+    EXPECT_TRUE(comeBack(1));
+}
+
+} // namespace
+} // namespace korvana::shell

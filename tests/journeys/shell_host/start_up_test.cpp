@@ -1,0 +1,105 @@
+#include "app/application.h"
+#include "app/main_entry.h"
+#include "platform/base/diagnostics.h"
+#include "platform/runtime/files.h"
+#include "shell/events/load_events.h"
+#include "tests/support/journey/journey.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace korvana::test {
+namespace {
+
+using Download = shell::BasicAssetsDownloadEventType;
+using namespace testing;
+
+constexpr runtime::PixelSize downloadingSize{480, 320};
+
+TEST(StartUp, RunsItsStepsInOrderAndDownloadsNothingOnTheInstalledClass) {
+    Journey game;
+    const display::Container& overlay = game.application().main().engine().nativeOverlay();
+    game.until("PRE_LOADER_ADDED");
+    game.wait(0.1);
+    EXPECT_EQ(overlay.children().size(), 1U);
+    game.wait(0.05);
+    EXPECT_EQ(overlay.children().size(), 0U);
+
+    EXPECT_THAT(game.trace().types({"shell.", "Basic", "Application", "DataEventType", "SettingsEventType.LOAD"}),
+                ElementsAre("shell.LOAD_PRE_LOADER_REQ", "shell.PRELOADER_ASSETS_LOADED",
+                            "ApplicationEventType.FIRST_TIME_SETUP_REQUEST",
+                            "ApplicationEventType.FIRST_TIME_SETUP_DONE", "shell.AssetEventType.LOAD_REQ",
+                            "shell.AssetEventType.LOAD_COMPLETED", "DataEventType.LOAD_GENERIC_DATA_REQ",
+                            "SettingsEventType.LOAD_SETTINGS_REQ", "ApplicationEventType.INITIALIZE"));
+}
+
+TEST(StartUp, DownloadsTheBasicAssetsOnlyWhileTheyAreMissing) {
+    Journey game({.size = {1024, 768}});
+    game.until(Download::START);
+    EXPECT_THAT(game.texts(), Contains("Done"));
+    game.openLobby();
+
+    game.restart();
+    game.openLobby();
+    EXPECT_EQ(game.trace().count(Download::START), 0U);
+
+    runtime::deleteAsync("app-storage:/assets/lobby/");
+    game.restart();
+    game.openLobby();
+    EXPECT_EQ(game.trace().count(Download::START), 1U);
+}
+
+TEST(StartUp, OffersToTryAgainUntilTheHostHasTheArchive) {
+    const TempFolder baked;
+    std::filesystem::create_directory_symlink(app::Options().baked / "app", baked.path() / "app");
+    std::filesystem::create_directory(baked.path() / "host");
+    Journey game({.size = downloadingSize, .baked = baked.path()});
+    game.until(Download::ERROR);
+    game.tap("btn-try-again");
+    game.until(Download::ERROR);
+    EXPECT_THAT(game.texts(), ElementsAre("Internet connection lost. Please try again... "));
+
+    const char* const archive = "host/setup-assets/setup-assets-iPhone.zip";
+    baked.write(archive, runtime::readPath(app::Options().baked / archive));
+    game.tap("btn-try-again");
+    game.openLobby();
+}
+
+TEST(StartUpDeathTest, IsSoundAfterAKillWhileUnpacking) {
+    const TempFolder data;
+    const app::Options options{.size = downloadingSize, .data = data.path()};
+    const auto dieWhileUnpacking = [&] {
+        Journey game(options);
+        game.runtime().setWaitsForWork(false);
+        game.injector().events().listen(Download::PROGRESS, game.stage(), [](double ratio) {
+            if (ratio > 0.8)
+                std::raise(SIGKILL);
+        });
+        while (game.trace().count(Download::ERROR) == 0)
+            game.runtime().step();
+    };
+    EXPECT_EXIT(dieWhileUnpacking(), KilledBySignal(SIGKILL), "");
+    ASSERT_TRUE(exists(data.path() / "documents/assets"));
+
+    Journey game(options);
+    game.openLobby();
+    EXPECT_EQ(game.trace().count(Download::START), 1U);
+    EXPECT_FALSE(exists(data.path() / "documents/assets"));
+}
+
+TEST(StartUp, LogsUncaughtErrorsOfEveryKindAndGoesOn) {
+    Journey game;
+    const auto logged = [] { return runtime::readFile("app-storage:/KORVANA_ZIRUZ_LOG"); };
+    Turn::run([] { throw std::out_of_range("too far"); });
+    EXPECT_THAT(logged(), StartsWith("error: std::out_of_range: too far && msg: too far\nstack trace: "));
+    Turn::run([] { throw 7; });
+    EXPECT_THAT(logged(), EndsWith("\nsomething else: int\n\n\n"));
+    reportUncaughtError("unheard");
+    EXPECT_EQ(logged(), "error: unheard && msg: unheard\nerror type is ErrorEvent\n\n\n");
+    EXPECT_EQ(game.takeProblems().size(), 3U);
+    game.openLobby();
+}
+
+} // namespace
+} // namespace korvana::test

@@ -1,0 +1,243 @@
+#include "core/events/data_events.h"
+#include "core/layout/screen_model.h"
+#include "core/view/kv_asset_manager.h"
+#include "shell/config/app_config.h"
+#include "shell/events/session_events.h"
+#include "shell/extensions/extensions_manager.h"
+#include "shell/host/asset_loading.h"
+#include "shell/host/basic_assets.h"
+#include "shell/host/game_assets_service.h"
+#include "shell/host/session.h"
+#include "tests/shell/host/host_fixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace korvana::shell {
+namespace {
+
+using Basic = BasicAssetsDownloadEventType;
+using Manner = test::WebHost::Manner;
+using namespace testing;
+
+constexpr std::string_view configuration = R"({
+  "basicAssets": {"local": {"baseDir": {"ipad": "app-storage:/assets/"}}, "remote": {"ipad": "/basic.zip"}, "size": {"ipad": 1}},
+  "shell": {"local": {"baseDir": {"ipad": "app-storage:/assets/shell/"}}},
+  "lobby": {"local": {"baseDir": {"ipad": "app-storage:/assets/lobby/"}}},
+  "preloader": {"local": {"baseDir": {"ipad": "app:/"}, "imgRes": {"ipad": "images/"}}},
+  "games": {
+    "0": {"local": {"baseDir": {"ipad": "app-storage:/games/a/"}}, "remote": {"ipad": "/a.zip"}, "size": {"ipad": 1}},
+    "1": {"local": {"baseDir": {"ipad": "app-storage:/games/b/"}}, "remote": {"ipad": "/b.zip"}, "size": {"ipad": 2}},
+    "common": {"main-game": {"local": {}}, "bonus": {"local": {}}},
+    "notes": "not a machine"
+  }})";
+
+constexpr double megabyte = 1024 * 1024;
+
+/// The real files, on a disk that a test can fill or make forgetful.
+struct Disk : core::FileSystemService {
+    double spaceAvailableOnWritableDirectory() const override { return space; }
+    void saveFileAsBytesAsync(const Owner& owner, std::string_view address, std::string bytes, runtime::Outcome outcome,
+                              bool preventBackup) const override {
+        FileSystemService::saveFileAsBytesAsync(owner, divertTo.value_or(address), bytes, outcome, preventBackup);
+    }
+
+    double space = 100 * megabyte;
+    std::optional<std::string_view> divertTo;
+};
+
+struct Downloads : HostFixture {
+    Downloads() {
+        injector.mapValue<core::ConfigVO>(config);
+        injector.mapFactory<core::FileSystemService>([this](mvc::Injector&) { return disk; });
+        injector.mapValue<core::IAppConfigModel>(names);
+        injector.mapSingleton<GameAssetsService>();
+        names.initGamesInfo({{0, "Aye"}, {1, "Bee"}});
+        mapAssetLoading(context, configuration);
+        mapFirstTimeSetup(context);
+        mapSession(context, {});
+        context.events().dispatch(core::DataEventType::LOAD_ASSETS_URL_CONFIG_DATA);
+        serveAll();
+        hear(Basic::START, Basic::ERROR, Basic::DISK_SPACE_NOT_AVAIL, Basic::COMPLETED,
+             ApplicationEventType::FIRST_TIME_SETUP_DONE, GameAssetsEventType::DOWNLOAD_COMPLETED,
+             NetworkEventType::ERROR);
+        context.events().listen(GameAssetsEventType::DOWNLOAD_ERROR, context,
+                                [this](const auto& game) { heard.push_back("DOWNLOAD_ERROR " + game.gameName); });
+    }
+
+    void serveAll() {
+        for (const char* path : {"/basic.zip", "/a.zip", "/b.zip"})
+            host.serve(path, archive);
+    }
+
+    void requestSetup() { context.events().dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST); }
+    GameAssetsService& games() { return injector.get<GameAssetsService>(); }
+
+    std::vector<std::string> filesOnDevice() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime.dataFolder.path()))
+            if (!entry.is_directory())
+                names.push_back(entry.path().filename());
+        return names;
+    }
+
+    const std::string archive = test::zipBytes({{"shell/s", "the shell"}, {"lobby/l", "the lobby"}});
+    core::ScreenModel screen{{1024, 768}};
+    core::KVAssetManager stores;
+    core::ConfigVO config{{.contentUrl = host.address() + "/", .archiveAccessParameters = "Signature=SECRET"}};
+    ExtensionsManager extensions{{}, config};
+    std::shared_ptr<Disk> disk = std::make_shared<Disk>();
+    AppConfigModel names;
+};
+
+struct Fault {
+    const char* name;
+    bool isInUnpacking;
+    void (*cause)(Downloads&, const std::string& path);
+};
+
+struct FaultyDownloads : Downloads, WithParamInterface<Fault> {
+    void expectNothingInstalledThenMend() {
+        EXPECT_THAT(filesOnDevice(), Each("elsewhere"));
+        EXPECT_THAT(runtime.consoleLines, Each(Not(HasSubstr("SECRET"))));
+        EXPECT_FALSE(runtime::executesInBackground());
+        disk->divertTo.reset();
+        host.setListening(true);
+        serveAll();
+    }
+};
+
+const Fault faults[] = {
+    {"Refused", false, [](Downloads& test, auto&) { test.host.setListening(false); }},
+    {"NotFound", false, [](Downloads& test, auto& path) { test.host.forget(path); }},
+    {"CutShort", false, [](Downloads& test, auto& path) { test.host.serve(path, test.archive, Manner::CutShort); }},
+    {"SaveFails", false, [](Downloads& test, auto&) { test.disk->divertTo = "app:/read-only"; }},
+    {"SavedArchiveGone", false, [](Downloads& test, auto&) { test.disk->divertTo = "documents:/elsewhere"; }},
+    {"Corrupt", true,
+     [](Downloads& test, auto& path) {
+         test.host.serve(path, std::string(test.archive).replace(test.archive.find("the lobby"), 3, "THE"));
+     }},
+    {"ClimbsOut", true,
+     [](Downloads& test, auto& path) {
+         test.host.serve(path, test::zipBytes({{"shell/s", "s"}, {"lobby/l", "l"}, {"../evil", "x"}}));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, FaultyDownloads, ValuesIn(faults), [](const auto& info) { return info.param.name; });
+
+TEST_P(FaultyDownloads, OfTheBasicAssetsEndInTheErrorAndARetrySucceeds) {
+    GetParam().cause(*this, "/basic.zip");
+    requestSetup();
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("START", "ERROR"));
+    EXPECT_THAT(runtime.consoleLines,
+                ElementsAre(HasSubstr(GetParam().isInUnpacking ? "UnZip Error" : "Basic Assets Download Error")));
+    expectNothingInstalledThenMend();
+
+    requestSetup();
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("START", "FIRST_TIME_SETUP_DONE", "COMPLETED"));
+}
+
+TEST_P(FaultyDownloads, OfAMachineEndInTheirErrorAndARetrySucceeds) {
+    GetParam().cause(*this, "/a.zip");
+    games().loadGame(0);
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre(GetParam().isInUnpacking ? "DOWNLOAD_ERROR Aye" : "ERROR"));
+    EXPECT_FALSE(games().isGameDownloading(0) || games().isGamePresentLocally(0));
+    expectNothingInstalledThenMend();
+
+    games().loadGame(0);
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("DOWNLOAD_COMPLETED 0"));
+    EXPECT_TRUE(games().isGamePresentLocally(0));
+}
+
+TEST_F(Downloads, TheBasicAssetsNeedRoomReportProgressAndComeOnce) {
+    hear(Basic::PROGRESS);
+    disk->space = 2 * megabyte;
+    requestSetup();
+    EXPECT_THAT(takeHeard(), ElementsAre("DISK_SPACE_NOT_AVAIL"));
+
+    disk->space += 1;
+    requestSetup();
+    EXPECT_TRUE(runtime::executesInBackground());
+    runtime.advance(0.75);
+    EXPECT_THAT(takeHeard(), ElementsAre("START", "PROGRESS 0.8", "PROGRESS 1"));
+    runtime.advance(0.05);
+    EXPECT_THAT(takeHeard(), Contains("FIRST_TIME_SETUP_DONE"));
+    EXPECT_THAT(filesOnDevice(), UnorderedElementsAre("s", "l"));
+
+    requestSetup();
+    EXPECT_THAT(takeHeard(), ElementsAre("FIRST_TIME_SETUP_DONE"));
+    EXPECT_THAT(host.requests(), ElementsAre(Field(&test::WebHost::Request::target, "/basic.zip?Signature=SECRET")));
+}
+
+TEST_F(Downloads, TheTransferCountsAsNothingWhileItsSizeIsUnknown) {
+    hear(Basic::PROGRESS);
+    host.serve("/basic.zip", archive, Manner::Chunked);
+    requestSetup();
+    runtime.settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("START", "PROGRESS 0", "PROGRESS 1"));
+}
+
+TEST_F(Downloads, InTheBackgroundProgressIsDroppedAndOutcomesWait) {
+    hear(Basic::PROGRESS, GameAssetsEventType::DOWNLOAD_PROGRESS_UPDATE);
+    host.forget("/a.zip");
+    runtime.setActive(false);
+    requestSetup();
+    games().loadGame(0);
+    runtime.advance(5);
+    EXPECT_THAT(takeHeard(), ElementsAre("START"));
+    EXPECT_EQ(games().activeDownloads(), 0);
+
+    runtime.setActive(true);
+    EXPECT_THAT(takeHeard(), ElementsAre("ERROR"));
+    runtime.advance(0.8);
+    EXPECT_THAT(takeHeard(), Contains("COMPLETED"));
+}
+
+TEST_F(Downloads, MachinesQueueForOneSlot) {
+    hear(SessionEventType::REQUEST_BACKGROUND_EXECUTION, SessionEventType::SUSPEND_BACKGROUND_EXECUTION);
+    host.serve("/b.zip", archive, Manner::Held);
+    runtime.setWaitsForWork(false);
+    games().loadGame(1);
+    games().loadGame(0);
+    while (games().findDownloadedRatio(1) == 0)
+        runtime.settle();
+    EXPECT_NEAR(games().findDownloadedRatio(1), 0.4, 0.01);
+    EXPECT_EQ(games().findDownloadedRatio(0), 0);
+    EXPECT_TRUE(games().isGameDownloading(0));
+    EXPECT_EQ(host.requests().size(), 1U);
+
+    host.release();
+    runtime.setWaitsForWork(true);
+    runtime.advance(0.5);
+    EXPECT_THAT(heard, ElementsAre(StartsWith("REQUEST"), StartsWith("REQUEST"), StartsWith("SUSPEND"),
+                                   StartsWith("SUSPEND"), "DOWNLOAD_COMPLETED 1", "DOWNLOAD_COMPLETED 0"));
+    EXPECT_FALSE(runtime::executesInBackground());
+}
+
+TEST_F(Downloads, ADeletedMachineIsAbsentAtOnceAndCanComeAgain) {
+    games().loadGame(0);
+    runtime.settle();
+    games().deleteGame(0);
+    EXPECT_FALSE(games().isGamePresentLocally(0));
+    games().loadGame(0);
+    runtime.settle();
+    EXPECT_THAT(filesOnDevice(), UnorderedElementsAre("s", "l"));
+
+    disk->space = 4 * megabyte;
+    EXPECT_TRUE(games().isDiskSpaceAvailableForGame(0));
+    EXPECT_FALSE(games().isDiskSpaceAvailableForGame(1));
+}
+
+TEST_F(Downloads, AConfigurationThatDoesNotParseStopsTheStart) {
+    mvc::Context other;
+    mapAssetLoading(other, "{");
+    other.events().listen(AssetsEventType::LOAD_PRE_LOADER_REQ, other, [] { ADD_FAILURE(); });
+    other.events().dispatch(core::DataEventType::LOAD_ASSETS_URL_CONFIG_DATA);
+    EXPECT_THAT(runtime.consoleLines, ElementsAre(StartsWith("[ Korvana Rovuv ] Could not parse AssetsUrlConfig: ")));
+}
+
+} // namespace
+} // namespace korvana::shell
