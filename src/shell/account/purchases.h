@@ -24,6 +24,8 @@ public:
     IAPProductVO products() const;
 
     bool hasProductDetails() const { return price_.has_value(); }
+    /// The store's prices by position, once there are product details.
+    const std::vector<std::string>& price() const { return price_.value(); }
     void setPrice(std::vector<std::string> price) { price_ = std::move(price); }
 
 private:

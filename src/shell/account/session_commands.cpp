@@ -23,8 +23,8 @@ SessionStep::SessionStep(mvc::Injector& injector)
 void SessionStep::holdForThisSession() {
     hold();
     ++awaited_;
-    for (const auto& end :
-         {NetworkEventType::ERROR, ApplicationEventType::INITIALIZE_REQ, SessionEventType::SESSION_INIT_REQ})
+    for (const auto& end : {NetworkEventType::ERROR, ApplicationEventType::INITIALIZE_REQ,
+                            SessionEventType::SESSION_INIT_REQ, SessionEventType::SESSION_INITIALIZED})
         listen(end, [this] { release(); });
 }
 

@@ -21,8 +21,8 @@ public:
     explicit SessionStep(mvc::Injector& injector);
 
 protected:
-    /// Wraps what is to follow a service's answer, and holds the step until then. A network error or a new session
-    /// ends the wait, so that an answer that comes late cannot start a second chain.
+    /// Wraps what is to follow a service's answer, and holds the step until then. A network error, a new session
+    /// or the choice of a player ends the wait, so that an answer that comes late cannot carry on a second chain.
     template <class Then>
     auto await(Then then) {
         holdForThisSession();

@@ -1,0 +1,99 @@
+#include "shell/events/account_events.h"
+#include "shell/events/session_events.h"
+#include "tests/support/fault_proxy/fault_proxy.h"
+#include "tests/support/journey/journey.h"
+#include "tests/support/process/child_process.h"
+
+#include <gmock/gmock.h>
+
+namespace korvana::test {
+namespace {
+
+using shell::NetworkEventType;
+
+constexpr double startCoins = 10'000;
+/// What the row holds that the shop comes up with.
+constexpr double package = 420'000;
+
+/// Taps each button in turn, once its pop-up has grown in.
+void tapThrough(Journey& game, std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) {
+        game.waitUntilShown(button);
+        game.wait(0.6);
+        game.tap(button);
+    }
+}
+
+void buyCoins(Journey& game) {
+    tapThrough(game, {"btn-buy-coins", "btn-popup-buy-coins", "sandbox-buy"});
+}
+
+void expectLobbyWith(Journey& game, double coins) {
+    game.waitUntilShown("btn-settings");
+    const drive::PlayerState state = game.state();
+    EXPECT_EQ(state.balance, coins);
+    EXPECT_EQ(state.record.balance, coins);
+}
+
+TEST(AccountJourney, AGuestBuysCoinsQuitsAndFindsThemAgain) {
+    Journey game;
+    game.openLobby();
+    buyCoins(game);
+    game.restart();
+    game.openLobby();
+    expectLobbyWith(game, startCoins + package);
+}
+
+/// The service as a program of its own, which the devices reach through a proxy.
+class SharedService : public testing::Test {
+protected:
+    app::Options device(const TempFolder& data) const { return {.data = data.path(), .settings = settings_}; }
+
+    static std::string addressIn(const std::string& line) { return line.substr(line.find("http://")); }
+
+    TempFolder host, phone, tablet;
+    ChildProcess service{{runtime::executableFolder() / "korvana-service", "--listen", "127.0.0.1:0", "--sandbox",
+                          "--db", host.path() / "records.sqlite"}};
+    FaultProxy network{addressIn(service.readLine().value())};
+
+private:
+    std::filesystem::path settings_ = host.write("settings.json", R"({"serviceUrl": ")" + network.address() + "\"}");
+};
+
+TEST_F(SharedService, CoinsFollowTheSocialAccountToAnotherDevice) {
+    {
+        Journey game(device(phone));
+        game.openLobby();
+        buyCoins(game);
+        tapThrough(game, {"btn-close-coin-package", "btn-settings", "btn-fb", "sandbox-account-1", "btn-ok"});
+        expectLobbyWith(game, startCoins + package);
+    }
+    {
+        Journey game(device(tablet));
+        tapThrough(game, {"btn-fb-connect", "sandbox-cancel", "btn-later"});
+        expectLobbyWith(game, startCoins);
+        tapThrough(game, {"btn-settings", "btn-fb", "sandbox-account-1", "btn-merge-cancel"});
+        expectLobbyWith(game, startCoins + package);
+        buyCoins(game);
+        tapThrough(game,
+                   {"btn-close-coin-package", "btn-settings", "btn-settings-signout", "btn-signout-up", "btn-later"});
+        expectLobbyWith(game, startCoins);
+    }
+    Journey game(device(phone));
+    expectLobbyWith(game, startCoins + 2 * package);
+}
+
+TEST_F(SharedService, APurchaseWhoseWriteIsLostArrivesWithTheReconnect) {
+    Journey game(device(phone));
+    game.openLobby();
+    network.inject(Fault::Refuse, "/save");
+    buyCoins(game);
+    game.until(NetworkEventType::ERROR);
+    network.heal();
+    // The shop stays open under the network-lost pop-up, and in front of the login screen after it.
+    tapThrough(game, {"btn-reconnect", "btn-close-coin-package", "btn-later"});
+    expectLobbyWith(game, startCoins + package);
+}
+
+} // namespace
+} // namespace korvana::test
