@@ -1,3 +1,5 @@
+#include "core/services/file_system_service.h"
+#include "shell/host/game_state.h"
 #include "tests/games/common/farm_test.h"
 
 namespace korvana::games {
@@ -202,6 +204,23 @@ TEST_F(WinSequence, ABonusGameInsideASeriesCountsTowardsIt) {
     EXPECT_THAT(shown(), ElementsAre("SpinEvent.FREESPIN_REQUEST 4"));
     EXPECT_EQ(get<ScatterModel>().currentState(), (core::ScatterVO{4, 1, 500}));
     EXPECT_FALSE(controlsEnabled());
+}
+
+TEST_F(WinSequence, TheNoteOfAPendingBonusGameLastsUntilTheHandOff) {
+    shell.injector().mapClass<core::FileSystemService>();
+    shell.injector().mapSingleton<shell::GameStateFile>();
+    shell.injector().mapClass<core::IGameStateManager, shell::LocalGameStateManagerService>();
+    const auto note = [&] { return machine.injector().create<core::IGameStateManager>(); };
+    setBet(5, 1);
+    spin(middleRow({B, B, B, B, _}));
+    send(BonusGameEventType::UPDATED);
+    ASSERT_TRUE(note()->canRestoreBonusGame("0"));
+    EXPECT_EQ(note()->restoreBonusMultiplier("0"), 4);
+    EXPECT_EQ(note()->restoreBonusGameBet("0"), 5);
+
+    runtime.advance(5);
+    send(BonusGameEventType::UPDATED);
+    EXPECT_FALSE(note()->canRestoreBonusGame("0"));
 }
 
 TEST(MultiplierSymbols, PayTheTotalBetAndShareTheDelayOfTheLines) {
