@@ -36,7 +36,7 @@ private:
 class PreloaderMediator : public mvc::Mediator<core::PreloaderView> {
 public:
     void onRegister() override {
-        listen(AssetsEventType::LOAD_STATUS, [this](double ratio) { view().updateProgress(ratio); });
+        callView(AssetsEventType::LOAD_STATUS, &core::PreloaderView::updateProgress);
     }
 };
 
@@ -71,7 +71,7 @@ public:
         view().endButtonSound = game.endButtonSound;
         view().winTextIsFormat = game.winTextIsFormat;
 
-        listen(GameEventType::SCORE_INITIALIZED, [this](const ScoreVO& score) { view().init(score); });
+        callView(GameEventType::SCORE_INITIALIZED, &ScoreView::init);
         relay(ViewEventType::BACK_TO_GAME_BTN_CLICKED, game.collectRequest);
         dispatch(GameEventType::INIT_SCORE_REQ);
     }

@@ -63,7 +63,7 @@ public:
 class MasterViewMediator : public mvc::Mediator<MasterView> {
 public:
     void onRegister() override {
-        events().listen(GameEventType::MASTER_VIEW_INITIALIZED, view(), &MasterView::init);
+        callView(GameEventType::MASTER_VIEW_INITIALIZED, &MasterView::init);
         forward(ViewEventType::WORLD_SELECTED, GameEventType::LOAD_WORLD_REQ);
         dispatch(GameEventType::INIT_MASTER_VIEW_REQ);
     }

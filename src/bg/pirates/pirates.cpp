@@ -58,7 +58,7 @@ public:
 class MasterViewMediator : public mvc::Mediator<MasterView> {
 public:
     void onRegister() override {
-        events().listen(GameEventType::MASTER_VIEW_INITIALIZED, view(), &MasterView::initializeData);
+        callView(GameEventType::MASTER_VIEW_INITIALIZED, &MasterView::initializeData);
         forward(ViewEventType::LAND_PICKED, GameEventType::LAND_PICKED);
         dispatch(GameEventType::INIT_MASTER_VIEW_REQ);
     }

@@ -33,11 +33,11 @@ struct DataEventType {
 class PartyViewMediator : public mvc::Mediator<PartyView> {
 public:
     void onRegister() override {
-        events().listen(GameEventType::PARTY_VIEW_INITIALIZED, view(), &PartyView::init);
-        events().listen(DataEventType::UPDATE_FILL_STATE, view(), &PartyView::updateFillStateOfCharacters);
-        events().listen(DataEventType::UPDATE_WINNINGS, view(), &PartyView::updateWinnings);
-        events().listen(GameEventType::DISABLE_OBJECTS_SELECTION, view(), &PartyView::disableFurtherSelection);
-        events().listen(GameEventType::MAX_DISH_SERVED, view(), &PartyView::showAfterWinAnimations);
+        callView(GameEventType::PARTY_VIEW_INITIALIZED, &PartyView::init);
+        callView(DataEventType::UPDATE_FILL_STATE, &PartyView::updateFillStateOfCharacters);
+        callView(DataEventType::UPDATE_WINNINGS, &PartyView::updateWinnings);
+        callView(GameEventType::DISABLE_OBJECTS_SELECTION, &PartyView::disableFurtherSelection);
+        callView(GameEventType::MAX_DISH_SERVED, &PartyView::showAfterWinAnimations);
 
         relay(PartyView::OBJECT_SELECTED, GameEventType::ITEM_SELECTED);
         forward(PartyView::OBJECT_SHOWN, GameEventType::ITEM_PICKED);

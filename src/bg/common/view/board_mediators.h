@@ -48,7 +48,7 @@ public:
         : BoardMediator(boardEvents), noMorePicks_(noMorePicks), completed_(completed) {}
 
     void onRegister() override {
-        listen(DataEventType::PICKS_UPDATED, [this](int picks) { view().updatePicksCount(picks); });
+        callView(DataEventType::PICKS_UPDATED, &PickBudgetView::updatePicksCount);
         listen(noMorePicks_, [this] {
             view().disableFurtherSelection();
             view().showAfterPicksFinishedAnimations();

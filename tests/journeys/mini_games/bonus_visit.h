@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tests/support/journey/journey.h"
+
+namespace korvana::test {
+
+/// A visit to a machine on which the player wins bonus games, and can see under their tiles.
+class BonusVisit : public Journey {
+public:
+    using Wanted = std::function<bool(const std::string& tile)>;
+
+    /// What a tile with a map reads as.
+    static constexpr auto MAP = "map";
+
+    BonusVisit(int gameId, const std::string& machine);
+
+    /// Spins a run of bonus symbols, and waits until the mini-game begins to load.
+    void spinBonus(int run = 3);
+    /// The same, on to the intro screen and past it.
+    void startMiniGame(int run = 3);
+
+    /// What the tiles of the screen hide: a label's text, a character's texture or MAP.
+    std::vector<std::string> tiles();
+    /// Taps the first tile that can be picked and for which `wanted` holds, and gives what it hides.
+    std::string pick(const Wanted& wanted);
+    /// Spends every pick on a pick-budget board, on amounts, and gives their sum.
+    double spendPicksOnAmounts();
+
+    std::string textOf(std::string_view name) { return std::string(node(name).shownText()); }
+    /// Waits for a screen, and expects it to come so long after the last pick, with its own music and no other.
+    void expectScreen(std::string_view section, std::string_view track, std::optional<double> secondsAfterPick = {});
+
+    /// On the score screen: expects these winnings to be shown, to be credited once, and the machine to come back.
+    void collect(double winnings, double pickedMultiplier = 1);
+
+    double bet = 0;
+    double baseMultiplier = 0;
+
+private:
+    std::vector<std::string> symbolsOnTheReels();
+
+    std::vector<std::vector<int>> strips_;
+    std::vector<std::string> spunSymbols_;
+    double balanceAtHandOver_ = 0;
+    double pickedAt_ = 0;
+};
+
+/// The mini-game's tracks that are playing.
+std::vector<std::string> screenMusic();
+bool isHeard(const std::string& sound);
+
+/// The number in a text such as "1,250", "x3" or "+2".
+double numberIn(std::string text);
+bool isAmount(const std::string& tile);
+bool isExtraPick(const std::string& tile);
+bool isGameOver(const std::string& tile);
+
+} // namespace korvana::test
