@@ -195,7 +195,7 @@ end
 
 --- Ships the board that lies beneath the screens, the layout and the rules.
 function mini.finish()
-  bake.texture("bkg-board", stage.w, stage.h, art.rect(stage, { fill = art.ramp(palette.primary) }), { opaque = true })
+  covering("bkg-board", mini.machineScene(), { opaque = true })
   bake.data("layout.json", layout)
   bake.data("gameplay.json")
 end

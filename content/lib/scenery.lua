@@ -41,6 +41,23 @@ function scenery.cloud(s)
     { scale = s.w / 100, flip = s.flip })
 end
 
+--- A palm of about 400 high that stands on x, y and leans to the left: scale, flip.
+function scenery.palm(s)
+  local frond = art.path { d = "M0 0Q70-62 168 14L140 2 138 18 114-4 108 14 86-10 78 8 58-12 48 5 32-8Z",
+    fill = { "#6fce45", "#17683a" }, stroke = "#0f4527", strokeWidth = 2 }
+  local trunk = "M0 0Q8-190-62-330"
+  return art.at(s.x, s.y, {
+    art.path { d = trunk, stroke = "#4a2812", strokeWidth = 34 },
+    art.path { d = trunk, stroke = art.linear({ "#c98a4a", "#7a4520" }, 0), strokeWidth = 28, dash = "2 29" },
+    art.at(-62, -330, {
+      art.each({ -58, -18, 26 }, function(angle)
+        return { art.at(0, 0, frond, { rotate = angle }), art.at(0, 0, frond, { rotate = 8 - angle, flip = true }) }
+      end),
+      art.stud { x = -12, y = 16, r = 15, color = "#7a4520" }, art.stud { x = 15, y = 19, r = 14, color = "#7a4520" },
+    }),
+  }, { scale = s.scale, flip = s.flip })
+end
+
 --- `count` dots strewn over a box, for stars, snow or fireflies: r, color, seed, and `glow` (true).
 function scenery.specks(box, s)
   local random = art.random(s.seed or 1)

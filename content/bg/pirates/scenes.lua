@@ -81,8 +81,9 @@ scenes.island = mini.landscape {
     return scenery.hills { y = 290 + i * 170, height = 44, count = 2, seed = i, fill = { "#ffe6a355", "#d99a4a00" }, crest = "#ffedbd" }
   end),
   scenery.specks({ y = 330, w = 1600, h = 570 }, { count = 220, r = 3, color = "#9c6424" }),
+  mini.footing(140, 600, 60), scenery.palm { x = 150, y = 590, scale = 0.9 },
+  mini.footing(1470, 670, 60), scenery.palm { x = 1460, y = 660, scale = 0.9, flip = true },
   scenery.props {
-    { "palm-tree", 110, 380, 420, shadow = true }, { "palm-tree", 1510, 480, 440, flip = true, shadow = true },
     { "parrot", 150, 700, 150, flip = true, shadow = true }, { "coconut", 80, 820, 84, shadow = true },
     { "anchor", 1490, 800, 130, rotate = 24, shadow = true },
   },
@@ -90,10 +91,14 @@ scenes.island = mini.landscape {
 
 scenes.crystal = mini.landscape {
   cave("#4a2fa8", "#9fe8ff"),
-  scenery.hills { y = 810, height = 30, count = 3, fill = { "#3a2a80", "#150c38" }, crest = "#8f7fff" },
+  -- The terraces on which the three rows of crystals grow.
+  art.each({ 400, 602, 804 }, function(y, i)
+    return scenery.hills { y = y, height = 26, count = 4, seed = i, crest = "#b0a0ff",
+      fill = { { 0, "#5440b0" }, { 40 / (900 - y), "#35257f" }, { math.min(1, 210 / (900 - y)), "#150c38" } } }
+  end),
   art.each({ { 110, 860, 2.6, 8, "#35d0ff" }, { 200, 880, 1.5, 30, "#c46bff" }, { 30, 880, 1.7, -20, "#ff6bd0" },
     { 1500, 870, 2.9, -8, "#c46bff" }, { 1400, 890, 1.5, -32, "#35d0ff" }, { 1580, 890, 1.8, 14, "#4affc4" },
-    { 90, 130, 1.8, 165, "#c46bff" }, { 1520, 130, 1.6, 196, "#35d0ff" } }, function(s)
+    { 90, 90, 2.1, 165, "#c46bff" }, { 1520, 90, 1.9, 196, "#35d0ff" } }, function(s)
     return art.at(s[1], s[2], { art.glow { y = -55, r = 85, color = s[5], opacity = 0.6 }, finds.shard(s[5]) }, { scale = s[3], rotate = s[4] })
   end),
   scenery.specks(WHOLE, { count = 50, r = 3.5, color = "#bff4ff", glow = true }),
