@@ -1,0 +1,210 @@
+#include "core/events/module_events.h"
+#include "games/common/view/balance_pop_ups.h"
+#include "games/common/view/win_pop_ups.h"
+#include "games/kit/machine_view.h"
+#include "games/kit/view/parts.h"
+#include "platform/runtime/sound.h"
+#include "shell/view/shell_assets.h"
+#include "shell/view/shop_view.h"
+#include "tests/support/machine/machine_journey.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace korvana::test {
+namespace {
+
+using namespace games;
+using core::ModuleEventType;
+using shell::ShellAssets;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// What all machines share is tried on one.
+struct Kit : testing::Test {
+    MachineJourney game{"pirates"};
+
+    std::vector<std::string> footer() {
+        return {game.label("LinesLabel"), game.label("BetLabel"), game.label("TotalBetLabel"), game.label("WinLabel")};
+    }
+    std::size_t spins() { return game.trace().count(SpinEventType::REQUEST); }
+
+    void tapOnceOpen(std::string_view button) {
+        game.wait(1);
+        game.tap(button);
+    }
+};
+
+TEST_F(Kit, TheFooterFollowsBetAndLinesRoundTheirEnds) {
+    EXPECT_THAT(footer(), ElementsAre("20", "2", "40", "0"));
+    game.tap("LinesIncrementButton");
+    EXPECT_THAT(footer(), ElementsAre("1", "2", "2", "0"));
+    game.tap("LinesDecrementButton");
+    game.tap("LinesDecrementButton");
+    game.tap("BetDecrementButton");
+    EXPECT_THAT(footer(), ElementsAre("19", "1", "19", "0"));
+    game.tap("BetDecrementButton");
+    EXPECT_THAT(game.label("TotalBetLabel"), testing::HasSubstr(","));
+
+    game.open(game.machine.gameId);
+    EXPECT_THAT(footer(), ElementsAre("20", "1", "20", "0")) << "a new visit starts afresh";
+}
+
+TEST_F(Kit, ASwipeSpinsAndNothingStakesAgainWhileTheReelsTurn) {
+    const Point reels = game.stage().center();
+    game.queuePaid(game.findSpin(game.loses));
+    for (int swipe = 0; swipe < 2; ++swipe)
+        game.drag(reels, reels + Point{0, 60});
+    for (const char* button : {"SpinButton", "MaxBetButton", "BetIncrementButton", "PayTableButton"})
+        game.tap(button);
+    game.finishSpin();
+
+    EXPECT_EQ(spins(), 1U);
+    EXPECT_THAT(footer(), ElementsAre("20", "2", "40", "0"));
+    EXPECT_THAT(game.choices(), IsEmpty());
+    game.expectAccountsAgree();
+}
+
+TEST_F(Kit, MaxBetWarnsOnceWithItsFirstAmountAndThenSpins) {
+    game.setCoins(2500);
+    const std::string warning = "You are about to bet 2,000 Coins.\nClick again to spin.";
+
+    game.tap("MaxBetButton");
+    game.tap("BetDecrementButton");
+    EXPECT_TRUE(game.showsText(warning));
+    EXPECT_EQ(spins(), 0U);
+
+    game.tap("MaxBetButton");
+    EXPECT_FALSE(game.showsText(warning));
+    EXPECT_EQ(game.state().balance, 500);
+}
+
+TEST_F(Kit, TheBalancePopUpsLeadToTheShopOrToALowerBet) {
+    for (const double balance : {0.0, 30.0}) {
+        game.setCoins(balance);
+        game.tap("SpinButton");
+        game.wait(1);
+        EXPECT_THAT(game.shown<ZeroBalanceView>(), SizeIs(balance == 0));
+        EXPECT_THAT(game.shown<LowBalanceView>(), SizeIs(balance > 0));
+        game.tap("btn-popup-buy-coins-up");
+        game.waitUntilShown(ShellAssets::IAP_BTN_DIALOG_CLOSE_UP);
+        EXPECT_THAT(game.shown<BalancePopUp>(), IsEmpty());
+        tapOnceOpen(ShellAssets::IAP_BTN_DIALOG_CLOSE_UP);
+    }
+    EXPECT_EQ(spins(), 0U);
+
+    game.tap("SpinButton");
+    tapOnceOpen("btn-popup-close-up");
+    EXPECT_EQ(spins(), 1U);
+    EXPECT_LE(game.lastNumber(BetEventType::TOTAL_BET), 30);
+}
+
+TEST_F(Kit, ANewSpinTakesTheBigWinAway) {
+    game.spin(game.findSpin([](const Spin& spin) { return spin.stakes() >= 3 && !spin.hasFeature(); }));
+    game.playUntil(BigMegaWinEventType::SHOW);
+    ASSERT_THAT(game.shown<GreatWinView>(), SizeIs(1));
+
+    game.queuePaid(game.findSpin(game.loses));
+    Turn::run([&] { game.node("SpinButton").events().dispatch(display::Button::TRIGGERED, nullptr); });
+    EXPECT_THAT(game.shown<GreatWinView>(), IsEmpty());
+    game.finishSpin();
+    game.expectAccountsAgree();
+}
+
+TEST_F(Kit, EachWinSoundCutsOffTheOneBefore) {
+    std::vector<std::string> music;
+    const Owner listening;
+    runtime::events().listen(runtime::RuntimeEventType::SOUND_STARTED, listening, [&](const std::string& name) {
+        const auto isMusic = [](const std::string& sound) {
+            return sound.starts_with("music-") || sound.starts_with("vo-");
+        };
+        if (!isMusic(name))
+            return;
+        music.push_back(name);
+        EXPECT_LE(std::ranges::count_if(runtime::playingSounds(), isMusic), 1) << name;
+    });
+
+    game.spin(game.findSpin(
+        [](const Spin& spin) { return spin.hasFiveOfAKind() && spin.stakes() >= 7 && !spin.hasFeature(); }));
+    game.finishSpin();
+    game.spin(game.findSpin(game.loses));
+
+    EXPECT_THAT(music, ElementsAre("music-spin", "music-win", "music-5x-combo", "music-mega-win",
+                                   testing::StartsWith("vo-mwin-"), "music-spin"));
+    EXPECT_THAT(runtime::playingSounds(), testing::Not(testing::Contains("music-spin")));
+}
+
+TEST_F(Kit, APopUpThatOpensWhileTheShellHoldsThePopUpRootCanBeClosed) {
+    game.tap(ShellAssets::SETTINGS_BTN_UP);
+    Turn::run([&] { dynamic_cast<kit::MachineView&>(*game.screen()).showPayTable(); });
+    tapOnceOpen(ShellAssets::SETTINGS_CLOSE_UP);
+
+    game.tap("btn-paytable-back");
+    EXPECT_FALSE(game.isShown("btn-paytable-back"));
+}
+
+TEST_F(Kit, TheSettingsHoldASpinsResultBackUntilTheyClose) {
+    game.queuePaid(game.findSpin([](const Spin& spin) { return spin.pay > 0 && !spin.hasFeature(); }));
+    game.tap("SpinButton");
+    game.tap(ShellAssets::SETTINGS_BTN_UP);
+    game.wait(10);
+    EXPECT_EQ(game.trace().count(SpinEventType::STOP), 0U);
+
+    game.tap(ShellAssets::SETTINGS_CLOSE_UP);
+    game.finishSpin();
+    game.expectAccountsAgree();
+}
+
+TEST_F(Kit, AMachineThatWasLeftAnswersNothingOnTheBus) {
+    game.tap("SpinButton");
+    game.openLobby();
+    game.trace().clear();
+    Turn::run([&] {
+        game.injector().bus().dispatch(ModuleEventType::GAME_PAUSE_REQ);
+        game.injector().bus().dispatch(ModuleEventType::BONUS_GAME_COMPLETED, 5);
+    });
+    game.wait(10);
+
+    EXPECT_THAT(game.trace().types({"Spin", "Game", "Asset", "Bonus", "Win"}), IsEmpty());
+    EXPECT_THAT(runtime::playingSounds(), testing::Not(testing::Contains("music-spin")));
+}
+
+TEST_F(Kit, ANetworkErrorDuringTheLoadLeavesTheStoreEmpty) {
+    game.openLobby();
+    game.trace().clear();
+    Turn::run([&] { game.injector().bus().dispatch(ModuleEventType::LOAD_GAME_REQ, game.machine.gameId); });
+    ASSERT_EQ(game.trace().count(AssetsEventType::LOAD_REQ), 1U);
+    game.loseNetwork();
+    game.wait(2);
+
+    EXPECT_EQ(game.trace().count(AssetsEventType::LOAD_COMPLETED), 0U);
+    EXPECT_FALSE(kit::assets().hasTexture("bkg-board"));
+}
+
+TEST_F(Kit, DamagedGameDataLeadsBackToTheLobby) {
+    game.openLobby();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.options().data))
+        if (file.path().filename() == "gamedata.json")
+            std::ofstream(file.path()) << R"({"reelsCount": 5})";
+
+    game.tap(game.reachTile(game.machine.gameId));
+    game.until(GameEventType::DATA_REJECTED);
+    game.until(ModuleEventType::LOBBY_LOADED);
+    EXPECT_TRUE(game.isShown(ShellAssets::SETTINGS_BTN_UP));
+}
+
+TEST_F(Kit, PlayMakesSoManyPaidSpinsAndLeavesTheMachineAtRest) {
+    game.stops(game.findSpin(game.winsOnlyFreeSpins).stops);
+    game.stops(game.findSpin(game.winsOnlyBonus).stops);
+    game.run("play 3");
+
+    EXPECT_EQ(spins(), 3U);
+    EXPECT_GE(game.trace().count(BonusGameEventType::COMPLETED), 1U);
+    EXPECT_THAT(game.choices(), IsEmpty());
+    EXPECT_EQ(game.state().balance, game.state().record.balance);
+}
+
+} // namespace
+} // namespace korvana::test
