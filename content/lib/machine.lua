@@ -17,8 +17,6 @@ local machine = {
   data = data,
   --- A 320th of the stage's height: the measure of pop-ups, which look the same on every design.
   unit = stage.h / 320,
-  --- Where the shell's header bar, which lies over a machine and its pop-ups, ends.
-  headerBottom = stage.h * (stage.isPad and 0.068 or 0.095),
   cell = cell,
   gap = gap,
   --- The visible cells. The reels stand on whole units, with two hidden cells above.

@@ -50,6 +50,7 @@ json machineFacts(const MachineDescriptor& machine) {
             {"preloaderTexture", machine.preloaderTexture},
             {"payTablePages", machine.payTablePages},
             {"startSound", machine.freeSpins.startSound.empty() ? json() : json(machine.freeSpins.startSound)},
+            {"startColor", machine.freeSpins.startColors.fill},
             {"symbols", symbols},
             {"rules",
              {{"bonusGame", rules.bonusGame},

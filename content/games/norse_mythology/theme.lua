@@ -12,6 +12,7 @@ return {
   buttons = { plain = "#3f7fb5" },
   symbols = {
     plaque = "shield",
+    font = "Berkshire Swash",
     wild = { picture = "hammer", color = "#1f7fe0" },
     scatter = { picture = "high-voltage", color = "#4a2fb5", ribbon = "#1f74c9" },
     bonus = { picture = "postal-horn", color = "#168a6b", ribbon = "#7b35c9" },

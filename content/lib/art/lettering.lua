@@ -71,7 +71,7 @@ end
 --- Lettering centred on x, y (on the middle of its capitals), shrunk to fit `w` and `h` where they are given. Either
 --- of them may stand in for `size`, and `box` for all four.
 ---   text ("\n" breaks it), font, size, align ("left" or "right": x is then that edge), fill, opacity, rotate,
----   outline and rim (paints), shadow, bevel (true), glow (a colour);
+---   outline and rim (paints), shadow, bevel (true), glow (a colour), byInk (true: tails count towards the height);
 ---   in ems: outlineWidth, rimWidth, depth, tracking, leading, arc.
 function art.text(s)
   if s.box then
@@ -84,9 +84,9 @@ function art.text(s)
     texts[#texts + 1], lines[#lines + 1], widest = text, line, math.max(widest, line.right - line.left)
   end
   local outline, rim, depth = edgesOf(s)
-  local edge, cap = (outline + rim) * EM, lines[1].capHeight
+  local edge, cap = (outline + rim) * EM, s.byInk and -lines[1].top or lines[1].capHeight
   local leading = s.leading and s.leading * EM or cap * 1.4 + edge
-  local tall = cap + leading * (#lines - 1)
+  local tall = cap + leading * (#lines - 1) + (s.byInk and lines[#lines].bottom or 0)
   local scale = math.min((s.size or math.huge) / EM, (s.w or math.huge) / (widest + 2 * edge),
     (s.h or math.huge) / (tall + 2 * edge + depth * EM))
   assert(scale < math.huge, "art.text needs a size, a w or an h")

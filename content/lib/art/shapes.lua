@@ -62,9 +62,14 @@ function art.darker(color, t)
   return hex(shade(r), shade(g), shade(b))
 end
 
-function art.grey(color)
+--- From 0 for black to 1 for white.
+function art.lightness(color)
   local r, g, b = channels(color)
-  local light = 50 + 0.5 * (0.3 * r + 0.59 * g + 0.11 * b)
+  return (0.3 * r + 0.59 * g + 0.11 * b) / 255
+end
+
+function art.grey(color)
+  local light = 50 + 127.5 * art.lightness(color)
   return hex(light, light, light + 8)
 end
 

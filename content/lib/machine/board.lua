@@ -50,13 +50,13 @@ local function declareTitles(machine)
   local box = { x = x - 200, y = y - reach, w = 400, h = 2 * reach }
   local sign = art.panel(art.with(box, { color = theme.ribbon or theme.palette.secondary, rim = style.rim(theme), r = 20,
     rimWidth = 4.5 }))
-  local tall = reach * 1.35
+  local tall = reach * 1.45
   bake.texture("lbl-game-title", w, h, { sign, themes.headline(theme, { text = theme.title, x = x, y = y - 1, w = 350, h = tall }) })
   bake.texture("lbl-free-spins-title", w, h, {
     sign,
-    themes.headline(theme, { text = "FREE", x = x - 115, y = y - 1, w = 125, h = tall * 0.85 }),
+    themes.headline(theme, { text = "Free", x = x - 115, y = y - 1, w = 125, h = tall }),
     style.plate(machine, { x = x - 42, y = y - reach * 0.72 - 1, w = 84, h = reach * 1.44 }),
-    themes.headline(theme, { text = "SPINS", x = x + 115, y = y - 1, w = 125, h = tall * 0.85 }),
+    themes.headline(theme, { text = "Spins", x = x + 115, y = y - 1, w = 125, h = tall }),
   })
 end
 

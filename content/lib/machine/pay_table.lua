@@ -39,13 +39,14 @@ local function paysOf(machine, id)
 end
 
 local function payRows(machine, box, pays, format)
-  local step = math.min(box.h / #pays, box.w / 3.3)
+  local step, palette = math.min(box.h / #pays, box.w / (format == "%s spins" and 4.2 or 3.4)), machine.theme.palette
   return art.each(pays, function(pay, i)
     local y = box.y + box.h / 2 + (i - (#pays + 1) / 2) * step
     return {
-      style.caption(machine, { text = pay.count, x = box.x + step * 0.3, y = y, size = step * 0.92 }),
+      art.circle { x = box.x + step * 0.45, y = y, r = step * 0.45, fill = art.ramp(palette.accent) },
+      art.text { text = pay.count, x = box.x + step * 0.45, y = y, size = step * 0.8, fill = palette.dark },
       art.text { text = format:format(art.grouped(pay.value)), align = "right", x = box.x + box.w, y = y, size = step * 0.92,
-        w = box.w - step * 0.85, fill = "#fff" },
+        w = box.w - step * 1.15, fill = "#fff" },
     }
   end)
 end
@@ -53,7 +54,7 @@ end
 --- A picture at the left and its pays at the right, together in the middle of the box.
 local function entry(machine, box, picture, pays, format)
   local size = math.min(box.h, box.w * 0.5)
-  local width = pays and math.min(box.w - size * 1.1, size * (format == "%s" and 0.9 or 1.15)) or -size * 0.1
+  local width = pays and math.min(box.w - size * 1.1, size * (format == "%s spins" and 1.25 or 0.95)) or -size * 0.1
   local x = box.x + (box.w - size * 1.1 - width) / 2
   return {
     picture { x = x, y = box.y + (box.h - size) / 2, w = size, h = size },
@@ -203,7 +204,7 @@ function payTable.declare(machine)
   local buttonY, buttonHeight = L.PAYTABLE_BACK_TO_GAME_BTN_Y, 31 * u
   declareButtons(machine, w, buttonHeight)
 
-  local top = math.max(0, machine.headerBottom - L.POPUP_PAYTABLE_Y)
+  local top = math.max(0, 4 * u - L.POPUP_PAYTABLE_Y)
   local panel = { x = 0, y = top + 6 * u, w = w, h = buttonY + buttonHeight * 0.8 - top - 6 * u }
   local inside = { x = 14 * u, y = top + 28 * u, w = w - 28 * u, h = buttonY - top - 30 * u }
   for number, page in ipairs(PAGES[machine.descriptor.payTablePages]) do

@@ -22,7 +22,7 @@ function popUps.add(machine, s)
   bake.texture(button.name, buttonWidth, buttonHeight,
     art.button(style.button(machine, "spin", { w = buttonWidth, h = buttonHeight, text = button.text })))
 
-  local width, top = math.min(w, 320 * u), math.max(s.top, s.y + 20 * u, machine.headerBottom + 20 * u)
+  local width, top = math.min(w, 320 * u), math.max(s.top, s.y + 20 * u)
   local panel = { x = middle - width / 2, y = top - 6 * u, w = width, h = button.y + buttonHeight * 0.75 - top + 6 * u }
   local bottom, size = panel.y + panel.h, 62 * u
   local function sides(draw) return { draw(-1), draw(1) } end
@@ -44,11 +44,13 @@ function popUps.add(machine, s)
   }), { atlas = false })
 end
 
---- A plate for a number that the game writes at height y, under a caption.
-function popUps.field(machine, caption, y, w, h)
-  local u = machine.unit
+--- A plate for a number that the game writes at height y, under a caption. A dark `ink` gets a pale plate.
+function popUps.field(machine, caption, y, w, h, ink)
+  local u, pale = machine.unit, machine.theme.palette.light
+  local box = { x = stage.w / 2 - w * u / 2, y = y - h * u / 2, w = w * u, h = h * u, rimWidth = 1.5 * u }
   return {
-    style.plate(machine, { x = stage.w / 2 - w * u / 2, y = y - h * u / 2, w = w * u, h = h * u, rimWidth = 1.5 * u }),
+    style.plate(machine, box),
+    ink and art.lightness(ink) < 0.25 and art.rect(art.inset(box, 2.2 * u), { r = box.h * 0.24, fill = art.ramp(pale) }),
     art.text { text = caption, x = stage.w / 2, y = y - (h / 2 + 10) * u, size = 16 * u, outline = machine.theme.palette.dark },
   }
 end
@@ -62,9 +64,9 @@ function popUps.declare(machine)
     name = "bkg-scatter-start", x = L.POPUP_SCATTER_START_BKG_X, y = L.POPUP_SCATTER_START_BKG_Y, top = won - 76 * u,
     heading = "CONGRATULATIONS!", symbol = symbols.SCATTER, focus = won - 8 * u, button = start,
     content = {
-      popUps.field(machine, "YOU HAVE WON", won, 86, 46),
-      themes.headline(machine.theme, { text = "FREE SPINS", x = stage.w / 2, y = (won + 23 * u + start.y) / 2, w = 190 * u,
-        h = math.min(54 * u, start.y - won - 35 * u) }),
+      popUps.field(machine, "YOU HAVE WON", won, 86, 46, machine.descriptor.startColor),
+      themes.headline(machine.theme, { text = "Free Spins", x = stage.w / 2, y = (won + 23 * u + start.y) / 2, w = 190 * u,
+        h = math.min(60 * u, start.y - won - 29 * u), byInk = true }),
     },
   })
 

@@ -60,7 +60,7 @@ end
 local function low(theme, look)
   if look.picture then return pictureOf(theme, look, 72) end
   local color, stretch = look.color, theme.symbols.stretch or 1
-  return art.at(0, -1, art.text { text = look.text, font = theme.symbols.font or theme.font, w = 86 / stretch, h = 72,
+  return art.at(0, -1, art.text { text = look.text, font = theme.symbols.font or theme.font, w = 88 / stretch, h = 78, byInk = true,
     fill = { { 0, art.lighter(color, 0.6) }, { 0.45, color }, { 1, art.darker(color, 0.3) } }, bevel = true, shadow = true,
     outline = art.darker(color, 0.78), outlineWidth = 0.04, rim = theme.symbols.rim, rimWidth = 0.028, depth = 0.05 },
     { scale = stretch, scaleY = 1 })
