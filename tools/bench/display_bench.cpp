@@ -1,8 +1,11 @@
+#include "app/application.h"
+#include "app/main_entry.h"
 #include "platform/display/engine.h"
 #include "platform/display/image.h"
 #include "platform/display/render/painter.h"
 #include "platform/display/tween.h"
 #include "tests/support/runtime/test_runtime.h"
+#include "tools/drive/driver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +91,34 @@ void thousandImagesDrawn(benchmark::State& state) {
     state.counters["drawCalls"] = swarm.engine.drawCalls();
 }
 
+/// The frames of the real game while the reels of the pirates' machine turn. Needs the baked content.
+void machineFrame(benchmark::State& state, bool drawn) {
+    constexpr int pirates = 4;
+    drive::Driver game;
+    game.open(pirates);
+    Engine& engine = game.application().main().engine();
+    runtime::Window& window = game.application().window();
+    DrawList list;
+    int drawCalls = 0;
+    game.tap("SpinButton");
+    measure(state, [&] {
+        game.runtime().step();
+        const Stage& stage = engine.stage();
+        if (drawn) {
+            engine.capture(window); // Reading back waits for the driver's threads.
+        } else {
+            list.clear();
+            Painter(list, stage.viewport, {stage.stageWidth, stage.stageHeight}).paint(engine.stage());
+            list.finish();
+        }
+        drawCalls = std::max(drawCalls, drawn ? engine.drawCalls() : static_cast<int>(list.batches().size()));
+    });
+    state.counters["drawCalls"] = drawCalls;
+}
+
+// As many frames as pass before the first reel stops.
+BENCHMARK_CAPTURE(machineFrame, prepared, false)->Unit(benchmark::kMicrosecond)->Iterations(80);
+BENCHMARK_CAPTURE(machineFrame, readBack, true)->Unit(benchmark::kMicrosecond)->Iterations(80)->UseRealTime();
 BENCHMARK(thousandImagesPrepared)->Unit(benchmark::kMicrosecond);
 BENCHMARK(thousandImagesDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

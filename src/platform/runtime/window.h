@@ -31,7 +31,7 @@ struct WindowOptions {
     bool offscreen = false;
 };
 
-/// A window with an OpenGL ES context (2.0 or later, 8 stencil bits), current on this thread for as long as it lives.
+/// A window with an OpenGL ES context (2.0 or later), current on this thread for as long as it lives.
 /// It needs no Runtime.
 class Window {
 public:

@@ -7,6 +7,15 @@
 
 #include <gmock/gmock.h>
 
+namespace {
+bool driverWasLoaded = false;
+} // namespace
+
+/// The graphics driver leaves memory behind when it is unloaded, and by then no suppression can name it.
+extern "C" int __lsan_is_turned_off() {
+    return driverWasLoaded;
+}
+
 namespace korvana::display {
 namespace {
 
@@ -30,6 +39,7 @@ struct Pixels : testing::Test {
     Stage& stage = engine.stage();
 
     Pixels() {
+        driverWasLoaded = true;
         stage.stageWidth = stage.stageHeight = 100;
         stage.viewport = {50, 0, 200, 200};
     }

@@ -224,7 +224,8 @@ void Renderer::deleteUnusedTextures() {
 }
 
 Bitmap Renderer::readBack(runtime::PixelSize surface) const {
-    Bitmap bitmap = Bitmap::filled(surface.width, surface.height, 0);
+    Bitmap bitmap{surface.width, surface.height,
+                  std::vector<std::uint8_t>(std::size_t{4} * surface.width * surface.height)};
     glReadPixels(0, 0, surface.width, surface.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     const std::ptrdiff_t pitch = surface.width * 4;
     auto top = bitmap.pixels.begin();
