@@ -34,6 +34,9 @@ function mini.machineScene() return themes.scene(theme, mini.WIDE) end
 --- Content drawn on the 1600 by 900 of lib/scenery.lua, as a scene. The canvas is its part from x = 224 to 1376.
 function mini.landscape(content) return art.cover(mini.WIDE, 1600, 900, content) end
 
+--- How much of a landscape a narrow stage loses on each side. Move a landmark in by a share of it to keep it in view.
+mini.CROPPED = math.max(0, (CANVAS.h * 16 / 9 - STAGE.w) / 2) * 900 / mini.WIDE.h
+
 --- The shadow on the ground under something that stands on x, y.
 function mini.footing(x, y, r) return art.glow { x = x, y = y, rx = r * 1.3, ry = r * 0.36, color = "#000", opacity = 0.75 } end
 
@@ -48,8 +51,8 @@ function mini.button(name, texture, x, y, more)
     scaleWhenDown = 0.94, embedFonts = true }, more)
 end
 
-local function inked(size, color, strokeSize)
-  return { fontSize = size, color = color, stroke = { color = "0x" .. palette.dark:sub(2), size = strokeSize or size * 0.2 } }
+local function inked(size, color)
+  return { fontSize = size, color = color, stroke = { color = "0x" .. palette.dark:sub(2), size = size * 0.26 } }
 end
 
 function mini.textField(name, box, size, color, text)
@@ -171,7 +174,7 @@ function mini.score(s)
   local formula = ("%s  =  {%d}"):format(table.concat(sum, "  x  "), #sum)
   mini.screen("scoreView", {
     texture = "bkg-screen-end", veil = not s.scene,
-    scene = { s.scene, art.rect(mini.WIDE, { fill = palette.dark, opacity = s.scene and 0.4 or 0.82 }) },
+    scene = { s.scene, art.rect(mini.WIDE, { fill = palette.dark, opacity = s.scene and 0.4 or 0.88 }) },
     front = {
       art.rays { x = 512, y = 400, r = 640, count = 20, opacity = 0.6 },
       art.panel { x = 152, y = 190, w = 720, h = 430, r = 44, rimWidth = 10, color = theme.panel or palette.primary,
@@ -180,14 +183,14 @@ function mini.score(s)
       ribbon(s.title, 512, 200, 680, 112),
       art.text { text = "YOU WON", x = 512, y = 296, size = 46, outline = palette.dark },
       art.plate { x = 242, y = 334, w = 540, h = 128, r = 36, color = palette.dark, rimWidth = 5 },
-      art.each({ 150, 874 }, function(x, side)
+      art.each({ 134, 890 }, function(x, side)
         return { art.picture { name = s.guests[side], x = x, y = 555, size = 200, flip = side == 1, shadow = true },
-          art.coinHeap { x = x, y = 712, w = 270, h = 110, r = 26, seed = side } }
+          art.coinHeap { x = x, y = 712, w = 256, h = 110, r = 26, seed = side } }
       end),
     },
     nodes = {
       mini.textField("winText", { x = 512, y = 398, w = 500, h = 120 }, 100, "0xFFE14D", s.winText),
-      mini.textField("winFormulaText", { x = 512, y = 506, w = 520, h = 50 }, 36, "0xFFFFFF", formula),
+      mini.textField("winFormulaText", { x = 512, y = 506, w = 540, h = 50 }, 36, "0xFFFFFF", formula),
       actionButton("btnEnd", "btn-end", "COLLECT", 512, 612),
     },
   })

@@ -2,7 +2,7 @@
 
 local mini, scenery = require "mini_game", require "scenery"
 
-local CREAM, ROOF = "#fff6e0", "#5a3220"
+local CREAM, ROOF, CROPPED = "#fff6e0", "#5a3220", mini.CROPPED
 
 local function daylight(sunX, sky)
   return {
@@ -138,18 +138,18 @@ scenes.road = {
 scenes.flour = mini.landscape {
   daylight(1420, { "#3f9fe8", "#a8dcff", "#fff0b8" }), trees(400, { 1130, 1240, 1340, 1520 }),
   scenery.hills { y = 430, height = 40, count = 2, fill = { { 0, "#ffe07a" }, { 0.3, "#e0a52c" } } },
-  art.at(170, 500, windmill, { scale = 1.1 }),
+  art.at(170 + CROPPED * 0.9, 500, windmill, { scale = 1.1 }),
   wheat(470, 0.5, "#ffd95c"),
   scenery.hills { y = 520, height = 24, count = 2, seed = 3, fill = { "#b8813e", "#7a4a22" }, crest = "#e9c07a" },
   scenery.specks({ y = 550, w = 1600, h = 350 }, { count = 160, r = 4, color = "#e9c07a" }),
-  scenery.props { { "tractor", 1470, 560, 190, shadow = true }, { "mouse", 330, 790, 84, flip = true, shadow = true } },
+  scenery.props { { "tractor", 1470 - CROPPED, 560 + CROPPED, 190, shadow = true }, { "mouse", 330, 790, 84, flip = true, shadow = true } },
   wheat(915, 1.15, "#ffd23f"),
 }
 
 scenes.milk = mini.landscape {
-  daylight(170), trees(385, { 380, 700, 930, 1230 }), meadow(410), art.at(1440, 450, barn, { scale = 0.85 }), fence(480, 0.6),
+  daylight(170), trees(385, { 380, 700, 930, 1230 }), meadow(410), art.at(1440 - CROPPED, 450, barn, { scale = 0.85 }), fence(480, 0.6),
   scenery.props {
-    { "cow", 150, 570, 230, flip = true, shadow = true }, { "cow", 1370, 770, 270, shadow = true },
+    { "cow", 150 + CROPPED * 0.8, 570, 230 - CROPPED * 0.4, flip = true, shadow = true }, { "cow", 1370 - CROPPED * 0.65, 770, 270 - CROPPED * 0.2, shadow = true },
     { "goat", 330, 780, 170, flip = true, shadow = true }, { "butterfly", 1500, 560, 60, rotate = 20 },
   },
 }
@@ -172,7 +172,7 @@ scenes.egg = {
   mini.landscape {
     art.at(0, 0, scenery.planks({ w = 640, h = 360 }, "#b04a2c"), { scale = 2.5 }),
     art.glow { x = 800, y = 480, rx = 760, ry = 480, color = "#ffd98a", opacity = 0.45 },
-    window(130), window(1470),
+    window(130 + CROPPED), window(1470 - CROPPED),
     wheat(800, 0.6, "#f0c04a"), art.vignette({ w = 1600, h = 900 }, 0.5),
   },
   shelf(486, 440),

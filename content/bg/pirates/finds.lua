@@ -1,6 +1,6 @@
 -- What the pirates dig up and open. Each is drawn around the origin: a chest within 230 by 220, the rest 180 by 170.
 
-local footing = require("mini_game").footing
+local footing, scenery = require("mini_game").footing, require "scenery"
 
 local finds = {}
 
@@ -21,6 +21,11 @@ function finds.mound(prop)
     art.picture { name = prop, x = 54, y = 36, size = 56, shadow = true },
   }
 end
+
+finds.island = {
+  art.path { d = "M-72 70Q-40 30 0 30Q40 30 72 70Z", fill = { "#fff0b8", "#d99a4a" }, stroke = "#9c6424", strokeWidth = 2.5 },
+  scenery.palm { x = -10, y = 46, scale = 0.3, flip = true }, scenery.palm { x = -22, y = 48, scale = 0.2 },
+}
 
 --- One crystal standing on the origin, 100 high.
 function finds.shard(color)

@@ -41,6 +41,19 @@ end
 
 local scenes = {}
 
+-- The view from the ship's rail, with the captain beside his chest.
+scenes.deck = {
+  mini.machineScene(),
+  art.each(16, function(i)
+    return art.rect { x = i * 90 - 250, y = 630, w = 30, h = 100, r = 12, stroke = "#2a1408", strokeWidth = 3,
+      fill = art.linear({ "#c98a4a", "#6b3814" }, 0) }
+  end),
+  art.rect { x = -190, y = 610, w = 1404, h = 32, fill = art.ramp("#a8642c"), stroke = "#2a1408", strokeWidth = 3 },
+  art.at(-190, 712, scenery.planks({ w = 940, h = 40 }, "#8a4f22"), { scale = 1.5 }),
+  drawing("captain.svg", 150, 630, 270, { shadow = true }), drawing("cannon.svg", 420, 684, 160, { shadow = true }),
+  art.coinHeap { x = 690, y = 762, w = 200, h = 60, r = 20 }, drawing("chest.svg", 870, 660, 220, { shadow = true }),
+}
+
 -- The chart is drawn on the canvas itself, since the lands' buttons lie on it.
 local SHEET = "M26 196Q200 178 380 194L396 210 410 192Q700 176 996 198Q1008 380 994 520L976 532 996 546Q1004 650 996 744"
   .. "Q760 758 600 744L586 726 570 746Q260 760 28 742Q16 560 30 420L48 408 28 394Q18 290 26 196Z"
@@ -61,7 +74,7 @@ scenes.chart = {
   art.each({ { 90, 250 }, { 340, 240 }, { 660, 660 }, { 690, 250 }, { 300, 700 }, { 880, 270 }, { 790, 712 } }, function(at)
     return art.path { d = art.d("M", at[1], at[2], "q9 12 18 0q9 12 18 0q9 12 18 0"), stroke = "#2f7f9e", strokeWidth = 3, opacity = 0.6 }
   end),
-  art.path { d = "M470 690Q300 700 230 640M512 620V540M560 690Q730 700 800 640", stroke = "#b3261e", strokeWidth = 6, dash = "10 16" },
+  art.path { d = "M470 690Q300 700 230 640M560 690Q730 700 800 640", stroke = "#b3261e", strokeWidth = 6, dash = "10 16" },
   drawing("ship.svg", 512, 660, 150, { shadow = true }),
   art.at(924, 684, compassRose, { scale = 0.8 }),
   scenery.props { { "octopus", 96, 690, 84, opacity = 0.85 }, { "compass", -84, 330, 150, shadow = true, rotate = -15 },
@@ -136,7 +149,7 @@ scenes.aztec = {
 }
 
 scenes.treasure = mini.landscape {
-  cave("#8a4a22", "#ffe08a"), torch(130, 380), torch(1470, 380),
+  cave("#8a4a22", "#ffe08a"), torch(130 + mini.CROPPED, 380), torch(1470 - mini.CROPPED, 380),
   scenery.hills { y = 560, height = 40, count = 2, fill = { "#7a4420", "#2e1608" }, crest = "#e0a050" },
   art.glow { x = 800, y = 620, rx = 700, ry = 300, color = "#ffcf5c", opacity = 0.5 },
   art.each({ { 90, 720, 420, 190 }, { 1510, 720, 420, 190 }, { 290, 910, 480, 190 }, { 1310, 910, 480, 190 }, { 800, 930, 640, 80 } },

@@ -1,13 +1,13 @@
 local mini, themes, finds, scenes = require "mini_game", require "themes", require "finds", require "scenes"
 
-local rules, sea = mini.gameplay, mini.machineScene()
+local rules = mini.gameplay
 
 local function treasureMap(size) return themes.picture(mini.theme, { name = "map.svg", size = size, shadow = true }) end
 
 mini.intro {
-  title = "Treasure Hunt", scene = sea,
+  title = "Treasure Hunt", scene = scenes.deck,
   steps = {
-    { icon = art.picture { name = "desert-island", size = 124, shadow = true }, text = "Choose a land and\nspend your picks" },
+    { icon = art.at(0, 0, finds.island, { scale = 0.85 }), text = "Choose a land and\nspend your picks" },
     { icon = treasureMap(136), text = "A map leads on\nto the treasure" },
     mini.PAYING_STEP,
   },
@@ -17,7 +17,7 @@ mini.intro {
 local LANDS = {
   { name = "island", label = "PALM ISLAND", title = "PICK A SPOT TO DIG", color = "#1fa5d9", x = 200, y = 430,
     find = finds.mound, kinds = { "crab", "spiral-shell", "coconut", "pick", "turtle" },
-    emblem = art.picture { name = "desert-island", size = 170, shadow = true } },
+    emblem = art.at(0, 4, finds.island, { scale = 1.25 }) },
   { name = "crystal", label = "CRYSTAL CAVE", title = "PICK A CRYSTAL", color = "#5a35c4", x = 512, y = 372,
     find = finds.crystal, kinds = { "#35d0ff", "#ff6bd0", "#4ae88f", "#ffb23f", "#b06bff" } },
   { name = "aztec", label = "AZTEC TEMPLE", title = "PICK AN IDOL", color = "#1f8f4a", x = 824, y = 430,
@@ -27,8 +27,8 @@ local LANDS = {
 local function counted(count, noun) return ("%d %s%s"):format(count, noun, count == 1 and "" or "s") end
 
 local function selector(land, id)
-  local terms = ("%s, %s\n%s"):format(counted(rules.initialPicksCount[id], "pick"), counted(rules.mapObjectsCount[id], "map"),
-    counted(rules.hiddenPicksCount[id], "extra-pick find"))
+  local terms = ("%s to start\n%s, %s"):format(counted(rules.initialPicksCount[id], "pick"),
+    counted(rules.hiddenPicksCount[id], "extra"), counted(rules.mapObjectsCount[id], "map"))
   return mini.sprite("btn-land-" .. land.name, 300, 360, {
     art.plaque { x = -122, y = -178, w = 244, h = 244, round = true, color = land.color },
     art.at(0, -66, land.emblem or art.at(0, 0, land.find(land.kinds[1]), { scale = 1.1 })),
@@ -60,5 +60,5 @@ end
 mini.screen("treasureView", { texture = "bkg-screen-treasure", scene = scenes.treasure, title = "PICK A CHEST",
   counters = { "winningsLabel" }, tiles = chests })
 
-mini.score { title = "YO HO HO!", scene = sea, winText = "{0}", guests = { "parrot", "parrot" } }
+mini.score { title = "YO HO HO!", scene = mini.machineScene(), winText = "{0}", guests = { "parrot", "parrot" } }
 mini.finish()
