@@ -99,7 +99,8 @@ local function featuresOf(machine)
     return ("%d or more anywhere on the reels win free spins, and can win more while those play."):format(least)
   end, "%s spins")
   add(symbols.BONUS, function(least, varies)
-    return ("%d or more anywhere on one pay line start the bonus %s.%s"):format(least,
+    return ("%d%s anywhere on one pay line start the bonus %s.%s"):format(least,
+      #paysOf(machine, symbols.BONUS) > 1 and " or more" or "",
       machine.descriptor.miniGame and "game" or "round: pick one to win its prize", varies and " More multiply the prizes." or "")
   end, "x%s")
   add(symbols.MULTIPLIER, function(least)

@@ -131,6 +131,15 @@ TEST(ShippedMachines, ReturnTheirShareAndShowTheirFeatures) {
     }
 }
 
+TEST(ShippedMachines, WonderlandReturnsNoMoreOnFewerLines) {
+    // Its bonus game pays once, however many lines win it, so lines that shared bonus cells would reward playing only
+    // one of them. Its bonus symbols are on the first three reels, where no two lines take the same way.
+    Machine machine = shipped("wonderland");
+    const double onAllLines = calculateOdds(machine).totalReturn;
+    machine.data.maxLines = 1;
+    EXPECT_NEAR(calculateOdds(machine).totalReturn, onAllLines, 1e-9);
+}
+
 TEST(ShippedMachines, NeverShowMoreOfASymbolThanPays) {
     // Counts match exactly, so a sixth scatter would pay nothing.
     for (const kit::MachineDescriptor* descriptor : allMachines()) {
