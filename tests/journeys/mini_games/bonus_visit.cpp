@@ -3,72 +3,25 @@
 #include "bg/common/events.h"
 #include "bg/common/main_view.h"
 #include "core/events/module_events.h"
-#include "games/common/events/game_events.h"
-#include "games/common/view/reel.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace korvana::test {
 
 using core::ModuleEventType;
 
-namespace {
-
-constexpr int ROWS = 3;
-constexpr int BONUS = 2;
-
-/// A stop that shows no special symbol at all, or none but a bonus symbol in the middle row.
-int stopOn(const games::Strip& strip, bool withBonus) {
-    for (int stop = 0; stop < std::ssize(strip); ++stop) {
-        const std::vector<int> shown = games::visibleSymbols(strip, stop, ROWS);
-        const auto specials = std::ranges::count_if(shown, [](int symbol) { return symbol < 100; });
-        if (withBonus ? specials == 1 && shown[1] == BONUS : specials == 0)
-            return stop;
-    }
-    throw drive::DriveError("the strip has no such stop");
-}
-
-} // namespace
-
-BonusVisit::BonusVisit(int gameId, const std::string& machine)
-    : strips_(nlohmann::json::parse(std::ifstream("content/games/" + machine + "/gamedata.json"))
-                  .at("symbolDistribution")
-                  .get<games::OrderTable>()) {
-    open(gameId);
-    // At a bet of 1 a total that forgot the bet would look right.
-    tap("BetIncrementButton");
-    bet = std::stod(trace().payloads(games::BetEventType::UPDATE).back());
-    EXPECT_GT(bet, 1);
-}
-
-std::vector<std::string> BonusVisit::symbolsOnTheReels() {
-    std::vector<std::string> textures;
-    for (const games::Reel* reel : shown<games::Reel>()) {
-        for (int row = 0; row < ROWS; ++row)
-            textures.emplace_back(reel->symbolAt(row).texture().name());
-    }
-    return textures;
-}
-
-void BonusVisit::spinBonus(int run) {
-    std::vector<int> reelStops;
-    for (const games::Strip& strip : strips_)
-        reelStops.push_back(stopOn(strip, std::ssize(reelStops) < run));
-    stops(reelStops);
-    tap("SpinButton");
-
-    playUntil(games::BonusGameEventType::SHOW_BONUS_WIN_SYMBOLS);
-    spunSymbols_ = symbolsOnTheReels();
+void BonusVisit::spinBonus(double leastMultiplier) {
+    const Spin bonus = findSpin([&](const Spin& spin) {
+        return spin.bonusMultiplier >= leastMultiplier && spin.freeSpins == 0 && !spin.hasFiveOfAKind();
+    });
+    spin(bonus);
     until(bg::GameEventType::SESSION_INIT_REQ);
-    baseMultiplier = std::stod(trace().payloads(bg::GameEventType::SESSION_INIT_REQ).back());
-    balanceAtHandOver_ = state().balance;
+    spunSymbols_ = bonus.grid;
+    baseMultiplier = bonus.bonusMultiplier;
 }
 
-void BonusVisit::startMiniGame(int run) {
-    spinBonus(run);
+void BonusVisit::startMiniGame(double leastMultiplier) {
+    spinBonus(leastMultiplier);
     expectScreen("introView", "music-screen-start");
     tap("btnStart");
 }
@@ -117,12 +70,12 @@ void BonusVisit::expectScreen(std::string_view section, std::string_view track,
 }
 
 void BonusVisit::collect(double winnings, double pickedMultiplier) {
-    const double total = winnings * bet * pickedMultiplier;
-    const std::string written = runtime::NumberFormatter().formatNumber(total);
+    const double total = winnings * betPerLine * pickedMultiplier;
+    const std::string written = formatted(total);
     EXPECT_EQ(textOf("winText"), written);
     EXPECT_EQ(numberIn(textOf("winFormulaText")), winnings);
     EXPECT_THAT(textOf("winFormulaText"), testing::EndsWith(written));
-    EXPECT_EQ(state().balance, balanceAtHandOver_);
+    EXPECT_EQ(state().balance, coins);
 
     const std::size_t completions = trace().count(ModuleEventType::BONUS_GAME_COMPLETED);
     const Point endButton = node("btnEnd").stageBounds().center();
@@ -131,13 +84,13 @@ void BonusVisit::collect(double winnings, double pickedMultiplier) {
     EXPECT_THAT(screenMusic(), testing::IsEmpty());
     EXPECT_FALSE(bg::bonusAssets().hasObject("layout"));
 
-    play(0);
+    finishSpin();
+    coins += total;
+    expectAccountsAgree();
     EXPECT_EQ(trace().count(ModuleEventType::BONUS_GAME_COMPLETED), completions + 1);
-    EXPECT_EQ(state().balance, balanceAtHandOver_ + total);
-    EXPECT_EQ(state().record.balance, balanceAtHandOver_ + total);
     EXPECT_THAT(shown<bg::Main>(), testing::IsEmpty());
-    EXPECT_EQ(symbolsOnTheReels(), spunSymbols_);
-    EXPECT_EQ(numberIn(texts("BetLabel").back()), bet);
+    EXPECT_EQ(symbolsOnReels(), spunSymbols_);
+    EXPECT_EQ(label("BetLabel"), formatted(betPerLine));
 }
 
 std::vector<std::string> screenMusic() {

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "tests/support/journey/journey.h"
+#include "tests/support/machine/machine_journey.h"
 
 namespace korvana::test {
 
 /// A visit to a machine on which the player wins bonus games, and can see under their tiles.
-class BonusVisit : public Journey {
+class BonusVisit : public MachineJourney {
 public:
     using Wanted = std::function<bool(const std::string& tile)>;
 
     /// What a tile with a map reads as.
     static constexpr auto MAP = "map";
 
-    BonusVisit(int gameId, const std::string& machine);
+    using MachineJourney::MachineJourney;
 
-    /// Spins a run of bonus symbols, and waits until the mini-game begins to load.
-    void spinBonus(int run = 3);
+    /// Wins a bonus game that is worth at least this multiplier, and waits until the mini-game begins to load.
+    void spinBonus(double leastMultiplier = 1);
     /// The same, on to the intro screen and past it.
-    void startMiniGame(int run = 3);
+    void startMiniGame(double leastMultiplier = 1);
 
     /// What the tiles of the screen hide: a label's text, a character's texture or MAP.
     std::vector<std::string> tiles();
@@ -33,15 +33,10 @@ public:
     /// On the score screen: expects these winnings to be shown, to be credited once, and the machine to come back.
     void collect(double winnings, double pickedMultiplier = 1);
 
-    double bet = 0;
     double baseMultiplier = 0;
 
 private:
-    std::vector<std::string> symbolsOnTheReels();
-
-    std::vector<std::vector<int>> strips_;
-    std::vector<std::string> spunSymbols_;
-    double balanceAtHandOver_ = 0;
+    games::Grid spunSymbols_;
     double pickedAt_ = 0;
 };
 

@@ -18,9 +18,8 @@ BonusVisit::Wanted is(std::string what) {
 }
 
 TEST(FarmMiniGame, PaysAllFourProductsTimesTheTruckAndThenStartsAfreshToAGameOver) {
-    BonusVisit farm(0, "farm");
+    BonusVisit farm("farm");
     farm.startMiniGame(4);
-    ASSERT_GT(farm.baseMultiplier, 1);
     EXPECT_TRUE(isHeard("btn-start"));
     farm.expectScreen("multiplierView", "music-screen-truck");
     EXPECT_THAT(farm.tiles(), UnorderedElementsAre("x1", "x2", "x3"));
@@ -47,7 +46,7 @@ TEST(FarmMiniGame, PaysAllFourProductsTimesTheTruckAndThenStartsAfreshToAGameOve
     EXPECT_TRUE(farm.isShown("productScreen3"));
     farm.collect(winnings, 3);
 
-    farm.startMiniGame(3);
+    farm.startMiniGame();
     farm.pick(is("x2"));
     winnings = numberIn(farm.pick(isAmount));
     EXPECT_THAT(winnings / farm.baseMultiplier, AnyOfArray(products[0].pool));
@@ -64,7 +63,7 @@ TEST(PiratesMiniGame, EveryLandLeadsToTheTreasureOnlyByAMapThatWasPicked) {
         bool picksMap;
     } plays[] = {{0, "music-screen-island", false}, {1, "music-screen-crystal", true}, {2, "music-screen-aztec", true}};
 
-    BonusVisit pirates(4, "pirates");
+    BonusVisit pirates("pirates");
     for (const auto& [landId, track, picksMap] : plays) {
         pirates.startMiniGame();
         pirates.expectScreen("masterView", "music-screen-menu");
@@ -87,7 +86,7 @@ TEST(PiratesMiniGame, EveryLandLeadsToTheTreasureOnlyByAMapThatWasPicked) {
 }
 
 TEST(MonsterSquadMiniGame, AnExtraPickLengthensThePlayAndNoTapCountsDuringARevealOrAfterTheLastPick) {
-    BonusVisit bar(1, "monster_squad");
+    BonusVisit bar("monster_squad");
     const auto tapEveryGuest = [&bar] {
         for (int guest = 0; guest < 12; ++guest)
             bar.tap(bg::numbered("item", guest));
@@ -121,7 +120,7 @@ TEST(NorseMiniGame, EndsAfterTheLastWorldOrOnAGameOver) {
                  {"worldFour", "music-screen-nidavellir", "sfx-shield-success", 2},
                  {"worldTwo", "music-screen-jotunheim", "sfx-giant-success", 3}};
 
-    BonusVisit norse(2, "norse_mythology");
+    BonusVisit norse("norse_mythology");
     norse.startMiniGame();
     double winnings = 0;
     for (const auto& [section, track, effect, gameOvers] : route) {
@@ -161,9 +160,9 @@ TEST(WonderlandMiniGame, TheFirstFullBarPaysItsPrizeWhateverTheBaseMultiplier) {
                   {"cheshire", 4, 200, "rabbit"},
                   {"hatter", 5, 375, "rabbit"}};
 
-    BonusVisit party(3, "wonderland");
+    BonusVisit party("wonderland");
     for (const auto& [name, fillCount, prize, rival] : guests) {
-        party.startMiniGame();
+        party.startMiniGame(2);
         party.expectScreen("partyView", "music-screen-tea-party");
         party.pick(is(rival));
         party.pick(is(rival));
@@ -186,25 +185,24 @@ TEST(WonderlandMiniGame, TheFirstFullBarPaysItsPrizeWhateverTheBaseMultiplier) {
 }
 
 TEST(MiniGames, LeavingForTheLobbyInThePlayCreditsNothingAndEndsAllOfIt) {
-    BonusVisit farm(0, "farm");
+    BonusVisit farm("farm");
     farm.startMiniGame();
     farm.pick(is("x1"));
     farm.pick(isAmount);
     farm.until("ProductsEventType.PRODUCT_PICKED"); // A command is now waiting to show the next screen.
-    const double balance = farm.state().balance;
 
     farm.openLobby();
     farm.wait(10);
 
     EXPECT_EQ(farm.trace().count(Event<>("GameEventType.CONTINUE_PRODUCTS_SELECTION")), 0);
     EXPECT_EQ(farm.trace().count(core::ModuleEventType::BONUS_GAME_COMPLETED), 0);
-    EXPECT_EQ(farm.state().record.balance, balance);
+    EXPECT_EQ(farm.state().record.balance, farm.coins);
     EXPECT_THAT(screenMusic(), IsEmpty());
     EXPECT_FALSE(bg::bonusAssets().hasObject("layout"));
 }
 
 TEST(MiniGames, AMachineThatIsTakenAwayWhileItsMiniGameLoadsCancelsTheLoad) {
-    BonusVisit pirates(4, "pirates");
+    BonusVisit pirates("pirates");
     pirates.spinBonus();
     ASSERT_EQ(pirates.trace().count(bg::AssetsEventType::LOAD_COMPLETED), 0);
 
