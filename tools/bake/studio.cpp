@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <numbers>
 #include <set>
 #include <stdexcept>
 
@@ -114,6 +115,16 @@ Samples perform(const Score& score) {
     return recording;
 }
 
+/// A wave's value between two of its samples, by a Lanczos filter. Flite's own resampler copies overlapping memory.
+float sampleAt(const cst_wave& wave, double position) {
+    constexpr int reach = 6;
+    const auto sinc = [](double x) { return x == 0 ? 1 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x); };
+    double sum = 0;
+    for (int i = std::max(0, int(position) - reach + 1); i <= int(position) + reach && i < wave.num_samples; ++i)
+        sum += wave.samples[i] * sinc(position - i) * sinc((position - i) / reach);
+    return float(sum / 32768);
+}
+
 Samples speak(const Speech& speech) {
     static const std::map<std::string, cst_voice* (*)(const char*)> voices{
         {"slt", register_cmu_us_slt}, {"rms", register_cmu_us_rms}, {"awb", register_cmu_us_awb}};
@@ -123,14 +134,11 @@ Samples speak(const Speech& speech) {
     std::srand(1); // The voices draw their breath noise from rand().
     const std::unique_ptr<cst_wave, decltype(&delete_wave)> wave(
         flite_text_to_wave(speech.text.c_str(), voices.at(speech.voice)(nullptr)), delete_wave);
-    cst_wave_resample(wave.get(), 48000); // It does not take the odd ratio to our rate; the last step is done below.
 
     Samples samples(samplesIn(speech.start));
     const double step = double(wave->sample_rate) / Studio::sampleRate;
-    for (double at = 0; at + 1 < wave->num_samples; at += step) {
-        const short* pair = wave->samples + int(at);
-        samples.insert(samples.end(), channelCount, float(std::lerp(pair[0], pair[1], at - int(at)) / 32768));
-    }
+    for (double at = 0; at < wave->num_samples; at += step)
+        samples.insert(samples.end(), channelCount, sampleAt(*wave, at));
     return samples;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 /// Part of every key. Raise one when the same order comes to give other bytes.
 constexpr int productEdition = 1;
-constexpr int recordingEdition = 1;
+constexpr int recordingEdition = 2;
 
 /// Large enough for a machine's reels, footer and header to share a page, and so a draw call.
 int pageSizeFor(const core::ResolutionVO& resolution) {
