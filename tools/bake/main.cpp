@@ -1,3 +1,4 @@
+#include "platform/runtime/window.h"
 #include "tools/bake/baker.h"
 
 #include <CLI/CLI.hpp>
@@ -49,10 +50,11 @@ int main(int argc, char** argv) try {
                               .onTerminal = isatty(STDOUT_FILENO) != 0};
     std::vector<std::string> sizes, classes;
     std::string platform = "android";
-    bool all = false;
+    bool all = false, fullscreen = false;
 
     CLI::App app("Turns content/ into the game's asset folders and archives. See docs/content.md.", "korvana-bake");
     app.add_option("--size", sizes, "Bake the class of a window of this size (default 1280x720)")->type_name("WxH");
+    app.add_flag("--fullscreen", fullscreen, "Bake the class of this desktop's size in place of --size");
     app.add_option("--platform", platform, "The platform that --size is for")->check(CLI::IsMember({"android", "ios"}));
     app.add_option("--class", classes, "Bake this resolution class, such as ipad-hd or wh-1280x720");
     app.add_flag("--all", all, "Bake all fifteen classes");
@@ -64,6 +66,10 @@ int main(int argc, char** argv) try {
     app.add_option("--cache", options.cache, "The cache (default build/bake-cache)")->envname("KORVANA_BAKE_CACHE");
     CLI11_PARSE(app, argc, argv);
 
+    if (fullscreen) {
+        const auto [width, height] = runtime::desktopSize();
+        sizes = {std::to_string(width) + "x" + std::to_string(height)};
+    }
     if (sizes.empty() && classes.empty())
         sizes.emplace_back("1280x720");
     for (const std::string& name : classes)

@@ -61,6 +61,14 @@ PixelArea letterbox(PixelSize frame, PixelSize surface) {
     return {(surface.width - width) / 2, (surface.height - height) / 2, width, height};
 }
 
+PixelSize desktopSize() {
+    const Video video(false);
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0)
+        fail("The desktop's size is not known");
+    return {desktop.w, desktop.h};
+}
+
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(options.offscreen)) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -71,8 +79,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 
     native_->frame = options.size;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        native_->frame = {desktop.w, desktop.h};
+    if (options.fullscreen) {
+        native_->frame = desktopSize();
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     native_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

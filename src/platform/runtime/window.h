@@ -22,6 +22,9 @@ struct PixelArea {
 /// The largest centred area of `surface` that has the shape of `frame`.
 PixelArea letterbox(PixelSize frame, PixelSize surface);
 
+/// The size that a full-screen window has. Throws as Window does when there is no display.
+PixelSize desktopSize();
+
 struct WindowOptions {
     std::string title;
     PixelSize size{1280, 720};
