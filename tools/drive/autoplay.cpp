@@ -55,16 +55,17 @@ void Driver::tapThrough() {
 }
 
 void Driver::playUntil(std::string_view what, const std::function<bool()>& isThere) {
-    double lastEventAt = runtime::realTime();
+    double deadline = runtime::realTime() + patience;
     while (!isThere()) {
         const std::size_t seen = trace_->events().size();
         tapThrough();
         if (!isThere())
             wait(glanceSeconds);
-        // A series of free spins may take any time, so only silence counts against the patience.
-        if (trace_->events().size() != seen)
-            lastEventAt = runtime::realTime();
-        if (runtime::realTime() - lastEventAt >= patience)
+        // A series of free spins may take any time, so each spin and each mini-game renews the patience.
+        if (cameSince(*trace_, seen, games::SpinEventType::START) ||
+            cameSince(*trace_, seen, games::BonusGameEventType::SHOW_REQUEST))
+            deadline = runtime::realTime() + patience;
+        if (runtime::realTime() >= deadline)
             throw DriveError("waited in vain for " + std::string(what));
     }
 }

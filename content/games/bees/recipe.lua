@@ -21,5 +21,10 @@ end)
 
 -- The cover is centred on the same column, and reaches down to the first row.
 local w = 2 * (machine.window.x + machine.window.w / 2 - L.GAME_TITLE_X - L.WILD_REEL_COVER_X)
-local h = math.max(machine.window.y - L.GAME_TITLE_Y - L.WILD_REEL_COVER_Y, cell * 0.19)
-bake.texture("bkg-wild-reel", w, h, style.heading(machine, { text = "WILD REEL", x = w / 2, y = h / 2, w = w, h = h, color = art.RED }))
+local top = L.GAME_TITLE_Y + L.WILD_REEL_COVER_Y
+-- On the phones its top lies under the header bar, so its words begin below that.
+local header = bake.layout("header")
+local hidden = math.max(2 * header.BALANCE_VIEW_Y + header.BALANCE_VIEW_TEXT_HEIGHT - top, 0)
+local h = math.max(machine.window.y - top - hidden, cell * 0.19)
+bake.texture("bkg-wild-reel", w, hidden + h,
+  style.heading(machine, { text = "WILD REEL", x = w / 2, y = hidden + h / 2, w = w, h = h, color = art.RED }))

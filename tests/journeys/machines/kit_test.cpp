@@ -204,6 +204,9 @@ TEST_F(Kit, PlayMakesSoManyPaidSpinsAndLeavesTheMachineAtRest) {
     EXPECT_GE(game.trace().count(BonusGameEventType::COMPLETED), 1U);
     EXPECT_THAT(game.choices(), IsEmpty());
     EXPECT_EQ(game.state().balance, game.state().record.balance);
+
+    game.spin(game.findSpin([](const Spin& spin) { return spin.pay > 0 && !spin.hasFeature(); }));
+    EXPECT_THROW(game.playUntil(ScatterEventType::START), drive::DriveError) << "blinking lines are no progress";
 }
 
 } // namespace
