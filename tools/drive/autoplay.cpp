@@ -2,8 +2,8 @@
 
 #include "core/view/modules.h"
 #include "games/common/events/game_events.h"
+#include "games/common/game_common_assets.h"
 #include "games/common/view/balance_pop_ups.h"
-#include "games/common/view/game_common_assets.h"
 #include "platform/controls/pop_up_manager.h"
 #include "platform/display/button.h"
 

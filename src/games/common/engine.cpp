@@ -51,6 +51,7 @@ void mapEngine(mvc::Context& context, const MachineRules& rules, std::function<b
     mapBetCommands(commands);
     mapSpinCommands(commands);
     mapHitCommands(commands, rules);
+    mapHitActionCommands(commands, rules);
     mapWinSequenceCommands(commands, rules);
     mapFreeSpinCommands(commands, rules);
     mapBonusCommands(commands, rules);

@@ -101,6 +101,41 @@ TEST_F(Evaluation, PaysTheBestConditionOfEachLineInRuleOrder) {
     EXPECT_THAT(ledger, ElementsAre("deduct 10", "credit 2100"));
 }
 
+TEST_F(Evaluation, FiveOfAKindsComeInRuleOrderAndNotInLineOrder) {
+    setBet(1, 2);
+    spin({{200, 101, _}, {200, W, _}, {200, 101, _}, {200, 101, _}, {200, 101, _}});
+    EXPECT_THAT(get<HitResultsModel>().fiveOfAKindWins(), ElementsAre(200, 101));
+    EXPECT_THAT(events.take({"FIVE_IN_A_ROW"}), ElementsAre("WinEvent.FIVE_IN_A_ROW 200"));
+}
+
+TEST(Actions, KeepTheFractionOfAFactorAndArmNoBonusGameThatPaysNothing) {
+    nlohmann::json data = farmData();
+    data["payTable"].back()["payout"]["3"] = 0;
+    data["payTable"].push_back({{"id", X}, {"payout", {{"multFactor", 1.5}}}});
+    data["hitConfig"]["hitRules"].push_back(
+        {{"hitCond", Cond::NORMAL_WITH_XWILD.name()}, {"hitAction", HitActionEventType::ADD_MULTIPLIER.name()}});
+    TestEngine engine({.bonusGame = true, .xWild = true}, data);
+    engine.setBet(2, 2);
+    engine.spin({{B, 203, _}, {_, X, _}, {B, 203, _}, {_, 203, _}, {B, _, _}});
+    EXPECT_THAT(engine.ledger, ElementsAre("deduct 4", "credit 15"));
+    EXPECT_FALSE(engine.get<BonusModel>().canStartGame);
+    EXPECT_TRUE(engine.get<GameModel>().areControlsEnabled());
+}
+
+TEST(Conditions, EachThatTheTableHoldsHasACommand) {
+    TestEngine engine({.bonusGame = true, .bothDirections = true, .xWild = true, .scatterMultiplier = true},
+                      farmData());
+    HitResultsModel& results = engine.get<HitResultsModel>();
+    for (const HitCondition& condition : hitConditions()) {
+        engine.send(condition.event);
+        const std::string_view key = condition.event.name();
+        if (condition.reads == HitCondition::Reads::Reels)
+            EXPECT_TRUE(results.getReelsMatchResultFor(key)) << key;
+        else
+            EXPECT_TRUE(results.getLinesMatchResultsFor(key)) << key;
+    }
+}
+
 TEST(ShippedRules, PayALineOnce) {
     struct Case {
         std::string machine;

@@ -127,6 +127,68 @@ TEST_F(WinSequence, APauseHoldsTheEvaluationAndTheSteps) {
     EXPECT_THAT(events.take(), ElementsAre("GameEvenType.REQ_GAME_RESUME"));
 }
 
+TEST_F(WinSequence, ARequestWhileTheReelsTurnDoesNotSpendTheCredit) {
+    send(GameEventType::CHECK_LOW_BALANCE);
+    send(GameEventType::WIN_FLOW_EXEC_REQ);
+    stopOn(pays60);
+    EXPECT_THAT(ledger, ElementsAre("deduct 1", "credit 60"));
+}
+
+TEST_F(WinSequence, AStepThatAPauseHoldsDoesNotOutliveItsSpin) {
+    spin(pays3);
+    send(GameEventType::REQ_GAME_PAUSE);
+    runtime.advance(3);
+    spin(fiveOfAKind);
+    events.take();
+    send(GameEventType::REQ_GAME_RESUME);
+    EXPECT_THAT(shown(), ElementsAre("WinEvent.WIN 20", "WinEvent.FIVE_IN_A_ROW 203"));
+    EXPECT_THAT(ledger, ElementsAre("deduct 1", "credit 3", "deduct 1", "credit 20"));
+}
+
+TEST_F(WinSequence, APauseAtEveryWaitOfASpinThatWinsAllChangesNothingButTheTime) {
+    const auto whilePaused = [&](const std::function<void()>& happens) {
+        send(GameEventType::REQ_GAME_PAUSE);
+        happens();
+        EXPECT_THAT(shownAfter(10), IsEmpty());
+        send(GameEventType::REQ_GAME_RESUME);
+        return shown();
+    };
+    const auto timePasses = [] {};
+
+    EXPECT_THAT(whilePaused([&] {
+                    spin(withScatters(middleRow({103, 103, B, B, B})));
+                }),
+                ElementsAre("WinEvent.WIN 2", "WinEvent.LINE_WINS line 0 pays 2 for 2"));
+    EXPECT_THAT(whilePaused(timePasses), ElementsAre("WinEventType.BONUS_WIN 2:1,3:1,4:1"));
+    EXPECT_THAT(whilePaused(timePasses), ElementsAre("BonusGameEvent.SHOW_REQUEST 1"));
+    send(BonusGameEventType::UPDATE_WINNINGS_REQ, 4);
+    EXPECT_THAT(whilePaused([&] { send(BonusGameEventType::COMPLETED); }), ElementsAre("WinEvent.BIG_WIN 6"));
+    EXPECT_THAT(whilePaused([&] { send(BigMegaWinEventType::HIDE); }),
+                ElementsAre("BigMegaWinEventType.PLAY_CONGRATULATORY_SFX 0"));
+    EXPECT_THAT(whilePaused(timePasses), ElementsAre("WinEvent.REELS_WIN 0:2,2:0,4:2"));
+    EXPECT_THAT(whilePaused(timePasses), ElementsAre("ScatterEvent.SHOW_REQUEST 5"));
+    EXPECT_FALSE(controlsEnabled());
+    EXPECT_THAT(ledger, ElementsAre("deduct 1", "credit 2"));
+}
+
+TEST_F(WinSequence, ASeriesCountsItsOwnSpinsAndWinsAndNotThoseOfTheSpinThatWonIt) {
+    const struct {
+        unsigned awarded;
+        double win;
+        core::ScatterVO after;
+    } spins[] = {
+        {3, 50, {3, 0, 0}},  {0, 10, {2, 1, 10}}, {2, 0, {3, 2, 10}},
+        {0, 20, {2, 3, 30}}, {0, 5, {1, 4, 35}},  {0, 15, {0, 5, 50}},
+    };
+    ScatterModel& series = get<ScatterModel>();
+    for (const auto& [awarded, win, after] : spins) {
+        series.addToPendingSpins(awarded);
+        series.updatePostSpin(win);
+        EXPECT_EQ(series.currentState(), after);
+        EXPECT_EQ(series.areFreeSpinsCompleted(), after.pendingSpins == 0);
+    }
+}
+
 TEST_F(WinSequence, ASeriesWithARetriggerMakesOneDeductionAndOneCreditASpin) {
     std::vector<int> pending;
     core::ScatterVO summary;

@@ -11,6 +11,7 @@ void mapLoadCommands(mvc::CommandMap& commands, const GameDataBounds& bounds);
 void mapBetCommands(mvc::CommandMap& commands);
 void mapSpinCommands(mvc::CommandMap& commands);
 void mapHitCommands(mvc::CommandMap& commands, const MachineRules& rules);
+void mapHitActionCommands(mvc::CommandMap& commands, const MachineRules& rules);
 void mapWinSequenceCommands(mvc::CommandMap& commands, const MachineRules& rules);
 void mapFreeSpinCommands(mvc::CommandMap& commands, const MachineRules& rules);
 void mapBonusCommands(mvc::CommandMap& commands, const MachineRules& rules);

@@ -52,10 +52,16 @@ public:
 class FreeSpinWildReelActionCmd : public mvc::Command {
 public:
     void execute() {
-        const bool starts = event() == ScatterEventType::SHOW_REQUEST;
-        dispatch(starts ? ReelEventType::CHANGE_TO_WILD : ReelEventType::WILD_TO_DEFAULT,
-                 wildReelIndex(injector().get<ReelModel>().reelsCount()));
+        if (event() == ScatterEventType::SHOW_REQUEST)
+            handleScatterStart();
+        else
+            handleScatterComplete();
     }
+
+private:
+    void handleScatterStart() { dispatch(ReelEventType::CHANGE_TO_WILD, getReelIdToChange()); }
+    void handleScatterComplete() { dispatch(ReelEventType::WILD_TO_DEFAULT, getReelIdToChange()); }
+    int getReelIdToChange() const { return wildReelIndex(injector().get<ReelModel>().reelsCount()); }
 };
 
 /// Swaps a reel's strip. The win animations are stopped first, while their cells still show the symbols that won.

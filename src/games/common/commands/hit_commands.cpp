@@ -3,71 +3,107 @@
 #include "games/common/commands/commands.h"
 #include "games/common/model/reel_model.h"
 #include "games/common/model/result_models.h"
-#include "platform/base/numbers.h"
 
 namespace korvana::games {
 namespace {
 
 using mvc::Injector;
-
-constexpr std::size_t fiveOfAKindLength = 5;
+using Cond = HitCondEventType;
 
 /// Runs the whole evaluation in one pass and starts the win sequence.
 class CalculateWinCommand : public mvc::Command {
 public:
-    explicit CalculateWinCommand(Injector& injector)
-        : rules_(injector.get<HitConfigModel>().hitRules().rules()), game_(injector.get<GameModel>()) {}
+    explicit CalculateWinCommand(Injector& injector) : config_(injector.get<HitConfigModel>()) {}
 
     void execute() {
-        for (const HitRuleVO& rule : rules_)
-            dispatch(Event<>(rule.condition));
-        dispatch(GameEventType::ARBITRATE_HIT_RULES);
-        for (const HitRuleVO& rule : rules_)
-            dispatch(Event<std::string_view>(rule.action), rule.condition);
-        game_.enableGameControls();
-        dispatch(GameEventType::WIN_FLOW_EXEC_REQ);
+        matchHitRules();
+        arbitrateHitRules();
+        executeHitRules();
+        injector().get<GameModel>().enableGameControls();
+        executeWinWorkflow();
     }
 
 private:
-    const std::vector<HitRuleVO>& rules_;
-    GameModel& game_;
+    void matchHitRules() {
+        for (int rule = 0; rule < config_.totalRules(); ++rule)
+            dispatch(Event<>(config_.fetchRuleConditionAt(rule)));
+    }
+
+    void arbitrateHitRules() { dispatch(GameEventType::ARBITRATE_HIT_RULES); }
+
+    void executeHitRules() {
+        for (int rule = 0; rule < config_.totalRules(); ++rule)
+            dispatch(Event<std::string_view>(config_.fetchRuleActionAt(rule)), config_.fetchRuleConditionAt(rule));
+    }
+
+    void executeWinWorkflow() {
+        injector().get<HitResultsModel>().isEvaluated = true;
+        dispatch(GameEventType::WIN_FLOW_EXEC_REQ);
+    }
+
+    const HitConfigModel& config_;
 };
 
-/// Reads the reels by one condition of the table, and stores what it finds under the condition's string.
+/// The base of the conditions. Each reads the reels by its row of the table of conditions, and records what it finds
+/// under its own string.
 class HitCondCmd : public mvc::Command {
 public:
     HitCondCmd(Injector& injector, const HitCondition* condition)
         : condition_(*condition),
           grid_(injector.get<ReelModel>().getVisibleSymbols()),
-          lines_(injector.get<PaylineModel>()),
           payTable_(injector.get<PaytableModel>()),
           results_(injector.get<HitResultsModel>()) {}
 
-    void execute() {
-        if (condition_.reads == HitCondition::Reads::Reels)
-            results_.addReelsMatchResult(event().name(), matchGrid(condition_, grid_, payTable_));
-        else
-            results_.addLinesMatchResult(event().name(), matchActiveLines());
-    }
+protected:
+    void recordResult(LineMatches matches) { results_.addLinesMatchResult(event().name(), std::move(matches)); }
+    void recordResult(ReelsMatchVO match) { results_.addReelsMatchResult(event().name(), std::move(match)); }
+
+    const HitCondition& condition_;
+    const Grid grid_;
+    const PaytableModel& payTable_;
 
 private:
-    LineMatches matchActiveLines() const {
-        const auto symbols = lines_.calculatePaylinesSymbols(grid_);
+    HitResultsModel& results_;
+};
+
+/// Gives one result for each active line.
+class LineCondCmd : public HitCondCmd {
+public:
+    using HitCondCmd::HitCondCmd;
+
+    void execute() {
+        const auto symbols = injector().get<PaylineModel>().calculatePaylinesSymbols(grid_);
         LineMatches matches;
         matches.reserve(symbols.size());
         for (int line = 0; line < std::ssize(symbols); ++line)
             matches.push_back(matchLine(condition_, symbols[line], payTable_, line));
-        return matches;
+        recordResult(std::move(matches));
     }
-
-    const HitCondition& condition_;
-    const Grid grid_;
-    const PaylineModel& lines_;
-    const PaytableModel& payTable_;
-    HitResultsModel& results_;
 };
 
-/// Leaves each line to the best of the conditions that compete for it.
+/// Gives one result for all the visible cells.
+class GridCondCmd : public HitCondCmd {
+public:
+    using HitCondCmd::HitCondCmd;
+
+    void execute() { recordResult(matchGrid(condition_, grid_, payTable_)); }
+};
+
+// clang-format off
+using NormalCondCmd        = LineCondCmd; ///< A run of one ordinary symbol.
+using WildCondCmd          = LineCondCmd; ///< A run of wilds, at their own pay.
+using NormalWildCondCmd    = LineCondCmd; ///< A run of an ordinary symbol in which wilds stand in.
+using XWildCondCmd         = LineCondCmd; ///< A run of x-wilds, at their own pay.
+using NormalXWildCondCmd   = LineCondCmd; ///< A run of an ordinary symbol in which x-wilds stand in.
+using SubsWildXWildCondCmd = LineCondCmd; ///< The same with both wilds and x-wilds standing in.
+using PayWildXWildCondCmd  = LineCondCmd; ///< A run of wilds in which x-wilds stand in.
+using BonusCondCmd         = LineCondCmd; ///< Bonus symbols anywhere on a line.
+using ScatterCondCmd       = GridCondCmd; ///< Scatters anywhere on the reels.
+using MultiplierCondCmd    = GridCondCmd; ///< Multiplier symbols anywhere on the reels.
+// clang-format on
+
+/// Leaves each line to the best of the conditions that compete for it. "Max" is the only matcher that takes a step:
+/// "Every", which is all that the grid conditions have, keeps every result.
 class HitArbitratorCmd : public mvc::Command {
 public:
     explicit HitArbitratorCmd(Injector& injector)
@@ -75,24 +111,20 @@ public:
           lines_(injector.get<PaylineModel>()),
           results_(injector.get<HitResultsModel>()) {}
 
-    void execute() {
-        const std::vector<LineMatches*> targets = findTargets();
-        std::vector<LineMatchVO*> rivals(targets.size());
-        for (int line = 0; line < lines_.activePayLines(); ++line) {
-            for (std::size_t target = 0; target < targets.size(); ++target)
-                rivals[target] = &targets[target]->at(line);
-            keepBestMatch(rivals);
-        }
-    }
+    void execute() { evaluateMaxForEachLine(config_.hitArbitRules().maxTargets); }
 
 private:
-    std::vector<LineMatches*> findTargets() const {
-        std::vector<LineMatches*> targets;
-        for (const int alias : config_.hitArbitRules().maxTargets) {
-            if (LineMatches* matches = results_.getLinesMatchResultsFor(config_.fetchtHitCondForAlias(alias).value()))
-                targets.push_back(matches);
+    void evaluateMaxForEachLine(const std::vector<int>& targets) {
+        std::vector<LineMatchVO*> rivals;
+        for (int line = 0; line < lines_.activePayLines(); ++line) {
+            rivals.clear();
+            for (const int alias : targets) {
+                const std::string_view condition = config_.fetchtHitCondForAlias(alias).value();
+                if (LineMatchVO* match = results_.getMatchResultAtLine(condition, line))
+                    rivals.push_back(match);
+            }
+            keepBestMatch(rivals);
         }
-        return targets;
     }
 
     const HitConfigModel& config_;
@@ -100,133 +132,30 @@ private:
     HitResultsModel& results_;
 };
 
-/// The base of the actions, which are sent the string of the condition whose results they pay. A condition that has
-/// stored nothing has won nothing.
-class HitActionCmd : public mvc::Command {
-public:
-    explicit HitActionCmd(Injector& injector) : results_(injector.get<HitResultsModel>()) {}
-
-protected:
-    LineMatches fetchWinningMatches(std::string_view condition) const {
-        LineMatches winning;
-        if (const LineMatches* matches = results_.getLinesMatchResultsFor(condition)) {
-            for (const LineMatchVO& match : *matches) {
-                if (match.isPayableMatch)
-                    winning.push_back(match);
-            }
-        }
-        return winning;
+template <class Condition>
+void mapCondition(mvc::CommandMap& commands, std::initializer_list<Event<>> events, const MachineRules& rules) {
+    for (const Event<>& event : events) {
+        if (const HitCondition* row = findHitCondition(event); row->isMappedBy(rules))
+            commands.mapWith<Condition>(event, row);
     }
-
-    std::optional<ReelsMatchVO> fetchWinningMatch(std::string_view condition) const {
-        const ReelsMatchVO* match = results_.getReelsMatchResultFor(condition);
-        return match && match->isPayableMatch ? std::optional(*match) : std::nullopt;
-    }
-
-    HitResultsModel& results_;
-};
-
-/// Pays lines: the bet per line times the line's multiplier.
-class AddMultiplierActionCmd : public HitActionCmd {
-public:
-    using HitActionCmd::HitActionCmd;
-
-    void execute(std::string_view condition) {
-        for (LineMatchVO& match : fetchWinningMatches(condition)) {
-            results_.addToTotalWinAmount(injector().get<core::IBetPerLineModel>().currentBetAmount() *
-                                         match.multiplier);
-            checkForFiveOfAKind(match);
-            injector().get<LineWinsModel>().addToFinalLineWinnings(std::move(match));
-            results_.addToWinWorkflow(HitActionEventType::ADD_MULTIPLIER);
-        }
-    }
-
-private:
-    void checkForFiveOfAKind(const LineMatchVO& match) {
-        if (match.matchedSymbols.size() != fiveOfAKindLength)
-            return;
-        results_.addToWinWorkflow(HitActionEventType::FIVE_OF_A_KIND);
-        results_.addToFiveOfAKindWins(match.winningSymbolId.value_or(DataConstants::BONUS_ID));
-    }
-};
-
-/// Awards free spins. It runs on every spin, won or not, because that is also how a series counts down.
-class FreeSpinsActionCmd : public HitActionCmd {
-public:
-    using HitActionCmd::HitActionCmd;
-
-    void execute(std::string_view condition) {
-        auto& scatter = injector().get<ScatterModel>();
-        const auto match = fetchWinningMatch(condition);
-        if (match)
-            scatter.matchedSymbols = match->matchedSymbols;
-        scatter.addToPendingSpins(match ? toInt32(match->totalValue.value()) : 0);
-    }
-};
-
-/// Arms the bonus game. Every winning line adds its pay, also when it runs through the same cells as another.
-class MiniGameActionCmd : public HitActionCmd {
-public:
-    using HitActionCmd::HitActionCmd;
-
-    void execute(std::string_view condition) {
-        LineMatches winning = fetchWinningMatches(condition);
-        const double multiplier = fetchTotalMultiplier(winning);
-        if (multiplier <= 0)
-            return;
-        auto& bonus = injector().get<BonusModel>();
-        bonus.multiplier = multiplier;
-        bonus.setWinningMatches(std::move(winning));
-        bonus.canStartGame = true;
-        injector().get<GameModel>().disableGameControls();
-        results_.addToWinWorkflow(HitActionEventType::LAUNCH_MINI_GAME);
-    }
-
-private:
-    double fetchTotalMultiplier(const LineMatches& winning) const {
-        const auto& payTable = injector().get<PaytableModel>();
-        double total = 0;
-        for (const LineMatchVO& match : winning)
-            total += payTable.findBonusMultiplier(static_cast<int>(match.matchedSymbols.size()));
-        return total;
-    }
-};
-
-/// Pays the multiplier symbols: a multiple of the total bet.
-class ScatterMultiplierActionCmd : public HitActionCmd {
-public:
-    using HitActionCmd::HitActionCmd;
-
-    void execute(std::string_view condition) {
-        const auto match = fetchWinningMatch(condition);
-        if (!match)
-            return;
-        const double multiplier = toInt32(match->totalValue.value());
-        results_.addToTotalWinAmount(multiplier * injector().get<GameModel>().totalBet());
-        injector().get<ScatterMultModel>() = {multiplier, match->matchedSymbols};
-        results_.addToWinWorkflow(HitActionEventType::SCATTER_MULTIPLIER);
-    }
-};
-
-template <class Action>
-void mapAction(mvc::CommandMap& commands, const Event<std::string_view>& event, const MachineRules& rules) {
-    if (findHitAction(event)->isMappedBy(rules))
-        commands.map<Action>(event);
 }
 
 } // namespace
 
 void mapHitCommands(mvc::CommandMap& commands, const MachineRules& rules) {
     commands.map<CalculateWinCommand>(SpinEventType::STOP);
-    for (const HitCondition& condition : hitConditions()) {
-        if (condition.isMappedBy(rules))
-            commands.mapWith<HitCondCmd>(condition.event, &condition);
-    }
     commands.map<HitArbitratorCmd>(GameEventType::ARBITRATE_HIT_RULES);
-    mapAction<AddMultiplierActionCmd>(commands, HitActionEventType::ADD_MULTIPLIER, rules);
-    mapAction<FreeSpinsActionCmd>(commands, HitActionEventType::FREE_SPINS, rules);
-    mapAction<MiniGameActionCmd>(commands, HitActionEventType::LAUNCH_MINI_GAME, rules);
-    mapAction<ScatterMultiplierActionCmd>(commands, HitActionEventType::SCATTER_MULTIPLIER, rules);
+
+    mapCondition<NormalCondCmd>(commands, {Cond::NORMAL, Cond::REV_NORMAL}, rules);
+    mapCondition<WildCondCmd>(commands, {Cond::WILD, Cond::REV_WILD}, rules);
+    mapCondition<NormalWildCondCmd>(commands, {Cond::NORMAL_WITH_WILD, Cond::REV_NORMAL_WITH_WILD}, rules);
+    mapCondition<XWildCondCmd>(commands, {Cond::XWILD}, rules);
+    mapCondition<NormalXWildCondCmd>(commands, {Cond::NORMAL_WITH_XWILD}, rules);
+    mapCondition<SubsWildXWildCondCmd>(commands, {Cond::SUBS_WILD_WITH_XWILD}, rules);
+    mapCondition<PayWildXWildCondCmd>(commands, {Cond::PAY_WILD_WITH_XWILD}, rules);
+    mapCondition<BonusCondCmd>(commands, {Cond::BONUS}, rules);
+    mapCondition<ScatterCondCmd>(commands, {Cond::SCATTER}, rules);
+    mapCondition<MultiplierCondCmd>(commands, {Cond::MULTIPLIER}, rules);
 }
 
 } // namespace korvana::games

@@ -38,12 +38,13 @@ private:
     core::IPlayerDataService& player_;
 };
 
-/// Forgets the last spin, and with it whatever was left of its win sequence.
+/// Forgets the last spin, and with it whatever was left of its win sequence, a step that a pause holds included.
 class ClearSpinResultsCommand : public mvc::Command {
 public:
     void execute() {
         injector().get<HitResultsModel>().reset();
         injector().get<LineWinsModel>().reset();
+        injector().get<GameModel>().dropQueuedWinWorkFlowReq();
         dispatch(GameEventType::STOP_REEL_ANIMATIONS);
     }
 };

@@ -3,6 +3,7 @@
 #include "core/utilities/random.h"
 #include "games/common/commands/commands.h"
 #include "games/common/engine.h"
+#include "games/common/game_common_assets.h"
 #include "games/common/model/reel_model.h"
 #include "games/common/model/result_models.h"
 #include "platform/runtime/clock.h"
@@ -59,6 +60,9 @@ public:
             {Step::FREE_SPINS, &ExecWinWorkflowCommand::showScatterSymbols},
             {Step::RUN_FREE_SPINS, &ExecWinWorkflowCommand::runFreeSpins},
         };
+        // While the reels turn, the first step would spend the spin's one credit on a win of nothing.
+        if (!results_.isEvaluated)
+            return;
         if (game_.isGameRequestedToPause()) {
             game_.queueWinWorkFlowReq();
             return;
@@ -234,7 +238,7 @@ public:
 class SelCongratulatorySfxCommand : public mvc::Command {
 public:
     void execute() {
-        const int voices = injector().get<IMachineHost>().countSounds(CONGRATULATORY_SFX_PREFIX);
+        const int voices = injector().get<IMachineHost>().countSounds(GameCommonAssets::CONGRATULATORY_SFX_PREFIX);
         dispatch(BigMegaWinEventType::PLAY_CONGRATULATORY_SOUND, core::SystemRNG().getRandomInt(0, voices));
     }
 };

@@ -152,11 +152,9 @@ struct BigMegaWinEventType {
     static constexpr Event<> SHOW{"BigMegaWinEventType.Show"};
     static constexpr Event<> HIDE{"BigMegaWinEventType.Hide"};
     static constexpr Event<> REQ_CONGRATULATORY_SOUND{"BigMegaWinEventType.REQ_CONGRATULATORY_SOUND"};
-    /// An index among the machine's sounds that begin with CONGRATULATORY_SFX_PREFIX; 0 when there are none.
+    /// An index among the machine's congratulatory voices; 0 when there are none.
     static constexpr Event<int> PLAY_CONGRATULATORY_SOUND{"BigMegaWinEventType.PLAY_CONGRATULATORY_SFX"};
 };
-
-inline constexpr auto CONGRATULATORY_SFX_PREFIX = "vo-mwin-";
 
 /// A series of free spins.
 struct ScatterEventType {

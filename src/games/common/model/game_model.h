@@ -43,6 +43,7 @@ public:
     void deQueueSpinStopRequest();
     void queueWinWorkFlowReq() { winFlowQueued_ = true; }
     void deQueueWinWorkFlowReq();
+    void dropQueuedWinWorkFlowReq() { winFlowQueued_ = false; }
 
     /// The player has agreed to have the bet lowered to what the balance affords.
     bool isWagerAdjustmentApproved = false;

@@ -24,7 +24,7 @@ void HitResultsModel::reset() {
     fiveOfAKindWins_.clear();
     curBetPerLineAmount = 0;
     curActivePayLines = 0;
-    isBigWin = isMegaWin = false;
+    isEvaluated = isBigWin = isMegaWin = false;
     nextWinFlowEvent = FIRST_STEP;
     setTotalWinAmount(0);
 }

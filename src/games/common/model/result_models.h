@@ -44,6 +44,8 @@ public:
     int curActivePayLines = 0;
     double curTotalBet() const { return curBetPerLineAmount * curActivePayLines; }
 
+    /// From the evaluation until the next reset. Before it there is no win sequence to run.
+    bool isEvaluated = false;
     bool isBigWin = false;
     bool isMegaWin = false;
     EventType nextWinFlowEvent = FIRST_STEP;

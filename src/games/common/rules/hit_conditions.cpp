@@ -100,6 +100,20 @@ void matchAnywhere(int symbol, std::span<const int> symbols, const PaytableModel
     match.multiplier = payTable.getMultiplier(symbol, count);
 }
 
+const LineMatchVO* fetchRuleWithMaxValue(std::span<LineMatchVO* const> rivals) {
+    const LineMatchVO* best = nullptr;
+    for (const LineMatchVO* rival : rivals) {
+        if (rival->isPayableMatch && (!best || rival->multiplier > best->multiplier))
+            best = rival;
+    }
+    return best;
+}
+
+void updateRulesForLine(std::span<LineMatchVO* const> rivals, const LineMatchVO* kept) {
+    for (LineMatchVO* rival : rivals)
+        rival->isPayableMatch = rival == kept;
+}
+
 } // namespace
 
 std::span<const HitCondition> hitConditions() {
@@ -144,13 +158,7 @@ ReelsMatchVO matchGrid(const HitCondition& condition, const Grid& grid, const Pa
 }
 
 void keepBestMatch(std::span<LineMatchVO* const> rivals) {
-    const LineMatchVO* best = nullptr;
-    for (const LineMatchVO* rival : rivals) {
-        if (rival->isPayableMatch && (!best || rival->multiplier > best->multiplier))
-            best = rival;
-    }
-    for (LineMatchVO* rival : rivals)
-        rival->isPayableMatch = rival == best;
+    updateRulesForLine(rivals, fetchRuleWithMaxValue(rivals));
 }
 
 } // namespace korvana::games

@@ -4,7 +4,7 @@
 #include "core/layout/screen_model.h"
 #include "core/view/kv_asset_manager.h"
 #include "games/common/events/view_events.h"
-#include "games/common/view/game_common_assets.h"
+#include "games/common/game_common_assets.h"
 #include "platform/controls/pop_up_manager.h"
 #include "platform/display/button.h"
 

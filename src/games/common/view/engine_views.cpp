@@ -16,6 +16,9 @@ class GreatWinMediator : public mvc::Mediator<GreatWinView> {
     void onRegister() override { relay(ViewEventType::HIDE_BIG_MEGA_WIN_VIEW, BigMegaWinEventType::HIDE); }
 };
 
+using BigWinMediator = GreatWinMediator;
+using MegaWinMediator = GreatWinMediator;
+
 class FiveOfAKindMediator : public mvc::Mediator<FiveOfAKindView> {
     void onRegister() override {
         relay(ViewEventType::HIDE_FIVE_OF_A_KIND_POPUP, GameEventType::HIDE_FIVE_OF_KIND_REQ,
@@ -62,8 +65,8 @@ void mapEngineViews(mvc::MediatorMap& mediators) {
     mediators.map<PreloaderView, PreloaderMediator>();
     mediators.map<ReelsView, ReelsMediator>();
     mediators.map<PayLines, PayLinesMediator>();
-    mediators.map<BigWinView, GreatWinMediator>();
-    mediators.map<MegaWinView, GreatWinMediator>();
+    mediators.map<BigWinView, BigWinMediator>();
+    mediators.map<MegaWinView, MegaWinMediator>();
     mediators.map<FiveOfAKindView, FiveOfAKindMediator>();
     mediators.map<LowBalanceView, LowBalanceViewMediator>();
     mediators.map<ZeroBalanceView, ZeroBalanceViewMediator>();

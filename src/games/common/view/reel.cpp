@@ -4,15 +4,20 @@
 
 namespace korvana::games {
 
-double spinTransition(double elapsed) {
-    const double square = elapsed * elapsed;
-    const double cube = square * elapsed;
-    return -6.7 * cube * square + 16.95 * square * square - 16.1 * cube + 6.8 * square + 0.05 * elapsed;
+double Transitions::spinTransitionDevo(double time, double start, double distance, double duration) {
+    const double u = time / duration;
+    const double square = u * u;
+    const double cube = square * u;
+    return start + distance * (-6.7 * cube * square + 16.95 * square * square - 16.1 * cube + 6.8 * square + 0.05 * u);
 }
 
 Reel::Reel(Strip strip, int stop, double symbolSize, const SymbolTextures& textures)
-    : strip_(std::move(strip)), stop_(stop), symbolSize_(symbolSize), textures_(textures) {
-    for (Symbol*& sprite : sprites_)
+    : reelStrip_(std::move(strip)), curStop_(stop), symbolSize_(symbolSize), symbolsTexture_(textures) {
+    addSymbols();
+}
+
+void Reel::addSymbols() {
+    for (Symbol*& sprite : symbols_)
         sprite = &add<Symbol>();
     updateSymbols();
     placeSprites(0);
@@ -27,34 +32,35 @@ void Reel::configureAnimation(double startTime, double totalTime, double speed) 
 void Reel::reset() {
     currentTime_ = 0;
     symbolsWrapped_ = 0;
-    started_ = completed_ = false;
+    isAnimationStarted_ = isAnimationCompleted_ = false;
 }
 
 void Reel::advanceTime(double seconds) {
-    if (seconds == 0 || completed_)
+    if (seconds == 0 || isAnimationCompleted_)
         return;
     currentTime_ += seconds;
-    if (!started_) {
-        started_ = currentTime_ > startTime_;
-        if (started_)
+    if (!isAnimationStarted_) {
+        isAnimationStarted_ = currentTime_ > startTime_;
+        if (isAnimationStarted_)
             currentTime_ -= startTime_;
         return;
     }
     // The curve ends a hair short of 1, so the end is not taken from it: the last wrap would be lost.
-    completed_ = currentTime_ > totalTime_;
-    const double travelled = stopsToTravel_ * (completed_ ? 1 : spinTransition(currentTime_ / totalTime_));
-    while (symbolsWrapped_ < std::min(static_cast<int>(travelled), stopsToTravel_))
-        wrapBottomToTop();
+    isAnimationCompleted_ = currentTime_ > totalTime_;
+    const double travelled = isAnimationCompleted_
+                                 ? stopsToTravel_
+                                 : Transitions::spinTransitionDevo(currentTime_, 0, stopsToTravel_, totalTime_);
+    adjustSymbolsTexture(std::min(static_cast<int>(travelled), stopsToTravel_));
     placeSprites(travelled - symbolsWrapped_);
 }
 
-void Reel::wrapBottomToTop() {
-    std::ranges::rotate(sprites_, sprites_.end() - 1);
-    const int finalSlot = stopsToTravel_ - ++symbolsWrapped_;
-    if (finalSlot < VISIBLE_LENGTH)
-        show(0, idForSlot(finalSlot));
-    else
-        show(0, strip_[std::uniform_int_distribution<std::size_t>(0, strip_.size() - 1)(filler_)]);
+void Reel::adjustSymbolsTexture(int distanceTravelledInStops) {
+    std::uniform_int_distribution<std::size_t> anyStop(0, reelStrip_.size() - 1);
+    while (symbolsWrapped_ < distanceTravelledInStops) {
+        std::ranges::rotate(symbols_, symbols_.end() - 1);
+        const int finalSlot = stopsToTravel_ - ++symbolsWrapped_;
+        show(0, finalSlot < VISIBLE_LENGTH ? idForSlot(finalSlot) : reelStrip_[anyStop(filler_)]);
+    }
 }
 
 void Reel::placeSprites(double offset) {
@@ -68,13 +74,13 @@ void Reel::updateSymbols() {
 }
 
 int Reel::idForSlot(int slot) const {
-    const int length = static_cast<int>(strip_.size());
-    return strip_[((stop_ + slot - REEL_VISIBLE_WINDOW_START) % length + length) % length];
+    const int length = static_cast<int>(reelStrip_.size());
+    return reelStrip_[((curStop_ + slot - REEL_VISIBLE_WINDOW_START) % length + length) % length];
 }
 
 void Reel::show(int slot, int symbolId) {
-    const auto found = textures_.find(symbolId);
-    spriteInSlot(slot).updateTexture(found == textures_.end() ? display::Texture() : found->second);
+    const auto found = symbolsTexture_.find(symbolId);
+    spriteInSlot(slot).updateTexture(found == symbolsTexture_.end() ? display::Texture() : found->second);
 }
 
 } // namespace korvana::games

@@ -11,8 +11,10 @@ namespace korvana::games {
 
 using SymbolTextures = std::map<int, display::Texture>;
 
-/// The share of its way that a reel has come at a share of its time: a soft start, and a small spring back at the end.
-double spinTransition(double elapsed);
+struct Transitions {
+    /// Where a reel is after `time` of its `duration`: a soft start, and a small spring back at the end.
+    static double spinTransitionDevo(double time, double start, double distance, double duration);
+};
 
 /// One reel: a ring of six sprites that slides downward, of which those from the third place on are seen.
 class Reel : public display::Container {
@@ -28,12 +30,11 @@ public:
     /// Makes the reel ready for a spin.
     void reset();
     void advanceTime(double seconds);
-    bool isAnimationCompleted() const { return completed_; }
-    int stopsToTravel() const { return stopsToTravel_; }
+    bool isAnimationCompleted() const { return isAnimationCompleted_; }
 
     // These two redraw nothing.
-    void updateReelStop(int stop) { stop_ = stop; }
-    void updateReelStrip(Strip strip) { strip_ = std::move(strip); }
+    void updateReelStop(int stop) { curStop_ = stop; }
+    void updateReelStrip(Strip strip) { reelStrip_ = std::move(strip); }
     /// Shows the strip at the stop, without moving.
     void updateSymbols();
 
@@ -43,17 +44,19 @@ public:
 
 private:
     /// Slots count from the top of the ring.
-    Symbol& spriteInSlot(int slot) const { return *sprites_[slot]; }
+    Symbol& spriteInSlot(int slot) const { return *symbols_[slot]; }
     int idForSlot(int slot) const;
     void show(int slot, int symbolId);
-    void wrapBottomToTop();
+    void addSymbols();
+    /// Takes the sprites that have left at the bottom to the top, where they get their next symbols.
+    void adjustSymbolsTexture(int distanceTravelledInStops);
     void placeSprites(double offset);
 
-    Strip strip_;
-    int stop_;
+    Strip reelStrip_;
+    int curStop_;
     double symbolSize_;
-    const SymbolTextures& textures_;
-    std::array<Symbol*, VISIBLE_LENGTH> sprites_{};
+    const SymbolTextures& symbolsTexture_;
+    std::array<Symbol*, VISIBLE_LENGTH> symbols_{};
     /// For the symbols that fly past, which must never draw on the game's own generator.
     std::minstd_rand filler_{std::random_device{}()};
 
@@ -63,8 +66,8 @@ private:
 
     double currentTime_ = 0;
     int symbolsWrapped_ = 0;
-    bool started_ = false;
-    bool completed_ = false;
+    bool isAnimationStarted_ = false;
+    bool isAnimationCompleted_ = false;
 };
 
 } // namespace korvana::games

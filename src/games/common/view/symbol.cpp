@@ -14,35 +14,53 @@ constexpr double pulseScale = 0.75;
 void BaseSymbolAnimator::startWinAnimation(Symbol& symbol, int symbolId) {
     stopWinAnimation();
     symbol_ = symbol;
-    restingPlace_ = symbol.position();
     if (auto frames = getMovieClipTextures(symbolId); !frames.empty())
-        addMovieClip(symbol, std::move(frames));
+        addMovieClip(std::move(frames));
     else
-        scaleUpDownAnim(symbol);
+        scaleUpDownAnim();
 }
 
 void BaseSymbolAnimator::stopWinAnimation() {
-    pulse_.cancel();
+    if (!symbol_)
+        return;
     if (clip_)
-        clip_->dispose();
-    if (Symbol* const symbol = std::exchange(symbol_, {}).get()) {
-        symbol->showSymbolImage();
-        symbol->setScale(1);
-        symbol->pivotX = symbol->pivotY = 0;
-        symbol->moveTo(restingPlace_);
-    }
+        removeMovieClip();
+    else
+        stopScaleUpDownAnim();
+    symbol_ = {};
 }
 
-void BaseSymbolAnimator::scaleUpDownAnim(Symbol& symbol) {
-    symbol.moveTo(symbol.bounds().center());
-    symbol.centerPivot();
-    display::tween(pulse_, pulseSeconds).scale(symbol, pulseScale).repeat(display::Tween::forever).reverse();
+void BaseSymbolAnimator::scaleUpDownAnim() {
+    changePivotForAnimation();
+    display::tween(pulse_, pulseSeconds).scale(*symbol_, pulseScale).repeat(display::Tween::forever).reverse();
 }
 
-void BaseSymbolAnimator::addMovieClip(Symbol& symbol, std::vector<display::Texture> frames) {
-    clip_ = symbol.add<display::MovieClip>(std::move(frames));
+void BaseSymbolAnimator::stopScaleUpDownAnim() {
+    pulse_.cancel();
+    symbol_->setScale(1);
+    resetPivotAndPosition();
+}
+
+void BaseSymbolAnimator::changePivotForAnimation() {
+    restingPlace_ = symbol_->position();
+    symbol_->moveTo(symbol_->bounds().center());
+    symbol_->centerPivot();
+}
+
+void BaseSymbolAnimator::resetPivotAndPosition() {
+    symbol_->pivotX = symbol_->pivotY = 0;
+    symbol_->moveTo(restingPlace_);
+}
+
+void BaseSymbolAnimator::addMovieClip(std::vector<display::Texture> frames) {
+    clip_ = symbol_->add<display::MovieClip>(std::move(frames));
     clip_->play();
-    symbol.hideSymbolImage();
+    symbol_->hideSymbolImage();
+}
+
+void BaseSymbolAnimator::removeMovieClip() {
+    clip_->dispose();
+    symbol_->showSymbolImage();
 }
 
 void Symbol::inject(mvc::Injector& injector) {

@@ -28,8 +28,12 @@ protected:
     virtual std::vector<display::Texture> getMovieClipTextures(int /*symbolId*/) const { return {}; }
 
 private:
-    void scaleUpDownAnim(Symbol& symbol);
-    void addMovieClip(Symbol& symbol, std::vector<display::Texture> frames);
+    void scaleUpDownAnim();
+    void stopScaleUpDownAnim();
+    void changePivotForAnimation();
+    void resetPivotAndPosition();
+    void addMovieClip(std::vector<display::Texture> frames);
+    void removeMovieClip();
 
     Weak<Symbol> symbol_;
     Weak<display::MovieClip> clip_;

@@ -6,7 +6,7 @@
 #include "core/view/gui_builder.h"
 #include "core/view/kv_asset_manager.h"
 #include "games/common/events/view_events.h"
-#include "games/common/view/game_common_assets.h"
+#include "games/common/game_common_assets.h"
 #include "platform/display/button.h"
 
 namespace korvana::games {

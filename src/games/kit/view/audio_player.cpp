@@ -1,7 +1,7 @@
 #include "games/kit/view/audio_player.h"
 
 #include "games/common/events/game_events.h"
-#include "games/common/view/game_common_assets.h"
+#include "games/common/game_common_assets.h"
 #include "games/kit/view/parts.h"
 
 namespace korvana::games::kit {
@@ -28,7 +28,7 @@ void AudioPlayer::playWinningSound(std::string_view sound) {
 }
 
 void AudioPlayer::playCongratulatorySFX(int sfxIndex) {
-    const std::vector<std::string> voices = assets().soundNames(CONGRATULATORY_SFX_PREFIX);
+    const std::vector<std::string> voices = assets().soundNames(GameCommonAssets::CONGRATULATORY_SFX_PREFIX);
     if (sfxIndex >= 0 && sfxIndex < std::ssize(voices))
         playWinningSound(voices[sfxIndex]);
 }

@@ -22,6 +22,11 @@ struct GameCommonAssets {
     static constexpr auto BIG_WIN_SOUND = "music-big-win";
     static constexpr auto MEGA_WIN_SOUND = "music-mega-win";
     static constexpr auto FIVE_OF_A_KIND_SOUND = "music-5x-combo";
+    static constexpr auto CONGRATULATORY_SFX_PREFIX = "vo-mwin-";
+
+    /// Reserved: no view of the engine asks for these.
+    static constexpr auto BIG_WIN_BKG = "bkg-big-win";
+    static constexpr auto MEGA_WIN_BKG = "bkg-mega-win";
 };
 
 } // namespace korvana::games
