@@ -38,8 +38,11 @@ function themes.scene(theme, box)
   return art.clip(art.rect(box, {}), art.cover(box, 1600, 900, scene))
 end
 
---- As `art.picture`, but the name may also be a drawing of the theme's own: an SVG file from -50 to 50 either way.
+--- As `art.picture`, but the name may also be a drawing of the theme's own, from -50 to 50 either way: an SVG file, or
+--- one of its `drawings`, which moves as `t` runs from 0 to 1.
 function themes.picture(theme, s)
+  local draw = theme and theme.drawings and theme.drawings[s.name]
+  if draw then return art.picture(art.with(s, { drawing = bake.join(draw(s.t or 0)) })) end
   if not s.name:find("%.svg$") then return art.picture(s) end
   return art.picture(art.with(s, { drawing = themes.template(theme, s.name) }))
 end

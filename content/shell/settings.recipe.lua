@@ -68,7 +68,8 @@ for number, page in ipairs(PAGES) do
   bake.doubled("bkg-remove-info-0" .. number, w, h, dialog.panel(w, h, page.title, {
     art.at(w * 0.255, middle, {
       art.glow { r = side * 0.9, color = "#ffb8f0", opacity = 0.5 },
-      art.plaque { x = -side / 2, y = -side / 2, w = side, h = side, color = theme.palette.primary, picture = theme.mascot },
+      art.plaque { x = -side / 2, y = -side / 2, w = side, h = side, color = theme.palette.primary },
+      themes.picture(theme, { name = theme.mascot, size = side * 0.74, shadow = true }),
       page.mark,
     }),
     art.headline { text = page.headline, box = art.with(words, { y = middle - 64 * u, h = 27 * u }) },

@@ -6,7 +6,10 @@ local themes = require "themes"
 local symbols = { WILD = 0, SCATTER = 1, BONUS = 2, X_WILD = 3, MULTIPLIER = 4, FIRST_HIGH = 100, FIRST_LOW = 200 }
 
 local CELL = { x = -50, y = -50, w = 100, h = 100 }
+local ABOVE_RIBBON = art.with(CELL, { h = 90 })
 local CLIP_FRAMES = 16
+-- Leaves room for a plaque's shadow within the cell.
+local PLAQUE_SCALE = 0.97
 
 local SPECIALS = {
   [symbols.WILD] = { key = "wild", word = "WILD" },
@@ -35,6 +38,7 @@ function symbols.payoutOf(machine, id)
 end
 
 local function plaque(theme, shape, color, turn)
+  if type(shape) == "function" then return shape(color) end
   local outline = { d = PLAQUES[shape] or shape }
   local function filled(paint) return art.path(art.with(outline, paint)) end
   return {
@@ -51,9 +55,10 @@ local function plaque(theme, shape, color, turn)
   }
 end
 
-local function pictureOf(theme, look, size)
-  return themes.picture(theme, { name = look.picture, size = size * (look.scale or 1), x = look.x, y = look.y,
-    rotate = look.rotate, flip = look.flip, shadow = true, outline = look.outline or theme.palette.dark,
+local function pictureOf(theme, look, size, t)
+  local inked = theme.drawings and theme.drawings[look.picture]
+  return themes.picture(theme, { name = look.picture, size = size * (look.scale or 1), x = look.x, y = look.y, t = t,
+    rotate = look.rotate, flip = look.flip, shadow = true, outline = look.outline or not inked and theme.palette.dark,
     outlineWidth = 0.014 })
 end
 
@@ -67,19 +72,24 @@ local function low(theme, look)
 end
 
 local function high(theme, look)
-  return { plaque(theme, theme.symbols.plaque or "square", look.color), pictureOf(theme, look, 76) }
+  return { art.at(0, -0.6, plaque(theme, theme.symbols.plaque or "square", look.color), { scale = PLAQUE_SCALE }),
+    pictureOf(theme, look, 76) }
 end
 
---- At rest when t is 0; as t runs to 1 the halo turns, the picture leaps and rocks, and light crosses the word.
+local function starburst(t)
+  return art.at(0, 0, art.star { r = 46.5, points = 16, inner = 0.86, fill = art.GOLD_LETTERS, stroke = "#5a3005",
+    strokeWidth = 1.2 }, { rotate = 45 * t })
+end
+
+--- At rest when t is 0; as t runs to 1 the halo turns, the picture acts, leaps and rocks, and light crosses the word.
 local function special(theme, look, word, t)
   local leap, rock = math.sin(math.pi * t) ^ 2, math.sin(4 * math.pi * t) * math.sin(math.pi * t)
-  local ribbon = art.ribbon { y = 33, w = 100, h = 31, text = word, color = look.ribbon or art.RED, trim = style.rim(theme) }
+  local ribbon = art.ribbon { y = 34, w = 99, h = 29, text = word, color = look.ribbon or art.RED, trim = style.rim(theme) }
   return {
     art.glow { y = -2, r = 50, color = "#fff2a0", opacity = leap },
-    art.at(0, -3, art.star { r = 46.5, points = 16, inner = 0.86, fill = art.GOLD_LETTERS, stroke = theme.palette.dark,
-      strokeWidth = 1.2 }, { rotate = 45 * t }),
-    art.at(0, -3, plaque(theme, "round", art.lighter(look.color, 0.25 * leap), 60 * t), { scale = 0.85 }),
-    art.at(0, -11, art.layer(CELL, pictureOf(theme, look, 68)), { scale = 1 + 0.13 * leap, rotate = 11 * rock }),
+    art.clip(art.rect(ABOVE_RIBBON), art.at(0, -2, (theme.symbols.halo or starburst)(t, look))),
+    art.at(0, -2, plaque(theme, "round", art.lighter(look.color, 0.25 * leap), 60 * t), { scale = 0.85 }),
+    art.at(0, -10, art.layer(CELL, pictureOf(theme, look, 68, t)), { scale = 1 + 0.1 * leap, rotate = 9 * rock }),
     art.layer(CELL, ribbon),
     art.shine(CELL, ribbon, 2 * t - 0.7),
     t > 0 and art.each(5, function(i)
