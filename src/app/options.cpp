@@ -64,6 +64,8 @@ int runProgram(const Program& program, int argc, char** argv) {
         addGameOptions(line, options);
         for (const Program::Flag& flag : program.flags)
             line.add_flag(flag.name, flag.value, flag.help);
+        for (const Program::Number& number : program.numbers)
+            line.add_option(number.name, number.value, number.help)->type_name("N");
         line.parse(argc, argv);
         return program.run(std::move(options));
     } catch (const CLI::Success& helpOrVersion) {

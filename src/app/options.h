@@ -32,11 +32,19 @@ struct Program {
         std::string help;
     };
 
+    /// A whole number, whose present value is its default.
+    struct Number {
+        std::string name;
+        unsigned& value;
+        std::string help;
+    };
+
     std::string name;
     std::string description;
     /// What --help says after the options.
     std::string footer;
     std::vector<Flag> flags;
+    std::vector<Number> numbers;
     /// Gives the exit status.
     std::function<int(Options)> run;
 };

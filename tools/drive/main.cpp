@@ -6,6 +6,8 @@ int main(int argc, char** argv) {
     using namespace korvana;
     bool trace = false;
     const auto run = [&trace](app::Options options) {
+        // A run that is killed has then printed all that happened.
+        std::cout << std::unitbuf;
         drive::Driver driver(std::move(options), trace ? &std::cout : nullptr);
         drive::runScript(driver, std::cin, std::cout);
         driver.quit();

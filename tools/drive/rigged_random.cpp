@@ -16,11 +16,14 @@ void RiggedRandom::follow(std::string_view eventType) {
 }
 
 int RiggedRandom::getRandomInt(int min, int max, bool maxInclusive) {
+    const int last = maxInclusive ? max : max - 1;
+    if (drawing_.empty() && seeded_ && min <= last)
+        return std::uniform_int_distribution(min, last)(*seeded_);
     if (drawing_.empty())
         return SystemRNG::getRandomInt(min, max, maxInclusive);
     const int stop = drawing_.front();
     drawing_.pop_front();
-    if (const int last = maxInclusive ? max : max - 1; stop < min || stop > last)
+    if (stop < min || stop > last)
         throw std::out_of_range(fmt::format("the queued stop {} is not on its reel ({} to {})", stop, min, last));
     return stop;
 }

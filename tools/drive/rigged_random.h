@@ -3,6 +3,8 @@
 #include "core/utilities/random.h"
 
 #include <deque>
+#include <optional>
+#include <random>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,8 @@ namespace korvana::drive {
 class RiggedRandom final : public core::SystemRNG {
 public:
     void queueSpin(std::vector<int> stops) { spins_.push_back(std::move(stops)); }
+    /// Makes the whole numbers that are not queued the same in every run.
+    void seed(unsigned value) { seeded_.emplace(value); }
 
     /// Is told of every event, and so knows when a spin is drawing its stops.
     void follow(std::string_view eventType);
@@ -22,6 +26,7 @@ public:
 private:
     std::deque<std::vector<int>> spins_;
     std::deque<int> drawing_;
+    std::optional<std::mt19937> seeded_;
 };
 
 } // namespace korvana::drive

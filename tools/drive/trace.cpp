@@ -15,6 +15,8 @@ Trace::Trace(std::function<void(const TracedEvent&)> onEvent) {
             return;
         const TracedEvent event{runtime::realTime(), std::string(type), payload()};
         events_.push_back(event);
+        if (observer)
+            observer(event);
         onEvent(event);
     });
 }

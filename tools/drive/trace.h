@@ -24,6 +24,9 @@ public:
     Trace& operator=(const Trace&) = delete;
     ~Trace();
 
+    /// Sees each event before anyone else does.
+    std::function<void(const TracedEvent&)> observer;
+
     const std::vector<TracedEvent>& events() const { return events_; }
     std::size_t count(const EventType& type) const { return payloads(type).size(); }
     std::vector<std::string> payloads(const EventType& type) const;

@@ -103,6 +103,11 @@ void Runtime::setWaitsForWork(bool waits) {
     state_->waitsForWork = waits;
 }
 
+void Runtime::setAnswerDelays(double networkSeconds, double deviceSeconds) {
+    for (const Lane lane : {Lane::Compute, Lane::Files, Lane::Network})
+        state_->workers.setDelay(lane, lane == Lane::Network ? networkSeconds : deviceSeconds);
+}
+
 void Runtime::setActive(bool active) {
     if (std::exchange(state_->active, active) == active)
         return;

@@ -68,6 +68,8 @@ public:
     void settle();
     /// With false, `settle()` gives only the answers that are ready, so that a test can look at a transfer under way.
     void setWaitsForWork(bool waits);
+    /// Virtual clock: work that is asked for from now on is not answered before so many seconds have passed.
+    void setAnswerDelays(double networkSeconds, double deviceSeconds);
 
     /// Sends the application to the background or brings it back, as minimising the window does.
     void setActive(bool active);

@@ -1,6 +1,7 @@
 #include "platform/runtime/work.h"
 
 #include "platform/base/turn.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/internal/state.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ struct Workers::Task final : Job {
     Workers& workers;
     const Lifetime lifetime;
     Work work;
+    double due = 0;
     std::exception_ptr error;
     // Under the mutex:
     std::optional<std::pair<double, double>> progress;
@@ -39,8 +41,9 @@ Workers::~Workers() {
 void Workers::submit(Lifetime lifetime, Work work) {
     if (closing_)
         return;
-    Pool& pool = pools_.at(static_cast<std::size_t>(work.lane));
+    Pool& pool = poolOf(work.lane);
     Task& task = tasks_.emplace_back(*this, std::move(lifetime), std::move(work));
+    task.due = pool.lastDue = std::max(pool.lastDue, realTime() + pool.delay);
     const std::lock_guard lock(mutex_);
     pool.queue.push_back(&task);
     if (pool.queue.size() > pool.idle && pool.threads.size() < pool.limit)
@@ -107,14 +110,16 @@ void Workers::answerReady() {
 }
 
 bool Workers::answerOldest() {
-    if (tasks_.empty())
+    // Work that is not due is waited for too, so that it has its effect at the same moment in every run.
+    const auto due = std::ranges::find_if(tasks_, [this](const Task& task) {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return task.finished; });
+        return task.due <= realTime();
+    });
+    if (due == tasks_.end())
         return false;
     std::list<Task> oldest;
-    oldest.splice(oldest.end(), tasks_, tasks_.begin());
-    {
-        std::unique_lock lock(mutex_);
-        finished_.wait(lock, [&] { return oldest.front().finished; });
-    }
+    oldest.splice(oldest.end(), tasks_, due);
     answerEnd(oldest.front());
     return true;
 }

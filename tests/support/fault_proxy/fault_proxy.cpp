@@ -87,7 +87,7 @@ struct FaultProxy::State {
         const auto request = receive(client);
         if (!request)
             return false;
-        const Fault fault = admit(request->target.substr(0, request->target.find('?')));
+        const Fault fault = admit(request->target.substr(0, request->target.find('?')), request->body);
         if (fault == Fault::Refuse)
             return answer(client, 503, "");
         if (fault == Fault::Garble)
@@ -104,10 +104,10 @@ struct FaultProxy::State {
         return response && fault != Fault::DropAnswer && answer(client, response->status, response->body);
     }
 
-    Fault admit(const std::string& path) {
+    Fault admit(const std::string& path, const std::string& body) {
         std::unique_lock lock(mutex);
         paths.push_back(path);
-        const Fault fault = rule ? rule(path) : Fault::None;
+        const Fault fault = rule ? rule(path, body) : Fault::None;
         if (fault == Fault::Hold) {
             holding = true;
             changed.notify_all();
@@ -147,8 +147,9 @@ void FaultProxy::setRule(Rule rule) {
 }
 
 void FaultProxy::inject(Fault fault, std::string pathEnd, int count) {
-    setRule(
-        [=](const std::string& path) mutable { return path.ends_with(pathEnd) && count-- > 0 ? fault : Fault::None; });
+    setRule([=](const std::string& path, const std::string&) mutable {
+        return path.ends_with(pathEnd) && count-- > 0 ? fault : Fault::None;
+    });
 }
 
 bool FaultProxy::awaitHeld() {

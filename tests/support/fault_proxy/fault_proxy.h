@@ -24,8 +24,8 @@ enum class Fault {
 /// Stands between the game and a service, on a loopback port of its own, and spoils chosen requests.
 class FaultProxy {
 public:
-    /// Chooses a request's fault by its path. Called on the proxy's threads, one call at a time.
-    using Rule = std::function<Fault(const std::string& path)>;
+    /// Chooses a request's fault by its path and body. Called on the proxy's threads, one call at a time.
+    using Rule = std::function<Fault(const std::string& path, const std::string& body)>;
     static constexpr int always = std::numeric_limits<int>::max();
 
     explicit FaultProxy(std::string serviceAddress);

@@ -23,8 +23,10 @@ public:
 
     /// Gives the progress and the answers that are ready.
     void answerReady();
-    /// Waits for the oldest work and answers it. False when there is none.
+    /// Waits for the oldest work that is due and answers it. False when there is none.
     bool answerOldest();
+    /// How long after it is asked for a lane's work is due. Within a lane it stays due in call order.
+    void setDelay(Lane lane, double seconds) { poolOf(lane).delay = seconds; }
     bool isWriting() const;
 
     /// Cancels all work, waits for the threads and drops the answers.
@@ -35,11 +37,14 @@ private:
     struct Pool {
         std::size_t limit;
         std::size_t idle = 0;
+        double delay = 0;
+        double lastDue = 0;
         std::deque<Task*> queue;
         std::vector<std::thread> threads;
         std::condition_variable wake;
     };
 
+    Pool& poolOf(Lane lane) { return pools_.at(static_cast<std::size_t>(lane)); }
     void serve(Pool& pool);
     void answerProgress(Task& task);
     void answerEnd(Task& task);

@@ -1,0 +1,25 @@
+#include "games/catalog/catalog.h"
+#include "tools/monkey/monkey.h"
+
+#include <gtest/gtest.h>
+
+namespace korvana::monkey {
+namespace {
+
+/// Loads fastest, and downloads its basic assets.
+const app::Options smallScreen{.size = {480, 320}};
+
+TEST(Monkey, FindsNothingWrongAnywhereInTheGame) {
+    Coverage coverage = runMonkey(smallScreen, 1, 4000);
+    for (const auto* machine : games::allMachines())
+        EXPECT_GT(coverage[std::string(machine->name) + ": paid spins"], 0) << machine->name;
+    for (const char* place : {"shop: purchases", "account: sign-ins", "account: settings", "trouble: network errors"})
+        EXPECT_GT(coverage[place], 0) << place;
+}
+
+TEST(Monkey, KillsLoseNoAnsweredWriteAndNoPayment) {
+    runKills(smallScreen, 1, 12);
+}
+
+} // namespace
+} // namespace korvana::monkey
