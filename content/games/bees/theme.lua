@@ -1,30 +1,41 @@
+local cartoon = require "cartoon"
 local scenery = require "scenery"
 
+local function comb(t)
+  return art.at(0, 0, cartoon.around(6, art.each({ "#ffd21f", "#ff9a0c" }, function(color, i)
+    return art.at(0, 0, art.star { y = -37.5, r = 9.5, points = 3, inner = 1, fill = color, stroke = "#6b3605", strokeWidth = 1.1 },
+      { rotate = 30 * i }) .. art.at(0, 0, art.star { y = -37.5, r = 6.5, points = 3, inner = 1, fill = "#fff3a0" }, { rotate = 30 * i })
+  end)), { rotate = 60 * t })
+end
+
 return {
-  mascot = "honeybee",
+  mascot = "bee",
+  drawings = require "games.bees.drawings",
   font = "Chewy",
   palette = { primary = "#f2a413", secondary = "#58a82b", accent = "#ffe45c", dark = "#40230a", light = "#fff4c7" },
   panel = "#7a430c",
   material = function(box) return scenery.honeycomb(box, "#ffb41f") end,
-  reels = { "#ffdf85", "#fffbe6" },
+  reels = { "#f5a31a", "#ffe488" },
   buttons = { plain = "#f09a14" },
   symbols = {
     plaque = "hexagon",
-    stretch = 1.15,
-    wild = { picture = "noto:honeybee", color = "#2fa3e8" },
-    scatter = { picture = "honey-pot", color = "#8a3fd6", ribbon = "#2f9a2a" },
+    halo = comb,
+    stretch = 1.2,
+    rim = "#ffffff",
+    wild = { picture = "bee", color = "#2fa3f5", scale = 1.12, y = 2 },
+    scatter = { picture = "honey", color = "#e0358f", ribbon = "#2f9a2a", y = 1 },
     high = {
-      { picture = "bear", color = "#2f9e44" },
-      { picture = "butterfly", color = "#e8488f" },
-      { picture = "lady-beetle", color = "#2585e6" },
-      { picture = "sunflower", color = "#7a45d6" },
-      { picture = "snail", color = "#17aaa0" },
+      { picture = "bear", color = "#45c94f", scale = 0.98 },
+      { picture = "butterfly", color = "#17cfc0" },
+      { picture = "ladybird", color = "#3f8fff", scale = 0.96 },
+      { picture = "daisy", color = "#ff5a5a", scale = 0.98 },
+      { picture = "snail", color = "#9a5ff5", scale = 0.94, y = -2 },
     },
     low = {
-      { text = "A", color = "#e8402f" },
-      { text = "K", color = "#2f8ae8" },
-      { text = "Q", color = "#b545e0" },
-      { text = "J", color = "#45b52a" },
+      { text = "A", color = "#ff4a38" },
+      { text = "K", color = "#38a0ff" },
+      { text = "Q", color = "#d05aff" },
+      { text = "J", color = "#5fd62f" },
     },
   },
 }

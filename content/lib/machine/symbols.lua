@@ -8,8 +8,8 @@ local symbols = { WILD = 0, SCATTER = 1, BONUS = 2, X_WILD = 3, MULTIPLIER = 4, 
 local CELL = { x = -50, y = -50, w = 100, h = 100 }
 local ABOVE_RIBBON = art.with(CELL, { h = 90 })
 local CLIP_FRAMES = 16
--- Leaves room for a plaque's shadow within the cell.
-local PLAQUE_SCALE = 0.97
+-- Leaves room for shadows within the cell, and keeps the hidden rows out of sight: the reels show a little of them.
+local FILL = 0.97
 
 local SPECIALS = {
   [symbols.WILD] = { key = "wild", word = "WILD" },
@@ -72,7 +72,7 @@ local function low(theme, look)
 end
 
 local function high(theme, look)
-  return { art.at(0, -0.6, plaque(theme, theme.symbols.plaque or "square", look.color), { scale = PLAQUE_SCALE }),
+  return { art.at(0, -0.6, plaque(theme, theme.symbols.plaque or "square", look.color), { scale = FILL }),
     pictureOf(theme, look, 76) }
 end
 
@@ -106,7 +106,8 @@ local function drawing(machine, id, t)
   if id >= symbols.FIRST_LOW then return low(theme, need(theme.symbols.low[id - symbols.FIRST_LOW + 1])) end
   if id >= symbols.FIRST_HIGH then return high(theme, need(theme.symbols.high[id - symbols.FIRST_HIGH + 1])) end
   local kind = SPECIALS[id]
-  return special(theme, need(theme.symbols[kind.key]), kind.word:format(symbols.payoutOf(machine, id).multFactor), t)
+  local word = kind.word:format(symbols.payoutOf(machine, id).multFactor)
+  return art.at(0, 0.4, special(theme, need(theme.symbols[kind.key]), word, t), { scale = FILL })
 end
 
 --- A symbol at rest, filling a box.
