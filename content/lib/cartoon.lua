@@ -62,6 +62,11 @@ function cartoon.ball(x, y, r, color, inside)
     { depth = r * 0.22, edge = math.min(1.3, r * 0.2) })
 end
 
+--- The same for drawings of twice the size, such as the mini-games': any outline, an oval and a box.
+function cartoon.part(d, color) return cartoon.shape(d, color, nil, { depth = 5, edge = 2.2 }) end
+function cartoon.egg(x, y, rx, ry, color) return cartoon.part(cartoon.oval(x, y, rx, ry), color) end
+function cartoon.block(x, y, w, h, r, color) return cartoon.part(cartoon.box(x, y, w, h, r), color) end
+
 function cartoon.flat(d, color, opacity) return art.path { d = d, fill = color, opacity = opacity } end
 
 function cartoon.line(d, width, color, opacity)
@@ -72,6 +77,12 @@ end
 function cartoon.rod(d, width, color)
   return cartoon.line(d, width + 2.4, art.mix(art.darker(color, 0.6), cartoon.INK, 0.6)) .. cartoon.line(d, width, color)
     .. art.at(-width * 0.15, -width * 0.15, cartoon.line(d, width * 0.3, art.lighter(color, 0.45)))
+end
+
+--- A line that gives light.
+function cartoon.neon(d, width, color)
+  return { cartoon.line(d, width * 4, color, 0.16), cartoon.line(d, width * 2.3, color, 0.35), cartoon.line(d, width, color),
+    cartoon.line(d, width * 0.45, "#fff") }
 end
 
 function cartoon.gleam(x, y, r)
@@ -91,16 +102,19 @@ end
 
 -- Faces.
 
---- Options: iris (a colour), look (sideways, in radii), shut (true: it laughs).
+--- Options: iris (a colour), look (sideways, in radii), shut (true: it laughs), white (a colour), lid (a colour: it is
+--- half shut), slit and lashes (true).
 function cartoon.eye(x, y, r, o)
   o = o or {}
   local look = 10 * (o.look or 0)
   return art.at(x, y, o.shut and cartoon.line("M-8 3Q0-8 8 3", 3.4) or {
-    art.ellipse { rx = 9, ry = 11, fill = { "#d5dcee", "#fff", "#fff" }, stroke = cartoon.INK, strokeWidth = 1.7 },
+    art.ellipse { rx = 9, ry = 11, fill = o.white or { "#d5dcee", "#fff", "#fff" }, stroke = cartoon.INK, strokeWidth = 1.7 },
     art.ellipse { x = look, y = 1, rx = 6.2, ry = 7.4, fill = { cartoon.INK, o.iris or "#a8621f" } },
-    art.ellipse { x = look, y = 0.6, rx = 3.7, ry = 4.6, fill = "#140a08" },
+    art.ellipse { x = look, y = 0.6, rx = o.slit and 1.8 or 3.7, ry = o.slit and 7 or 4.6, fill = "#140a08" },
     art.circle { x = look - 2.2, y = -2.6, r = 2.5, fill = "#fff" },
     art.circle { x = look + 2.4, y = 4, r = 1.1, fill = "#fff" },
+    o.lid and art.path { d = "M-8.7-3A9 11 0 0 1 8.7-3Z", fill = o.lid, stroke = cartoon.INK, strokeWidth = 1.7 },
+    o.lashes and art.at(0, 0, cartoon.line("M8-4l7-3M6-8l6-5M2-11l4-5", 2), { flip = look > 0 }),
   }, { scale = r / 10 })
 end
 
@@ -116,6 +130,19 @@ function cartoon.grin(x, y, w, h)
   local d = art.d("M", x - w / 2, y, "q", w / 2, h * 0.3, w, "0 c", -w * 0.08, h * 1.3, -w * 0.92, h * 1.3, -w, "0Z")
   return art.path { d = d, fill = "#7a1424", stroke = cartoon.INK, strokeWidth = 2.4 } .. art.clip(art.path { d = d },
     { cartoon.flat(d, "#7a1424"), art.ellipse { x = x, y = y + h, rx = w * 0.32, ry = h * 0.45, fill = "#ff7088" } })
+end
+
+--- A smile with teeth that hangs from y: w, `lips` (a colour), and `teeth`: "fangs", "tusks", "buck" or "row".
+function cartoon.smile(s)
+  local outline = "M-20 0Q0 5 20 0Q17 19 0 19T-20 0Z"
+  local teeth = { fangs = "M-14 2l4 11 4-10ZM14 2l-4 11-4-10Z", tusks = "M-16 12l-2-18 10 21ZM16 12l2-18-10 21Z",
+    buck = "M-7 2v10h7V3v9h7V2Z", row = "M-18 1Q0 5 18 1L16 8Q0 11-16 8Z" }
+  return art.at(0, s.y or 18, {
+    cartoon.flat(outline, "#45091f"),
+    art.clip(art.path { d = outline }, art.ellipse { y = 19, rx = 11, ry = 7, fill = "#ff6a85" }),
+    cartoon.line(outline, s.lips and 3.6 or 2, s.lips or "#2a0a18"),
+    art.path { d = teeth[s.teeth or "row"], fill = "#fff", stroke = "#2a0a18", strokeWidth = 1 },
+  }, { scale = (s.w or 40) / 40 })
 end
 
 --- For a clip's t: rises from 0 to 1 and falls back, `times` over.
@@ -160,6 +187,24 @@ function cartoon.tree(s)
       return cartoon.ball(at[1], at[2], 3.4, s.fruit)
     end),
   }, { scale = s.scale })
+end
+
+--- Leaves in a round clump on x, y, lit from above: r, color, seed.
+function cartoon.foliage(s)
+  local random = art.random(s.seed or 1)
+  return art.at(s.x, s.y, {
+    art.each(9, function(i)
+      return art.circle { x = 66 * math.cos(i * 0.7), y = 46 * math.sin(i * 0.7), r = random(32, 44),
+        fill = { art.darker(s.color, 0.15), art.darker(s.color, 0.55) } }
+    end),
+    art.ellipse { y = -6, rx = 76, ry = 54, fill = art.darker(s.color, 0.25) },
+    art.each(46, function()
+      local angle, reach = random(0, 2 * math.pi), random(0, 1) ^ 0.5
+      local y = 64 * reach * math.sin(angle)
+      return art.at(88 * reach * math.cos(angle), y - 8, cartoon.flat("M-13 0Q0-11 13 0Q0 11-13 0Z",
+        art.mix(art.lighter(s.color, 0.4), art.darker(s.color, 0.3), (y + 64) / 150 + random(0, 0.14))), { rotate = random(0, 180) })
+    end),
+  }, { scale = s.r / 100 })
 end
 
 --- `count` tufts of grass strewn over a box: color, size, seed.

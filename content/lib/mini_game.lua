@@ -99,7 +99,7 @@ local function counterPlate(counter)
 end
 
 local function ribbon(text, x, y, w, h)
-  return art.ribbon { x = x, y = y, w = w, h = h, text = text, color = palette.secondary }
+  return art.ribbon { x = x, y = y, w = w, h = h, text = text, color = theme.ribbon or palette.secondary }
 end
 
 local function covering(texture, content, options)
@@ -166,8 +166,8 @@ function mini.intro(s)
   })
 end
 
---- The last screen: title, `factors` (what the numbers of the sum are called), `winText`, `guests` (two illustrations),
---- and a `scene`; without one it lies over the screen before it.
+--- The last screen: title, `factors` (what the numbers of the sum are called), `winText`, `guests` (two illustrations,
+--- or lists of content from -50 to 50 either way), and a `scene`; without one it lies over the screen before it.
 function mini.score(s)
   local sum = {}
   for i, factor in ipairs(s.factors or { "WIN", "BET" }) do sum[i] = ("{%d} %s"):format(i - 1, factor) end
@@ -184,7 +184,9 @@ function mini.score(s)
       art.text { text = "YOU WON", x = 512, y = 296, size = 46, outline = palette.dark },
       art.plate { x = 242, y = 334, w = 540, h = 128, r = 36, color = palette.dark, rimWidth = 5 },
       art.each({ 134, 890 }, function(x, side)
-        return { art.picture { name = s.guests[side], x = x, y = 555, size = 200, flip = side == 1, shadow = true },
+        local guest = s.guests[side]
+        return { type(guest) == "table" and art.at(x, 522, guest, { scale = 2 })
+          or art.picture { name = guest, x = x, y = 555, size = 200, flip = side == 1, shadow = true },
           art.coinHeap { x = x, y = 712, w = 256, h = 110, r = 26, seed = side } }
       end),
     },

@@ -34,6 +34,20 @@ function scenery.peak(s)
   }))
 end
 
+--- A row of rocky spikes from the line `y`: hanging for a positive `length`, standing for a negative one.
+function scenery.spikes(y, length, fill, seed)
+  local random, x, points = art.random(seed), -40, { -40, y - length }
+  while x < 1640 do
+    local width = random(50, 120)
+    local reach = length * random(0.35, 1) * (0.45 + math.abs(x - 800) / 700)
+    table.move({ x, y, x + width * 0.3, y + reach * 0.5, x + width * 0.5, y + reach, x + width * 0.7, y + reach * 0.4 },
+      1, 8, #points + 1, points)
+    x = x + width
+  end
+  table.move({ x, y, x, y - length }, 1, 4, #points + 1, points)
+  return art.polygon { points = points, fill = fill }
+end
+
 --- A cloud whose flat underside is centred on x, y: w, fill, opacity, flip.
 function scenery.cloud(s)
   local d = "M-50 0a11 11 0 0 1 10-13a14 14 0 0 1 20-9a19 19 0 0 1 35-1a13 13 0 0 1 19 9a12 12 0 0 1 16 14z"

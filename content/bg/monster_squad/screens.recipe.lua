@@ -1,28 +1,28 @@
-local mini = require "mini_game"
+local mini, guests, scenes = require "mini_game", require "guests", require "scenes"
 
-local rules, scene = mini.gameplay, mini.machineScene()
-
--- In the order of the tiles. The game answers tiles 0, 1, 4, 8, 9 and 11 in a woman's voice.
-local GUESTS = { "woman-vampire", "woman-zombie", "troll", "man-vampire", "woman-mage", "man-zombie", "ogre", "ghost",
-  "woman-genie", "woman-elf", "goblin", "woman-fairy" }
-
-local function guest(name, size)
-  return art.plaque { x = -size / 2, y = -size / 2, w = size, h = size, color = mini.theme.palette.primary, picture = name }
-end
+-- In the order of the tiles: six at the counter, six at the tables. The game answers tiles 0, 1, 4, 8, 9 and 11 in a
+-- woman's voice.
+local GUESTS = { "countess", "bride", "brute", "count", "witch", "werewolf", "mummy", "pumpkin", "gorgon", "ghost", "cyclops", "cat" }
 
 mini.intro {
-  title = "Monster Bar", scene = scene,
+  title = "Monster Bar", scene = scenes.opening,
   steps = {
-    { icon = guest("man-vampire", 120), text = ("Pick %d guests\nof the bar"):format(rules.initialPicksCount) },
+    { icon = art.at(0, -8, guests.werewolf, { scale = 0.66 }), text = ("Pick %d guests\nof the bar"):format(mini.gameplay.initialPicksCount) },
     { icon = art.headline { text = "+2", size = 110 }, text = "Some give you\nextra picks" },
     mini.PAYING_STEP,
   },
 }
 
-local tiles = mini.rows { rows = { 4, 4, 4 }, y = 285, dx = 215, dy = 178 }
-for i, tile in ipairs(tiles) do tile.texture = mini.sprite("btn-guest-" .. i, 170, 170, guest(GUESTS[i], 170)) end
-mini.screen("masterView", { texture = "bkg-screen-bar", scene = scene, title = "PICK A GUEST",
+local tiles = {}
+for i, name in ipairs(GUESTS) do
+  local seat = (i - 1) % 6
+  tiles[i] = { x = scenes.TABLES[seat // 2 + 1] + (seat % 2 == 0 and -80 or 80), size = 50, dy = 54,
+    y = (i <= 6 and scenes.COUNTER_Y or scenes.TABLE_Y) - guests.ELBOWS,
+    texture = mini.sprite("btn-guest-" .. name, 170, 224, guests[name]) }
+end
+mini.screen("masterView", { texture = "bkg-screen-bar", scene = scenes.bar, title = "PICK A GUEST",
   counters = { "currentPicksValue", "winAmountValue" }, tiles = tiles })
 
-mini.score { title = "CLOSING TIME!", scene = scene, guests = { "woman-vampire", "man-zombie" } }
+local function portrait(name) return { art.at(0, 6, guests[name], { scale = 0.56 }) } end
+mini.score { title = "CLOSING TIME!", scene = scenes.bar, guests = { portrait("countess"), portrait("brute") } }
 mini.finish()

@@ -1,25 +1,33 @@
-local mini = require "mini_game"
-
-local scene = mini.machineScene()
+local mini, relics, scenes = require "mini_game", require "relics", require "scenes"
 
 -- By world id. `x` and `y` are the world's place on the tree.
 local WORLDS = {
-  { key = "worldOne", name = "asgard", object = "package", title = "PICK A BOX", color = "#e0a526", x = 512, y = 290 },
-  { key = "worldTwo", name = "jotunheim", object = "troll", title = "PICK A GIANT", color = "#4aa8e0", x = 800, y = 370 },
-  { key = "worldThree", name = "musphelheim", object = "fire", title = "PICK A FIREBALL", color = "#b3261e", x = 690, y = 610 },
-  { key = "worldFour", name = "nidavellir", object = "shield", title = "PICK A SHIELD", color = "#7a5a3c", x = 334, y = 610 },
-  { key = "worldFive", name = "vanaheim", object = "rock", title = "PICK A RUNE", color = "#3f9b4a", x = 224, y = 370 },
+  { key = "worldOne", name = "asgard", relic = "casket", title = "PICK A CASKET", color = "#d98a14", x = 512, y = 312 },
+  { key = "worldTwo", name = "jotunheim", relic = "giant", title = "PICK A GIANT", color = "#2585d6", x = 836, y = 384 },
+  { key = "worldThree", name = "musphelheim", relic = "fireball", title = "PICK A FIREBALL", color = "#c2261e", x = 730, y = 630 },
+  { key = "worldFour", name = "nidavellir", relic = "shield", title = "PICK A SHIELD", color = "#7a45b5", x = 294, y = 630 },
+  { key = "worldFive", name = "vanaheim", relic = "runestone", title = "PICK A RUNE", color = "#2f9b3f", x = 188, y = 384 },
 }
 
-local function emblem(world, size)
-  return art.plaque { x = -size / 2, y = -size / 2, w = size, h = size, round = true, color = world.color,
-    picture = world.object }
+--- A round window on a world, of radius 108, in a ring of runes.
+local function portal(world)
+  return {
+    art.glow { r = 124, color = art.lighter(world.color, 0.6) },
+    art.circle { r = 106, fill = art.GOLD, stroke = "#2a1604", strokeWidth = 3 },
+    art.each(24, function(i)
+      return art.at(0, 0, art.at(0, -97, art.path { d = relics.RUNES[i % #relics.RUNES + 1], stroke = "#6b3a08", strokeWidth = 9 },
+        { scale = 0.17 }), { rotate = i * 15 })
+    end),
+    art.clip(art.circle { r = 88 }, { art.at(-512 * 0.3, -400 * 0.3, scenes[world.name], { scale = 0.3 }),
+      art.picture { drawing = art.at(0, 0, relics[world.relic](3), { scale = 0.43 }), y = 2, size = 140, shadow = true } }),
+    art.circle { r = 88, stroke = "#2a1604", strokeWidth = 3 },
+  }
 end
 
 mini.intro {
-  title = "The World Tree", scene = scene,
+  title = "The World Tree", scene = scenes.roots,
   steps = {
-    { icon = emblem(WORLDS[1], 124), text = "Enter a world\nand make one pick" },
+    { icon = art.at(0, 0, portal(WORLDS[2]), { scale = 0.6 }), text = "Enter a world\nand make one pick" },
     { icon = art.picture { name = "skull", size = 110, shadow = true }, text = "Travel on until\nGAME OVER" },
     mini.PAYING_STEP,
   },
@@ -27,18 +35,21 @@ mini.intro {
 
 local buttons = {}
 for id, world in ipairs(WORLDS) do
-  local button = mini.sprite("btn-world-" .. world.name, 240, 220, {
-    emblem(world, 190), art.ribbon { y = 78, w = 240, h = 54, text = world.name:upper(), color = world.color } })
+  local button = mini.sprite("btn-world-" .. world.name, 260, 248, {
+    portal(world), art.ribbon { y = 90, w = 260, h = 56, text = world.name:upper(), color = world.color, style = { fill = art.WHITE_LETTERS } } })
   buttons[id] = mini.button(world.key .. "Btn", button, world.x, world.y)
 
-  local tiles, object = mini.rows { rows = { 3, 2 }, y = 340, dx = 290, dy = 250 },
-    mini.sprite("btn-object-" .. world.name, 210, 210, emblem(world, 210))
-  for _, tile in ipairs(tiles) do tile.texture, tile.size = object, 64 end
-  mini.screen(world.key, { texture = "bkg-screen-" .. world.name, scene = scene, title = world.title,
+  local tiles = {}
+  for i, place in ipairs(scenes.PLACES) do
+    tiles[i] = art.with(place, { size = 64, dy = 16,
+      texture = mini.sprite(("btn-%s-%d"):format(world.relic, i), 220, 230, relics[world.relic](i)) })
+  end
+  mini.screen(world.key, { texture = "bkg-screen-" .. world.name, scene = scenes[world.name], title = world.title,
     counters = { "winningsLabel" }, tiles = tiles })
 end
-mini.screen("masterView", { texture = "bkg-screen-yggdrasil", scene = scene, title = "CHOOSE A WORLD",
+mini.screen("masterView", { texture = "bkg-screen-yggdrasil", scene = scenes.yggdrasil, title = "CHOOSE A WORLD",
   counters = { "winningsLabel" }, nodes = buttons })
 
-mini.score { title = "A SAGA IS TOLD!", scene = scene, guests = { "wolf", "eagle" } }
+local function trophy(relic) return { art.at(0, 0, relic, { scale = 0.52 }) } end
+mini.score { title = "A SAGA IS TOLD!", scene = scenes.yggdrasil, guests = { trophy(relics.giant(3)), trophy(relics.casket(1)) } }
 mini.finish()

@@ -8,26 +8,12 @@ local function drawing(name, x, y, size, more)
   return themes.picture(mini.theme, art.with({ name = name, x = x, y = y, size = size }, more))
 end
 
---- A row of rocky spikes from the line `y`: hanging for a positive `length`, standing for a negative one.
-local function spikes(y, length, fill, seed)
-  local random, x, points = art.random(seed), -40, { -40, y - length }
-  while x < 1640 do
-    local width = random(50, 120)
-    local reach = length * random(0.35, 1) * (0.45 + math.abs(x - 800) / 700)
-    table.move({ x, y, x + width * 0.3, y + reach * 0.5, x + width * 0.5, y + reach, x + width * 0.7, y + reach * 0.4 },
-      1, 8, #points + 1, points)
-    x = x + width
-  end
-  table.move({ x, y, x, y - length }, 1, 4, #points + 1, points)
-  return art.polygon { points = points, fill = fill }
-end
-
 local function cave(color, light)
   return {
     art.rect(WHOLE, { fill = art.radial({ art.lighter(color, 0.12), art.darker(color, 0.4), art.darker(color, 0.8) }, 0.5, 0.5, 0.7) }),
     art.rays { x = 800, y = 60, r = 1000, count = 26, color = light, opacity = 0.3 },
-    spikes(190, 260, art.darker(color, 0.45), 1), spikes(760, -300, art.darker(color, 0.42), 2),
-    spikes(120, 200, art.darker(color, 0.68), 3),
+    scenery.spikes(190, 260, art.darker(color, 0.45), 1), scenery.spikes(760, -300, art.darker(color, 0.42), 2),
+    scenery.spikes(120, 200, art.darker(color, 0.68), 3),
   }
 end
 
