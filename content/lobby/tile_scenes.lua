@@ -5,9 +5,8 @@
 return {
   farm = {
     sky = { "#2f9bf0", "#a9e4ff", "#fff6c9" }, ground = "#63bf38",
-    behind = { { "cloud", 34, 34, 56 }, { "sun", 170, 32, 52 }, { "sheaf-of-rice", 26, 104, 58, -12 },
-      { "sunflower", 174, 102, 58, 10 } },
-    before = { { "chicken", 36, 132, 46, -10 }, { "ear-of-corn", 166, 134, 44 } },
+    behind = { { "barn", 34, 92, 70 }, { "sun", 170, 32, 46 }, { "windmill", 172, 92, 64 } },
+    before = { { "chick", 34, 132, 46, -10 }, { "corn", 168, 130, 52 } },
   },
   norse_mythology = {
     sky = { "#0b1c45", "#1f6d9c", "#7ff0d8" }, ground = "#cfe8f7",
@@ -21,9 +20,9 @@ return {
     before = { { "octopus", 166, 128, 54, 8 }, { "spiral-shell", 44, 142, 30, -20 } },
   },
   bees = {
-    sky = { "#f58a0b", "#ffcf3f", "#fff6c2" }, ground = "#6cbd32",
-    behind = { { "blossom", 30, 36, 42, -15 }, { "honeybee", 170, 34, 34, 20 }, { "tulip", 176, 104, 52, 12 } },
-    before = { { "honey-pot", 38, 128, 56, -8 }, { "hibiscus", 162, 138, 40 } },
+    sky = { "#f5700b", "#ffb82f", "#fff6c2" }, ground = "#6cbd32",
+    behind = { { "butterfly", 32, 36, 42, -18 }, { "hive", 170, 36, 48 } },
+    before = { { "honey", 34, 126, 54, -8 }, { "daisy", 166, 130, 50, 10 } },
   },
   monster_squad = {
     sky = { "#170a3b", "#5b2a9d", "#c45be0" }, ground = "#2c6b2a",
@@ -32,13 +31,13 @@ return {
   },
   bubble = {
     sky = { "#7a3fe0", "#ee5fb0", "#ffd0ea" }, ground = "#58c6ff",
-    behind = { { "doughnut", 32, 38, 42, -12 }, { "balloon", 172, 42, 50, 14 } },
-    before = { { "lollipop", 34, 126, 54, -10 }, { "candy", 166, 132, 46, 10 } },
+    behind = { { "star", 30, 32, 32, -12 }, { "heart", 172, 34, 30, 14 } },
+    before = { { "lollipop", 28, 122, 60, -28 }, { "cupcake", 168, 128, 52, 10 } },
   },
   cowboy = {
     sky = { "#b8322a", "#f7862b", "#ffe08a" }, ground = "#d99a4a",
-    behind = { { "sun", 34, 36, 50 }, { "cactus", 26, 108, 70 }, { "eagle", 170, 34, 42 } },
-    before = { { "horse-face", 168, 124, 58, 6 }, { "money-bag", 42, 138, 38, -10 } },
+    behind = { { "cactus", 26, 102, 76 }, { "badge", 172, 28, 32, 12 } },
+    before = { { "horse", 168, 124, 56, 6 }, { "cart", 38, 136, 48, -6 } },
   },
   wonderland = {
     sky = { "#127f8f", "#3fd0c0", "#ffd9f2" }, ground = "#b5339a",

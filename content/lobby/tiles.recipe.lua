@@ -12,18 +12,18 @@ local function declare(name, content)
   bake.texture(name, TILE.w, TILE.h, art.fit(TILE, CANVAS.w, CANVAS.h, content))
 end
 
-local function pictures(list, style)
+local function pictures(theme, list, style)
   return art.each(list or {}, function(p)
-    return art.picture(art.with({ name = p[1], x = p[2], y = p[3], size = p[4], rotate = p[5] }, style))
+    return themes.picture(theme, art.with({ name = p[1], x = p[2], y = p[3], size = p[4], rotate = p[5] }, style))
   end)
 end
 
-local function landscape(scene)
+local function landscape(scene, theme)
   return {
     art.rect(CANVAS, { fill = scene.sky }),
     art.rays { x = 100, y = 84, r = 150, count = 14, color = "#fff", opacity = 0.4 },
     art.path { d = "M0 124Q46 106 104 122T200 116V200H0Z", fill = { art.lighter(scene.ground, 0.3), scene.ground } },
-    pictures(scene.behind),
+    pictures(theme, scene.behind),
     art.path { d = "M0 138Q60 150 110 136T200 138V200H0Z", fill = { scene.ground, art.darker(scene.ground, 0.55) } },
     art.glow { x = 100, y = 84, r = 74, opacity = 0.75 },
   }
@@ -47,10 +47,10 @@ local function playable(theme)
   local palette = theme.palette
   local scene = scenes[theme.name] or { sky = art.ramp(palette.primary), ground = palette.secondary }
   return card {
-    color = palette.primary, banner = art.darker(palette.primary, 0.3), scene = landscape(scene),
+    color = palette.primary, banner = art.darker(palette.primary, 0.3), scene = landscape(scene, theme),
     figures = {
       themes.picture(theme, { name = theme.mascot, x = 100, y = 85, size = 122, outline = "#fff", shadow = true }),
-      pictures(scene.before, { shadow = true }),
+      pictures(theme, scene.before, { shadow = true }),
       art.sparkle { x = 58, y = 26, r = 9 }, art.sparkle { x = 150, y = 72, r = 7 },
     },
     name = themes.headline(theme, { text = theme.title, x = 100, y = 170.5, w = 162, h = 33, size = 34 }),
@@ -61,7 +61,7 @@ end
 local function upcoming(s)
   return card {
     color = "#2b2650", banner = "#4a4673", rim = art.SILVER,
-    scene = { landscape(s.scene), art.rect(CANVAS, { fill = "#221a6b", opacity = 0.6 }) },
+    scene = { landscape(s.scene, s.theme), art.rect(CANVAS, { fill = "#221a6b", opacity = 0.6 }) },
     figures = {
       themes.picture(s.theme, { name = s.mascot, x = 100, y = 86, size = 108, haze = "#2b236655", shadow = true }),
       art.plaque { x = 146, y = 12, w = 42, h = 42, round = true, color = "#4a4673", rim = art.SILVER, picture = "locked" },

@@ -29,8 +29,8 @@ function drawings.honey(t)
   local drip = 7 * c.swell(t, 2)
   return {
     c.turned(0, -10, 26 + 14 * c.swing(t, 2), { c.rod("M0-10V-44", 4.5, "#d9954a"), c.ball(0, -45, 4.5, "#d9954a") }),
-    shape(twin("M0-20L24-20C44-8 46 30 24 42L0 42"), "#e8662b", line("M-33 6Q-36 18-29 29", 3.5, "#fff", 0.45), { depth = 6 }),
-    shape(c.box(-31, -27, 62, 12, 6), "#f5854a"),
+    shape(twin("M0-20L24-20C44-8 46 30 24 42L0 42"), "#2f7fe8", line("M-33 6Q-36 18-29 29", 3.5, "#fff", 0.45), { depth = 6 }),
+    shape(c.box(-31, -27, 62, 12, 6), "#5fa8ff"),
     shape(art.d("M-27-26Q0-39 27-26Q32-22 29-12V", -4 + drip, "a 4.5 4.5 0 0 1 -9 0V-10Q15-16 11-10a 5 5 0 0 1 -10 0Q-3-17-9-11V",
       3 - drip, "a 5 5 0 0 1 -10 0V-11Q-34-12-27-26Z"), HONEY, line("M-20-25Q-10-30 2-29", 2.6, "#fff", 0.85)),
     shape(c.box(-26, 10, 52, 21, 6), "#fff6d8", nil, { depth = 2 }),

@@ -12,7 +12,6 @@ local reach = math.min(left, cell * 0.14)
 bake.clip("bkg-wild-reel-frame-", left + cell + reach, column.y + column.h + reach, 8, function(t)
   local edge = art.inset(column, -machine.gap * 0.45, -1)
   return {
-    art.rect(art.inset(edge, -reach * 0.5, 0), { fill = art.linear({ "#ffffff00", "#ffffff", "#ffffff", "#ffffff00" }, 0) }),
     art.rect(edge, { fill = { "#5a1fc9", "#b53fe8", "#5a1fc9" } }),
     art.each(4, function(i)
       return art.glow { x = left + cell / 2, y = column.y + (i - t - 0.5) * cell, rx = cell * 0.62, ry = cell * 0.4, color = "#ffc9f5" }

@@ -1,12 +1,7 @@
 local cartoon = require "cartoon"
 local scenery = require "scenery"
 
-local function comb(t)
-  return art.at(0, 0, cartoon.around(6, art.each({ "#ffd21f", "#ff9a0c" }, function(color, i)
-    return art.at(0, 0, art.star { y = -37.5, r = 9.5, points = 3, inner = 1, fill = color, stroke = "#6b3605", strokeWidth = 1.1 },
-      { rotate = 30 * i }) .. art.at(0, 0, art.star { y = -37.5, r = 6.5, points = 3, inner = 1, fill = "#fff3a0" }, { rotate = 30 * i })
-  end)), { rotate = 60 * t })
-end
+local function daisy(t) return cartoon.flower { r = 47, petals = 14, color = "#ffffff", rotate = 60 * t } end
 
 return {
   mascot = "bee",
@@ -19,11 +14,11 @@ return {
   buttons = { plain = "#f09a14" },
   symbols = {
     plaque = "hexagon",
-    halo = comb,
+    halo = daisy,
     stretch = 1.2,
     rim = "#ffffff",
     wild = { picture = "bee", color = "#2fa3f5", scale = 1.12, y = 2 },
-    scatter = { picture = "honey", color = "#e0358f", ribbon = "#2f9a2a", y = 1 },
+    scatter = { picture = "honey", color = "#ff5aa8", ribbon = "#2f9a2a", scale = 1.06, y = 3 },
     high = {
       { picture = "bear", color = "#45c94f", scale = 0.98 },
       { picture = "butterfly", color = "#17cfc0" },

@@ -42,7 +42,6 @@ return {
       { picture = "cone", color = "#ff5aa8", scale = 1.12 },
       { picture = "lollipop", color = "#2f9aff", scale = 1.1 },
     },
-    low = { { picture = "heart", scale = 0.92 }, { picture = "star", scale = 0.98 }, { picture = "drop", scale = 0.92 },
-      { picture = "gum", scale = 0.88 } },
+    low = { { picture = "heart" }, { picture = "star", scale = 1.08 }, { picture = "drop" }, { picture = "gum" } },
   },
 }

@@ -17,8 +17,8 @@ return {
     plaque = "octagon",
     halo = lasso,
     stretch = 1.05,
-    wild = { picture = "sheriff", color = "#2fb0f0", scale = 1.1, y = 2 },
-    scatter = { picture = "dynamite", color = "#2f55c9", ribbon = "#d9660c", scale = 1.04 },
+    wild = { picture = "sheriff", color = "#2fb0f0", scale = 1.12, y = 4 },
+    scatter = { picture = "dynamite", color = "#2f55c9", ribbon = "#128a94", scale = 1.04 },
     multiplier = { picture = "cart", color = "#7a3fe0", ribbon = "#1f8f3a", scale = 1.02, y = 2 },
     high = {
       { picture = "horse", color = "#2f95f0" },

@@ -33,7 +33,7 @@ return {
   symbols = {
     plaque = stall,
     halo = sunflower,
-    wild = { picture = "cow", color = "#2fa8f5", scale = 1.04, y = -1 },
+    wild = { picture = "cow", color = "#2fa8f5", scale = 1.02, y = 0.5 },
     scatter = { picture = "sun", color = "#3f5fe0", ribbon = "#2f9a2a", scale = 1.04 },
     bonus = { picture = "tractor", color = "#6fd035", ribbon = "#8d3fd0", y = 1 },
     high = {

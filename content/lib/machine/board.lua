@@ -47,16 +47,26 @@ local function declareTitles(machine)
   local count = style.box(L, "GAME_HEADER_FREE_SPINS_COUNT")
   local x, y = count.x + count.w / 2, count.y + count.h / 2
   local reach = math.min(h - y, y, 30)
-  local box = { x = x - 200, y = y - reach, w = 400, h = 2 * reach }
-  local sign = art.panel(art.with(box, { color = theme.ribbon or theme.palette.secondary, rim = style.rim(theme), r = 20,
-    rimWidth = 4.5 }))
-  local tall = reach * 1.45
-  bake.texture("lbl-game-title", w, h, { sign, themes.headline(theme, { text = theme.title, x = x, y = y - 1, w = 350, h = tall }) })
+  local half = math.min(200, x - reach, w - x - reach)
+  local box = { x = x - half, y = y - reach, w = 2 * half, h = 2 * reach }
+  local sign = {
+    art.panel(art.with(box, { color = theme.ribbon or theme.palette.secondary, rim = style.rim(theme), r = 20, rimWidth = 4.5 })),
+    art.each({ -1, 1 }, function(side, i)
+      return themes.picture(theme, { name = theme.symbols.high[i].picture, x = x + side * half, y = y, size = 1.9 * reach,
+        outline = "#fff" })
+    end),
+  }
+  -- Small enough for the tails of letters to stay on the sign.
+  local function words(text, middle, width)
+    return themes.headline(theme, { text = text, x = middle, y = y - 2, w = width, h = reach * 1.3 })
+  end
+  bake.texture("lbl-game-title", w, h, { sign, words(theme.title, x, 2 * (half - reach) - 10) })
+  local word, room = (half - reach + 42) / 2, half - reach - 50
   bake.texture("lbl-free-spins-title", w, h, {
     sign,
-    themes.headline(theme, { text = "Free", x = x - 115, y = y - 1, w = 125, h = tall }),
+    words("Free", x - word, room),
     style.plate(machine, { x = x - 42, y = y - reach * 0.72 - 1, w = 84, h = reach * 1.44 }),
-    themes.headline(theme, { text = "Spins", x = x + 115, y = y - 1, w = 125, h = tall }),
+    words("Spins", x + word, room),
   })
 end
 
