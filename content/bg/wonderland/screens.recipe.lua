@@ -19,12 +19,12 @@ local function bar(character, x)
   local card = mini.sprite("bkg-bar-" .. character.name:lower(), 240, 252, {
     art.at(0, -30, party.bust(character.name), { scale = 0.9 }),
     art.panel { x = -120, y = 32, w = 240, h = 94, r = 22, rimWidth = 5, color = mini.theme.panel },
-    art.coin { x = -46, y = 58, r = 14 },
-    art.headline { text = art.grouped(character.winning), x = 14, y = 57, size = 36 },
+    art.coin { x = -46, y = 61, r = 14 },
+    art.headline { text = art.grouped(character.winning), x = 14, y = 60, size = 34 },
   })
   local children = { mini.image("container", card, 0, 0) }
   for i = 1, character.fillCount do
-    children[i + 1] = mini.image("fill" .. i - 1, segment, (i - (character.fillCount + 1) / 2) * 42, 95)
+    children[i + 1] = mini.image("fill" .. i - 1, segment, (i - (character.fillCount + 1) / 2) * 42, 97)
   end
   return { classname = "sprite", name = "fillStatus" .. character.name, x = x, y = 304, children = children }
 end
@@ -33,8 +33,10 @@ local characters, bars, blank = mini.gameplay.characters, {}, nil
 for i, place in ipairs(mini.rows { rows = { #characters }, y = 0, dx = 250, dy = 0 }) do
   -- A dish's image gets its character's texture in play and keeps its pivot, so all are of one size.
   local name = characters[i].name
-  blank = mini.sprite(name:lower(), 132, 132, art.picture { size = 124, outline = "#ffffff", shadow = true,
-    drawing = art.at(0, 16, party.CHARACTERS[name].head, { scale = 0.62 }) })
+  blank = mini.sprite(name:lower(), 132, 132, {
+    art.plaque { x = -56, y = -48, w = 112, h = 112, round = true, color = party.CHARACTERS[name].coat },
+    art.picture { size = 116, shadow = true, drawing = art.at(0, 13, party.CHARACTERS[name].head, { scale = 0.6 }) },
+  })
   bars[i] = bar(characters[i], place.x)
 end
 
