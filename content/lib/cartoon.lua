@@ -1,7 +1,7 @@
 -- The manner of our own drawings: outlined shapes with a shaded underside, faces, and a few plants. Line widths suit a
 -- drawing from -50 to 50 either way; `art.at` scales it for a scene.
 
-local cartoon = { INK = "#2b150c" }
+local cartoon = { INK = "#2b150c", GOLD = "#ffc62e", STEEL = "#b9c6da", IVORY = "#fff3d6", WOOD = "#9a5a26" }
 
 -- Outlines, as path data.
 

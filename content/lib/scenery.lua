@@ -103,9 +103,10 @@ function scenery.bubbles(box, s)
 end
 
 --- Illustrations set about a scene, each { name, x, y, size } with any other field of `art.picture`.
-function scenery.props(list)
+--- Given a theme, they may be its own drawings.
+function scenery.props(list, theme)
   return art.each(list, function(prop)
-    return art.picture(art.with(prop, { name = prop[1], x = prop[2], y = prop[3], size = prop[4] }))
+    return require("themes").picture(theme, art.with(prop, { name = prop[1], x = prop[2], y = prop[3], size = prop[4] }))
   end)
 end
 

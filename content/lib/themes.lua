@@ -24,10 +24,10 @@ function themes.all()
   return all
 end
 
---- A template of the theme's folder, with `theme`, `palette` and `scenery` in scope beside `values`.
+--- A template of the theme's folder, with `theme`, `palette`, `scenery` and `cartoon` in scope beside `values`.
 function themes.template(theme, file, values)
   return bake.template("games/" .. theme.name .. "/" .. file,
-    art.with(values, { theme = theme, palette = theme.palette, scenery = require "scenery" }))
+    art.with(values, { theme = theme, palette = theme.palette, scenery = require "scenery", cartoon = require "cartoon" }))
 end
 
 --- The theme's scene, covering the box. scene.svg is drawn on a canvas of 1600 by 900, of which a narrow box shows

@@ -5,15 +5,15 @@ local symbols = require "machine.symbols"
 
 local payTable = {}
 
---- Lays items out in rows of the given lengths, top to bottom; `draw(item, box)`.
+--- Lays items out in rows of the given lengths, top to bottom, a short last row centred; `draw(item, box)`.
 local function grid(box, items, rows, space, draw)
   local index, h = 0, (box.h + space) / #rows
   return art.each(rows, function(count, row)
-    local w = (box.w + space) / count
-    return art.each(count, function(column)
+    local w, left = (box.w + space) / count, math.min(count, #items - index)
+    return art.each(left, function(column)
       index = index + 1
-      return items[index] and draw(items[index],
-        { x = box.x + (column - 1) * w, y = box.y + (row - 1) * h, w = w - space, h = h - space })
+      return draw(items[index],
+        { x = box.x + (column - 1 + (count - left) / 2) * w, y = box.y + (row - 1) * h, w = w - space, h = h - space })
     end)
   end)
 end
@@ -21,7 +21,7 @@ end
 local function slice(box, from, to) return { x = box.x, y = box.y + box.h * from, w = box.w, h = box.h * (to - from) } end
 
 local function card(machine, box)
-  return art.rect(box, { r = 6 * machine.unit, fill = { "#00000070", "#00000040" }, stroke = "#ffffff28",
+  return art.rect(box, { r = 6 * machine.unit, fill = { "#000000a0", "#00000078" }, stroke = "#ffffff28",
     strokeWidth = 0.7 * machine.unit })
 end
 
@@ -38,27 +38,34 @@ local function paysOf(machine, id)
   return pays
 end
 
-local function payRows(machine, box, pays, format)
-  local step, palette = math.min(box.h / #pays, box.w / (format == "%s spins" and 4.2 or 3.4)), machine.theme.palette
+--- How wide a row of pays is, in its own heights.
+local function rowLength(pays, format)
+  return 1.2 + art.measure { text = format:format(art.grouped(pays[1].value)), size = 0.92 }.w
+end
+
+local function payRows(machine, box, pays, format, step)
+  local palette = machine.theme.palette
   return art.each(pays, function(pay, i)
     local y = box.y + box.h / 2 + (i - (#pays + 1) / 2) * step
     return {
       art.circle { x = box.x + step * 0.45, y = y, r = step * 0.45, fill = art.ramp(palette.accent) },
       art.text { text = pay.count, x = box.x + step * 0.45, y = y, size = step * 0.8, fill = palette.dark },
       art.text { text = format:format(art.grouped(pay.value)), align = "right", x = box.x + box.w, y = y, size = step * 0.92,
-        w = box.w - step * 1.15, fill = "#fff" },
+        fill = "#fff" },
     }
   end)
 end
 
 --- A picture at the left and its pays at the right, together in the middle of the box.
 local function entry(machine, box, picture, pays, format)
-  local size = math.min(box.h, box.w * 0.5)
-  local width = pays and math.min(box.w - size * 1.1, size * (format == "%s spins" and 1.25 or 0.95)) or -size * 0.1
+  local length = pays and rowLength(pays, format)
+  local step = pays and math.min(box.h / #pays, box.w * 0.55 / length, 15 * machine.unit)
+  local size = math.min(box.h, (box.w - (pays and step * length or 0)) / 1.1)
+  local width = pays and step * length or -size * 0.1
   local x = box.x + (box.w - size * 1.1 - width) / 2
   return {
     picture { x = x, y = box.y + (box.h - size) / 2, w = size, h = size },
-    pays and payRows(machine, { x = x + size * 1.1, y = box.y, w = width, h = box.h }, pays, format),
+    pays and payRows(machine, { x = x + size * 1.1, y = box.y, w = width, h = box.h }, pays, format, step),
   }
 end
 
@@ -73,12 +80,14 @@ local function symbolPays(machine, box)
     ids[#ids + 1] = (id == symbols.WILD or id == symbols.X_WILD or id >= symbols.FIRST_HIGH) and id or nil
   end
   local direction = machine.descriptor.rules.bothDirections and "from the first reel or from the last" or "from the first reel on"
+  local footnote = slice(box, 0.87, 1)
   return {
-    grid(slice(box, 0, 0.87), ids, { #ids // 3, (#ids + 1) // 3, (#ids + 2) // 3 }, 3 * u, function(id, cell)
+    grid(slice(box, 0, 0.857), ids, { #ids // 3, (#ids + 1) // 3, (#ids + 2) // 3 }, 3 * u, function(id, cell)
       return { card(machine, cell), entry(machine, art.inset(cell, 4 * u, 3 * u), symbolPicture(machine, id), paysOf(machine, id), "%s") }
     end),
-    note(machine, slice(box, 0.885, 1), ("Matching symbols side by side on a pay line, %s, pay these amounts times the "
-      .. "bet per line. Only the best win of a line is paid."):format(direction), 9.5),
+    card(machine, footnote),
+    note(machine, art.inset(footnote, 4 * u, u), ("Matching symbols side by side on a pay line, %s, pay these amounts times the "
+      .. "bet per line. Only the best win of a line is paid."):format(direction), 10.5),
   }
 end
 
@@ -99,9 +108,10 @@ local function featuresOf(machine)
     return ("%d or more anywhere on the reels win free spins, and can win more while those play."):format(least)
   end, "%s spins")
   add(symbols.BONUS, function(least, varies)
-    return ("%d%s anywhere on one pay line start the bonus %s.%s"):format(least,
+    local bonus = machine.descriptor.miniGame and "game" or "round: pick one to win its prize"
+    return ("%d%s anywhere on one pay line start the bonus %s%s.%s"):format(least,
       #paysOf(machine, symbols.BONUS) > 1 and " or more" or "",
-      machine.descriptor.miniGame and "game" or "round: pick one to win its prize", varies and " More multiply the prizes." or "")
+      bonus, machine.theme.bonus and ": " .. machine.theme.bonus or "", varies and " More multiply the prizes." or "")
   end, "x%s")
   add(symbols.MULTIPLIER, function(least)
     return ("%d or more anywhere on the reels pay a multiple of the total bet."):format(least)
@@ -124,8 +134,8 @@ local function featureColumns(machine, box)
   local list, u = featuresOf(machine), machine.unit
   return grid(box, list, { #list }, 3 * u, function(feature, cell)
     local inner = art.inset(cell, 5 * u, 4 * u)
-    return { card(machine, cell), entry(machine, slice(inner, 0, 0.5), feature.picture, feature.pays, feature.format),
-      note(machine, slice(inner, 0.53, 1), feature.text, 10.5) }
+    return { card(machine, cell), entry(machine, slice(inner, 0, 0.46), feature.picture, feature.pays, feature.format),
+      note(machine, slice(inner, 0.49, 1), feature.text, 11.5) }
   end)
 end
 
@@ -206,11 +216,11 @@ function payTable.declare(machine)
   declareButtons(machine, w, buttonHeight)
 
   local top = math.max(0, 4 * u - L.POPUP_PAYTABLE_Y)
-  local panel = { x = 0, y = top + 6 * u, w = w, h = buttonY + buttonHeight * 0.8 - top - 6 * u }
-  local inside = { x = 14 * u, y = top + 28 * u, w = w - 28 * u, h = buttonY - top - 30 * u }
+  local panel = { x = 0, y = top + 6 * u, w = w, h = buttonY + buttonHeight * 0.85 - top - 6 * u }
+  local inside = { x = 13 * u, y = top + 29 * u, w = w - 26 * u, h = buttonY - top - 30 * u }
   for number, page in ipairs(PAGES[machine.descriptor.payTablePages]) do
     bake.texture("bkg-paytable-page-0" .. number, w, h, {
-      style.panel(machine, panel),
+      style.panel(machine, panel, 0.4),
       style.heading(machine, { text = page[1], x = w / 2, y = top + 14.5 * u, w = 200 * u, h = 27 * u }),
       page[2](machine, inside),
     }, { atlas = false })

@@ -14,7 +14,7 @@ end
 
 --- Declares a pop-up's ground and its button. Everything in `s` is in stage coordinates.
 ---   name, x, y: the ground and where the game puts it; top: where its heading is to stand
----   heading, symbol (stands at both sides of `focus`, the height where the rays meet), content
+---   heading, symbol (faces the mascot across `focus`, the height where the rays meet), content
 ---   button: name, x, y, text
 function popUps.add(machine, s)
   local u, middle, button = machine.unit, stage.w / 2, s.button
@@ -24,21 +24,22 @@ function popUps.add(machine, s)
 
   local width, top = math.min(w, 320 * u), math.max(s.top, s.y + 20 * u)
   local panel = { x = middle - width / 2, y = top - 6 * u, w = width, h = button.y + buttonHeight * 0.75 - top + 6 * u }
-  local bottom, size = panel.y + panel.h, 62 * u
+  local bottom, size, reach = panel.y + panel.h, 68 * u, width / 2 - 49 * u
   local function sides(draw) return { draw(-1), draw(1) } end
   bake.texture(s.name, w, bottom - s.y, art.at(-s.x, -s.y, {
-    style.panel(machine, panel, {
-      art.rays { x = middle, y = s.focus, r = width * 0.62, count = 18, opacity = 0.4 },
+    style.panel(machine, panel, 0.8, {
+      art.glow { x = middle, y = panel.y + panel.h / 2, rx = width * 0.6, ry = panel.h * 0.8, color = machine.theme.palette.dark },
+      art.rays { x = middle, y = s.focus, r = width * 0.62, count = 18, color = machine.theme.palette.accent, opacity = 0.55 },
       art.glow { x = middle, y = s.focus, r = 80 * u, color = machine.theme.palette.accent, opacity = 0.5 },
       sides(function(side)
-        return art.coinHeap { x = middle + side * width * 0.44, y = bottom, w = 130 * u, h = 42 * u, r = 9 * u, seed = side + 2 }
+        return art.coinHeap { x = middle + side * width * 0.44, y = bottom - 4 * u, w = 130 * u, h = 42 * u, r = 9 * u, seed = side + 2 }
       end),
       art.sparkles(panel, { count = 14, r = 5 * u, seed = 4 }),
     }),
-    sides(function(side)
-      return art.at(middle + side * (width / 2 - 44 * u), s.focus,
-        symbols.draw(machine, s.symbol, { x = -size / 2, y = -size / 2, w = size, h = size }), { rotate = side * 8 })
-    end),
+    themes.picture(machine.theme, { name = machine.theme.mascot, x = middle - reach, y = s.focus, size = size * 1.06,
+      rotate = -8, outline = "#fff", shadow = true }),
+    art.at(middle + reach, s.focus, symbols.draw(machine, s.symbol, { x = -size / 2, y = -size / 2, w = size, h = size }),
+      { rotate = 8 }),
     style.heading(machine, { text = s.heading, x = middle, y = top, w = width * 0.86, h = 38 * u }),
     s.content,
   }), { atlas = false })
@@ -62,11 +63,11 @@ function popUps.declare(machine)
     y = L.POPUP_SCATTER_START_SPINS_START_BTN_Y }
   popUps.add(machine, {
     name = "bkg-scatter-start", x = L.POPUP_SCATTER_START_BKG_X, y = L.POPUP_SCATTER_START_BKG_Y, top = won - 76 * u,
-    heading = "CONGRATULATIONS!", symbol = symbols.SCATTER, focus = won - 8 * u, button = start,
+    heading = "CONGRATULATIONS!", symbol = symbols.SCATTER, focus = won - 6 * u, button = start,
     content = {
       popUps.field(machine, "YOU HAVE WON", won, 86, 46, machine.descriptor.startColor),
-      themes.headline(machine.theme, { text = "Free Spins", x = stage.w / 2, y = (won + 23 * u + start.y) / 2, w = 190 * u,
-        h = math.min(60 * u, start.y - won - 29 * u), byInk = true }),
+      themes.headline(machine.theme, { text = "Free Spins", x = stage.w / 2, y = (won + 23 * u + start.y) / 2, w = 210 * u,
+        rim = style.rim(machine.theme), rimWidth = 0.025, h = math.min(60 * u, start.y - won - 29 * u), byInk = true }),
     },
   })
 
@@ -77,7 +78,7 @@ function popUps.declare(machine)
     heading = "FREE SPINS COMPLETE", symbol = symbols.SCATTER, focus = total + 10 * u,
     button = { name = "btn-scatter-back", text = "BACK TO GAME", x = L.POPUP_SCATTER_END_BACK_TO_GAME_BTN_X,
       y = L.POPUP_SCATTER_END_BACK_TO_GAME_BTN_Y },
-    content = { popUps.field(machine, "TOTAL WIN", total, 146, 31), popUps.field(machine, "SPINS PLAYED", played, 80, 28) },
+    content = { popUps.field(machine, "TOTAL WIN", total, 132, 31), popUps.field(machine, "SPINS PLAYED", played, 80, 28) },
   })
 end
 

@@ -1,5 +1,7 @@
 -- The pieces that a machine's screens are put together from, in its theme's colours.
 
+local themes = require "themes"
+
 local style = {}
 
 function style.rim(theme) return theme.rim or art.GOLD end
@@ -10,10 +12,20 @@ function style.material(machine, box)
   return art.at(box.x or 0, box.y or 0, machine.theme.material { w = box.w / scale, h = box.h / scale }, { scale = scale })
 end
 
-function style.panel(machine, box, content)
-  local theme = machine.theme
-  return art.panel(art.with(box, { color = theme.panel or art.darker(theme.palette.primary, 0.35), rim = style.rim(theme),
-    r = 16 * machine.unit, rimWidth = 4.5 * machine.unit, content = content }))
+--- A panel in a frame of the theme's material. The scene shows in it, as much as `sceneOpacity` says, behind `content`.
+function style.panel(machine, box, sceneOpacity, content)
+  local theme, u = machine.theme, machine.unit
+  local outer = art.inset(box, u)
+  local shape = art.rect(outer, { r = 16 * u })
+  local scene = art.layer(stage, themes.scene(theme, stage), { blur = 1.2 * u })
+  return {
+    art.clip(shape, { style.material(machine, outer), art.rect(outer, { fill = { "#ffffff20", "#00000050" } }) }),
+    art.rect(outer, { r = 16 * u, stroke = theme.palette.dark, strokeWidth = 2 * u }),
+    art.rect(outer, { r = 16 * u, stroke = style.rim(theme), strokeWidth = u }),
+    art.panel(art.with(art.inset(box, 5 * u), { color = theme.panel or art.darker(theme.palette.primary, 0.35),
+      rim = style.rim(theme), r = 10 * u, rimWidth = 2.6 * u,
+      content = { art.at(0, 0, art.cover(box, stage.w, stage.h, scene), { opacity = sceneOpacity }), content } })),
+  }
 end
 
 function style.plate(machine, box)

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double longestMiter = 1.5; // In half thicknesses: a right angle is pointed, a sharper one rounded.
 constexpr int capSteps = 6;
+constexpr Color casingColor = 0x1A0C14;
 
 double length(Point vector) {
     return std::hypot(vector.x, vector.y);
@@ -107,7 +108,7 @@ Rect Shape::localBounds() const {
     std::optional<Rect> all;
     for (const Stroke& stroke : strokes_) {
         for (const Point& point : stroke.points) {
-            const Rect dot = Rect{point.x, point.y}.inflated(stroke.style.thickness / 2);
+            const Rect dot = Rect{point.x, point.y}.inflated(stroke.style.thickness / 2 + stroke.style.casing);
             all = all ? all->united(dot) : dot;
         }
     }
@@ -115,6 +116,12 @@ Rect Shape::localBounds() const {
 }
 
 void Shape::paint(Painter& painter) {
+    // All casings come first, so that strokes which meet are joined.
+    for (const Stroke& stroke : strokes_) {
+        const LineStyle& style = stroke.style;
+        if (style.casing > 0)
+            StrokePainter(painter, {style.thickness + 2 * style.casing, casingColor, style.alpha}).paint(stroke);
+    }
     for (const Stroke& stroke : strokes_)
         StrokePainter(painter, stroke.style).paint(stroke);
 }

@@ -11,6 +11,8 @@ struct LineStyle {
     double thickness = 1;
     Color color = 0;
     double alpha = 1;
+    /// The width of a dark edge along both sides, which sets a pale line off from a pale ground.
+    double casing = 0;
 };
 
 /// Smooth-edged vector strokes. It takes no presses.

@@ -15,6 +15,7 @@ using Path = PayLines::Path;
 
 constexpr double secondsPerToggle = 0.5;
 constexpr int togglesPerPhase = 6;
+constexpr double casingShare = 0.3;
 constexpr int TOTAL_ROWS = 3;
 
 Path pathOf(const core::PayLineVO& line, double scale) {
@@ -80,7 +81,9 @@ void PayLines::initialisePayLines(const LinesViewDataVO& data) {
     for (const core::PayLineVO& config : data.payLinesConfig) {
         // A line whose thickness is not given is a hairline.
         const double thickness = std::isnan(config.thickness) ? 1 : config.thickness * scaleFactor_;
-        Line line{config.reelCode, pathOf(config, scaleFactor_), {thickness, config.color}};
+        Line line{config.reelCode,
+                  pathOf(config, scaleFactor_),
+                  {.thickness = thickness, .color = config.color, .casing = thickness * casingShare}};
         line.shape = &addShape(line.path, line.style);
         line.shape->name = "payLine" + std::to_string(lines_.size() + 1);
         lines_.push_back(std::move(line));
