@@ -28,7 +28,7 @@ struct Moment {
     /// In microseconds.
     unsigned longestWhile;
     /// The folder of the storage that goes beforehand, to be downloaded again.
-    const char* removed = nullptr;
+    std::string_view removed{};
 };
 
 constexpr Moment moments[] = {
@@ -72,9 +72,9 @@ public:
         const int gameId = machines[dice_() % machines.size()]->gameId;
         const Moment* moment = &moments[number % std::size(moments)];
         // One class comes with its basic assets.
-        if (moment->removed == std::string_view("assets") && !fs::exists(storage() / "assets"))
+        if (moment->removed == "assets" && !fs::exists(storage() / "assets"))
             moment = &moments[2];
-        if (moment->removed)
+        if (!moment->removed.empty())
             fs::remove_all(storage() / moment->removed);
 
         const std::vector<drive::TracedEvent> events = playAndKill(gameId, *moment);
