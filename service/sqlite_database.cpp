@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
 
 namespace korvana::service {
@@ -45,7 +47,15 @@ public:
         handle_.reset(handle);
         check(result);
         sqlite3_busy_timeout(handle, busyMilliseconds);
-        execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        // Two instances that open one new file at once contend for the change of journal, and SQLite reports that
+        // contention at once, without waiting as it does for a lock.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyMilliseconds);
+        int opened;
+        while ((opened = sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr)) == SQLITE_BUSY &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        check(opened);
+        execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     }
 
     void setUp(const std::string& script) override {
