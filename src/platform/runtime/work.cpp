@@ -4,6 +4,8 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/internal/state.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace korvana::runtime {
@@ -47,7 +49,11 @@ void Workers::submit(Lifetime lifetime, Work work) {
     const std::lock_guard lock(mutex_);
     pool.queue.push_back(&task);
     if (pool.queue.size() > pool.idle && pool.threads.size() < pool.limit)
-        pool.threads.emplace_back([this, &pool] { serve(pool); });
+        pool.threads.emplace_back([this, &pool] {
+            serve(pool);
+            // SDL keeps its error text per thread, and frees it by itself only on threads of its own.
+            SDL_TLSCleanup();
+        });
     pool.wake.notify_one();
 }
 
