@@ -53,7 +53,7 @@ local function playable(theme)
       pictures(theme, scene.before, { shadow = true }),
       art.sparkle { x = 58, y = 26, r = 9 }, art.sparkle { x = 150, y = 72, r = 7 },
     },
-    name = themes.headline(theme, { text = theme.title, x = 100, y = 170.5, w = 162, h = 33, size = 34 }),
+    name = themes.headline(theme, { text = theme.title, x = 100, y = 170.5, w = 150, h = 33, size = 34 }),
   }
 end
 
