@@ -14,23 +14,21 @@ local function titleScreen(logoBox, under)
   }
 end
 
--- The first start writes its progress and its errors across the lower part, on a plate of their own: the glints of the
--- backdrop would otherwise cross the words, and the words need the dark behind them to be read on a phone.
+-- The first start writes its progress and its errors across the lower part. A shade darkens it, so that the words can be
+-- read on a phone and the glints of the backdrop do not cross them; being soft, it also suits the picture when empty.
 local progressTop = L.INITIAL_SETUP_DOWNLOAD_PROGRESS_CONTAINER_Y
 local errorTop = L.INITIAL_SETUP_DOWNLOAD_ERROR_CONTAINER_Y
-local top = math.min(progressTop, errorTop) - 6 * u
+local top = math.min(progressTop, errorTop)
 local bottom = math.max(progressTop + L.INITIAL_SETUP_PROGRESS_BAR_Y + L.INITIAL_SETUP_PROGRESS_BAR_HEIGHT,
   errorTop + math.max(L.INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y, L.INITIAL_SETUP_LOW_DISK_SPACE_RELOAD_BTN_Y) + 34 * u)
-  + 8 * u
-local status = { x = stage.w * 0.07, y = top, w = stage.w * 0.86, h = bottom - top }
+local shade = art.ellipse { x = stage.w / 2, y = (top + bottom) / 2, rx = stage.w * 0.6, ry = (bottom - top) * 1.1,
+  fill = art.radial { { 0, art.alpha(brand.NIGHT, 0.85) }, { 0.55, art.alpha(brand.NIGHT, 0.75) },
+    { 1, art.alpha(brand.NIGHT, 0) } } }
 
--- The game opens this one by its file name.
+-- The game opens this one by its file name, and shows it as soon as it starts.
 bake.texture("bkg-splash-screen", stage.w, stage.h,
-  titleScreen({ x = stage.w * 0.1, y = stage.h * 0.04, w = stage.w * 0.8, h = math.min(stage.h * 0.62, top - stage.h * 0.05) },
-    {
-      art.shadow(status, art.rect(status, { r = 14 * u }), { blur = 6 * u, dy = 2 * u, opacity = 0.6 }),
-      dialog.row(status),
-    }), { atlas = false })
+  titleScreen({ x = stage.w * 0.1, y = stage.h * 0.04, w = stage.w * 0.8, h = math.min(stage.h * 0.62, top - stage.h * 0.06) },
+    shade), { atlas = false })
 
 -- The waiting wheel turns below the logo.
 bake.texture("bkg-main-preloader", stage.w, stage.h,
