@@ -96,6 +96,11 @@ local function barrel(x, y)
     art.picture { name = "skull-and-crossbones", y = -4, size = 46 } })
 end
 
+-- Half the width of the room that the stage shows, on the canvas. What stands at the room's ends is left out where the
+-- stage would cut it in two.
+local HALF = 768 * 16 / 9 / 2 - mini.CROPPED * mini.WIDE.h / 900
+local function whole(left, right, content) return (left >= 512 - HALF and right <= 512 + HALF) and content or {} end
+
 local room = {
   art.at(-180, -30, scenery.stones({ w = 700, h = 240 }, "#4a3585"), { scale = 2 }),
   art.rect(mini.WIDE, { fill = { "#120822d0", "#1c0c3a70", "#12082290" } }),
@@ -108,9 +113,10 @@ local room = {
   line("M-40 60V168", 1.5, "#e9dcff"), art.picture { name = "spider", x = -40, y = 184, size = 52, outline = "#b59aff" },
   art.each({ 345, 679 }, function(x) return { rod(art.d("M", x, "268 v 22"), 5, "#e0a526"), candle(x, 268, 30) } end),
   counter(), danceFloor(),
-  scenery.props { { "black-cat", -110, 408, 104, shadow = true, outline = "#8a70d0" }, { "crystal-ball", 1070, 420, 76, shadow = true },
-    { "skull", 1146, 432, 54, shadow = true } }, candle(1146, 414, 26), candle(-30, 454, 40),
-  cauldron(-82, 660), mini.footing(1106, 724, 80), barrel(1058, 680), barrel(1154, 680), barrel(1106, 598),
+  whole(-162, 0, scenery.props { { "black-cat", -110, 408, 104, shadow = true, outline = "#8a70d0" } }), candle(-30, 454, 40),
+  whole(0, 1173, { scenery.props { { "skull", 1146, 432, 54, shadow = true } }, candle(1146, 414, 26) }),
+  whole(0, 1108, scenery.props { { "crystal-ball", 1070, 420, 76, shadow = true } }),
+  whole(-162, 0, cauldron(-82, 660)), whole(0, 1190, { mini.footing(1106, 724, 80), barrel(1058, 680), barrel(1154, 680), barrel(1106, 598) }),
 }
 
 scenes.bar = { room, art.each(scenes.TABLES, coffin), art.vignette(mini.WIDE, 0.35) }

@@ -231,10 +231,15 @@ local function longship(x, y, scale)
     line("M-90 17q22-8 45 0t45 0t45 0t45 0", 5, "#d6faff", 0.8) }, { scale = scale })
 end
 
-scenes.yggdrasil = mini.landscape { night, longship(130, 760, 0.8), fir(1440, 880, 1, "#17605a"), fir(1540, 910, 1.4, "#124a4f"), tree, fireflies }
+local function worldTree(ship) return mini.landscape { night, ship, fir(1440, 880, 1, "#17605a"), fir(1540, 910, 1.4, "#124a4f"), tree, fireflies } end
+
+-- On the map the longship sails in by all that a narrow stage loses, to stay whole beside the lowest worlds. Where relics
+-- and guests stand at the roots, it would sail in behind them, so there it keeps to a wide stage.
+scenes.yggdrasil = worldTree(longship(130 + mini.CROPPED, 760, 0.8))
+scenes.saga = worldTree(mini.CROPPED < 20 and longship(130, 760, 0.8) or {})
 
 -- The relics of the worlds lie among the roots, in front of the intro's panel.
-scenes.roots = { scenes.yggdrasil, art.each({ "giant", "shield", "casket", "fireball", "runestone" }, function(name, i)
+scenes.roots = { scenes.saga, art.each({ "giant", "shield", "casket", "fireball", "runestone" }, function(name, i)
   return art.at(512 + (i - 3) * 196, 658 - math.abs(i - 3) * 10, { mini.footing(0, 100, 90), relics[name](1) }, { scale = 0.64 + math.abs(i - 3) * 0.09 })
 end) }
 

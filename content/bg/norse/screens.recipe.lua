@@ -51,5 +51,5 @@ mini.screen("masterView", { texture = "bkg-screen-yggdrasil", scene = scenes.ygg
   counters = { "winningsLabel" }, nodes = buttons })
 
 local function trophy(relic) return { art.at(0, 0, relic, { scale = 0.52 }) } end
-mini.score { title = "A SAGA IS TOLD!", scene = scenes.yggdrasil, guests = { trophy(relics.giant(3)), trophy(relics.casket(1)) } }
+mini.score { title = "A SAGA IS TOLD!", scene = scenes.saga, guests = { trophy(relics.giant(3)), trophy(relics.casket(1)) } }
 mini.finish()
