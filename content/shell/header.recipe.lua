@@ -46,7 +46,7 @@ bake.texture("obj-fbpic-overlay", side, side, art.rect(picture, { stroke = art.G
 progress("spr-xp-track", "spr-xp-bar", H.XPVIEW_FILL_WIDTH, H.XPVIEW_FILL_HEIGHT)
 progress("bkg-progress-bar", "obj-progress-bar", C.PRELOADER_PROGRESS_WIDTH, C.PRELOADER_PROGRESS_HEIGHT)
 
-bake.sound("btn-click", { tempo = 900, tail = 0.25, { "marimba", "G5 !D6" }, { "woodblock", "C6", volume = 0.5 } })
+bake.sound("btn-click", { tempo = 900, tail = 0.4, { "marimba", "G5 !D6" }, { "woodblock", "C6", volume = 0.5 } })
 bake.sound("btn-buy-coins", { tempo = 800, tail = 0.7, { "glockenspiel", "G5 C6 E6 !G6:2" },
   { "marimba", "C5:2 G5:3", volume = 0.7 } })
 
