@@ -37,6 +37,9 @@ function mini.landscape(content) return art.cover(mini.WIDE, 1600, 900, content)
 --- How much of a landscape a narrow stage loses on each side. Move a landmark in by a share of it to keep it in view.
 mini.CROPPED = math.max(0, (CANVAS.h * 16 / 9 - STAGE.w) / 2) * 900 / mini.WIDE.h
 
+--- Whether the stage shows the canvas from x = left to right whole. What stands at a scene's ends is left out where not.
+function mini.shows(left, right) return left >= STAGE.x and right <= STAGE.x + STAGE.w end
+
 --- The shadow on the ground under something that stands on x, y.
 function mini.footing(x, y, r) return art.glow { x = x, y = y, rx = r * 1.3, ry = r * 0.36, color = "#000", opacity = 0.75 } end
 

@@ -96,10 +96,8 @@ local function barrel(x, y)
     art.picture { name = "skull-and-crossbones", y = -4, size = 46 } })
 end
 
--- Half the width of the room that the stage shows, on the canvas. What stands at the room's ends is left out where the
--- stage would cut it in two.
-local HALF = 768 * 16 / 9 / 2 - mini.CROPPED * mini.WIDE.h / 900
-local function whole(left, right, content) return (left >= 512 - HALF and right <= 512 + HALF) and content or {} end
+-- What stands at the room's ends is left out where the stage would cut it in two.
+local function whole(left, right, content) return mini.shows(left, right) and content or {} end
 
 local room = {
   art.at(-180, -30, scenery.stones({ w = 700, h = 240 }, "#4a3585"), { scale = 2 }),

@@ -81,10 +81,15 @@ local function served(list)
   end)
 end
 
-local tableEnds = served {
+-- A dish at the table's ends is laid only where the stage shows it whole.
+local tableEnds = {}
+for _, item in ipairs {
   { "cupcake", 22, 462, 66 }, { "shortcake", -20, 566, 88 }, { party.teapot("#1fb5a9"), -76, 696, 104, flip = true },
   { "custard", 1004, 466, 68 }, { { art.at(0, 14, party.cup("#ffd23f"), { scale = 3 }) }, 1044, 566, 80 }, { "birthday-cake", 1096, 686, 124 },
-}
+} do
+  if mini.shows(item[2] - item[4] / 2, item[2] + item[4] / 2) then tableEnds[#tableEnds + 1] = item end
+end
+tableEnds = served(tableEnds)
 
 local scenes = {}
 scenes.table = { garden, cloth(384), tableEnds, art.vignette(mini.WIDE, 0.25) }
