@@ -121,10 +121,13 @@ private:
     void execute(const char* script) { check(sqlite3_exec(handle_.get(), script, nullptr, nullptr, nullptr)); }
 
     void check(int result) const {
-        if (result != SQLITE_OK) {
-            throw std::runtime_error(
-                fmt::format("Cannot use the player records in {}: {}", file_.string(), sqlite3_errmsg(handle_.get())));
-        }
+        if (result == SQLITE_OK)
+            return;
+        const int primary = result & 0xff;
+        const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+        throw std::runtime_error(fmt::format("Cannot use the player records in {}: {}{}", file_.string(),
+                                             sqlite3_errmsg(handle_.get()),
+                                             damaged ? ". Restore the file, or move it aside to start anew" : ""));
     }
 
     std::filesystem::path file_;

@@ -117,7 +117,7 @@ TEST_F(Program, SaysWhyItCannotStart) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--db", database, "--listen", "8080"}, "HOST:PORT"},
         {{"--db", database, "--listen", "127.0.0.1:" + std::to_string(occupant.port())}, "Cannot listen"},
-        {{"--db", damaged}, damaged},
+        {{"--db", damaged}, damaged + ": file is not a database. Restore the file, or move it aside to start anew"},
         {{"--db", "postgresql://user:hunter2@[broken/db"}, "not well formed"},
         {{"--db", "postgresql://user:hunter2@/db?host=" + folder.path().string()}, "PostgreSQL"},
     };

@@ -46,7 +46,12 @@ std::optional<std::string> LoginInfoService::fetchSavedPlayerId() const {
         return std::nullopt;
     }
     const std::string id = parser_->playerId();
-    return PlayerId::isWellFormed(id) ? std::optional(id) : std::nullopt;
+    if (PlayerId::isWellFormed(id))
+        return id;
+    // Gone from now on, so that it is reported once.
+    files_->deleteAsync(std::string("app-storage:/") + ConfigVO::LOGIN_INFO_FILE);
+    console("[Korvana Rovuv] The login file holds no player id, and has been removed");
+    return std::nullopt;
 }
 
 std::optional<std::string> LoginInfoService::fetchDevicePlayerId() const {

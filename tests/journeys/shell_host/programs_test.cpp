@@ -27,6 +27,7 @@ struct Programs : testing::Test {
 TEST_F(Programs, ThatCannotGoOnEndWithOneClearLine) {
     home.write("file", "");
     home.write("settings.json", R"({"serviceURL": "x"})");
+    home.write("damaged/records.sqlite", std::string(4096, 'x'));
     const std::pair<const char*, const char*> cases[] = {
         {"korvana-rovuv --colour", "--colour"},
         {"korvana-rovuv --size 1280", "WIDTHxHEIGHT"},
@@ -35,6 +36,7 @@ TEST_F(Programs, ThatCannotGoOnEndWithOneClearLine) {
         {"korvana-rovuv --data file/below", "file/below cannot be written"},
         {"korvana-rovuv --settings nowhere.json", "nowhere.json cannot be read"},
         {"korvana-rovuv --settings settings.json", "serviceURL"},
+        {"echo state | korvana-drive --data damaged", "records.sqlite: file is not a database. Restore the file"},
         {"korvana-rovuv", "No display"},
         {"SDL_VIDEODRIVER=dummy korvana-rovuv", "OpenGL ES context"},
         {"printf '# comment\\n\\njump\\n' | korvana-drive", "line 3, jump: there is no such command"},

@@ -2,6 +2,8 @@
 #include "platform/runtime/files.h"
 #include "tests/shell/account/device.h"
 
+#include <algorithm>
+
 namespace korvana::shell {
 namespace {
 
@@ -41,11 +43,17 @@ TEST_F(SignIn, AnIdThatTheDeviceCannotProveIsNoDeviceId) {
     for (const std::string& content : {victim, own + '\n', std::string("kv0000000000"), std::string("'--"), {}}) {
         runtime::writeFile("app-storage:/loginInfo.txt", content);
         const int before = recordCount();
+        device.consoleLines.clear();
         device.reconnect();
         device.playAsGuest();
         EXPECT_EQ(device.screen, Screen::Lobby);
         EXPECT_EQ(recordCount(), before + 1) << content;
         EXPECT_EQ(device.loginFile(), device.player());
+        // An id that is merely unproven is no damage; anything else is said once.
+        EXPECT_EQ(std::ranges::count_if(device.consoleLines,
+                                        [](const std::string& line) { return line.find("login file") != line.npos; }),
+                  content == victim ? 0 : 1)
+            << content;
     }
 }
 
