@@ -4,7 +4,11 @@
 #include "core/interfaces/player.h"
 #include "core/interfaces/session.h"
 #include "core/model/asset_location_models.h"
+#include "core/services/file_system_service.h"
+#include "platform/base/diagnostics.h"
 #include "platform/runtime/clock.h"
+
+#include <fmt/format.h>
 
 namespace korvana::bg {
 
@@ -61,6 +65,13 @@ void ProcessItemSelectionCommand::execute(int index) {
 
 void InitScoreViewCommand::execute() {
     dispatch(GameEventType::SCORE_INITIALIZED, scoreOf(injector()));
+}
+
+void RejectDataCommand::reject(std::string_view reason) {
+    const std::string line = fmt::format("[Korvana Rovuv] The bonus game cannot be played: {}", reason);
+    console(line);
+    core::FileLogWriter::log(line);
+    dispatch(GameEventType::BONUS_COLLECTION_COMPLETE, 0.0);
 }
 
 void CollectBonusCommand::execute() {

@@ -19,15 +19,26 @@ public:
     void execute();
 };
 
+/// Ends a mini-game whose rules or layout cannot be played: it is logged, nothing is credited, and the machine goes on.
+class RejectDataCommand : public mvc::Command {
+protected:
+    void reject(std::string_view reason);
+};
+
 /// Reads the game's rules, with its amounts times the base multiplier, and offers them to the context.
 template <class DataModel>
-class LoadDataCommand : public mvc::Command {
+class LoadDataCommand : public RejectDataCommand {
 public:
     void execute() {
-        const GameDataParser gameplay(bonusAssets().object("gameplay"), injector().get<GameModel>().baseMultiplier);
-        const auto rules = std::make_shared<const DataModel>(gameplay);
-        rules->checkLayout(LayoutCheck(layoutDocument()));
-        injector().mapValue<const DataModel>(rules);
+        try {
+            const GameDataParser gameplay(bonusAssets().object("gameplay"), injector().get<GameModel>().baseMultiplier);
+            const auto rules = std::make_shared<const DataModel>(gameplay);
+            rules->checkLayout(LayoutCheck(layoutDocument()));
+            injector().mapValue<const DataModel>(rules);
+        } catch (const std::exception& error) {
+            reject(error.what());
+            return;
+        }
         dispatch(DataEventType::DATA_LOADED);
     }
 };

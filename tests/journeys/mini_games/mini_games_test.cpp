@@ -1,10 +1,14 @@
 #include "tests/journeys/mini_games/bonus_visit.h"
 
 #include "bg/common/events.h"
+#include "bg/common/main_view.h"
 #include "bg/common/view/screen.h"
 #include "core/events/module_events.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace korvana::test {
 namespace {
@@ -211,6 +215,28 @@ TEST(MiniGames, AMachineThatIsTakenAwayWhileItsMiniGameLoadsCancelsTheLoad) {
 
     EXPECT_EQ(pirates.trace().count(bg::AssetsEventType::LOAD_COMPLETED), 0);
     EXPECT_FALSE(bg::bonusAssets().hasObject("layout"));
+}
+
+TEST(MiniGames, DamagedRulesOrLayoutAreLoggedAndTheMachineGoesOnWithNothingCredited) {
+    for (const std::string damaged : {"gameplay.json", "layout.json"}) {
+        SCOPED_TRACE(damaged);
+        BonusVisit farm("farm");
+        for (const auto& file : std::filesystem::recursive_directory_iterator(farm.options().data))
+            if (file.path().filename() == damaged)
+                std::ofstream(file.path()) << R"({"screens": [1)";
+
+        farm.spinBonus();
+        farm.until(core::ModuleEventType::BONUS_GAME_COMPLETED);
+        EXPECT_THAT(farm.takeProblems(), testing::Contains(testing::HasSubstr(damaged)));
+        EXPECT_THAT(farm.consoleLines, testing::Contains(testing::StartsWith("[Korvana Rovuv] The bonus game cannot")));
+        EXPECT_EQ(farm.lastNumber(core::ModuleEventType::BONUS_GAME_COMPLETED), 0);
+
+        farm.finishSpin();
+        EXPECT_THAT(farm.shown<bg::Main>(), IsEmpty());
+        farm.expectAccountsAgree();
+        farm.spin(farm.findSpin(MachineJourney::loses));
+        farm.expectAccountsAgree();
+    }
 }
 
 } // namespace
