@@ -119,11 +119,28 @@ local function featuresOf(machine)
   if rules.wildReel then
     list[#list + 1] = { text = "The whole middle reel turns wild and stays so through all the free spins.",
       picture = function(box)
-        return art.each(3, function(i)
-          local size = box.h * 0.56
-          return symbols.draw(machine, symbols.WILD, { x = box.x + (box.w - size) / 2,
-            y = box.y + (i - 1) * (box.h - size) / 2, w = size, h = size })
-        end)
+        -- The middle of three reels, lit as it is in play, with a wild in each of its cells.
+        local h, cx = box.h, box.x + box.w / 2
+        local size, cell = h * 0.42, h / 3
+        local column = { x = cx - size * 0.6, y = box.y, w = size * 1.2, h = h }
+        local rim = column.w * 0.05
+        return {
+          art.each({ -1, 1 }, function(side)
+            local x = cx + side * (column.w / 2 + cell * 0.55) - cell * 0.43
+            return art.each(3, function(row)
+              return art.rect { x = x, y = box.y + (row - 0.93) * cell, w = cell * 0.86, h = cell * 0.86, r = cell * 0.16,
+                fill = "#ffffff", opacity = 0.17 }
+            end)
+          end),
+          art.rect(column, { r = rim * 2, fill = { art.darker(art.PURPLE, 0.3), art.lighter(art.PURPLE, 0.2),
+            art.darker(art.PURPLE, 0.3) } }),
+          art.rect(column, { r = rim * 2, stroke = "#8a4a05", strokeWidth = rim * 1.4 }),
+          art.rect(column, { r = rim * 2, stroke = "#ffc21f", strokeWidth = rim }),
+          art.each(3, function(row)
+            return symbols.draw(machine, symbols.WILD, { x = cx - size / 2, y = box.y + (row - 0.5) * cell - size / 2,
+              w = size, h = size })
+          end),
+        }
       end }
   end
   return list
