@@ -1,9 +1,13 @@
 #include "bg/common/main_view.h"
 #include "core/events/module_events.h"
+#include "games/common/view/reels_view.h"
 #include "games/common/view/win_pop_ups.h"
+#include "platform/display/inspect.h"
 #include "tests/support/machine/machine_journey.h"
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace korvana::test {
 namespace {
@@ -85,6 +89,60 @@ TEST_P(EveryMachine, CelebratesEachKindOfWinAndKeepsTheCoinsForTheNextStart) {
     game.restart();
     game.openLobby();
     game.expectAccountsAgree();
+}
+
+/// "2:1,3:0" to its cells.
+std::vector<SymbolPosVO> cellsOf(const std::string& payload) {
+    std::vector<SymbolPosVO> cells;
+    std::istringstream in(payload);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back({std::stoi(cell), std::stoi(cell.substr(cell.find(':') + 1))});
+    return cells;
+}
+
+TEST_P(EveryMachine, TheCellsOfAFramedLineShrinkAboutTheirCentresOrPlayTheirClipsAndThenRest) {
+    const Spin spin = game.findSpin([](const Spin& spin) {
+        return spin.pay > 0 && !spin.hasFeature() && spin.stakes() < 3 && !spin.hasFiveOfAKind();
+    });
+    game.spin(spin);
+    ReelsView& reels = *game.shown<ReelsView>().at(0);
+    std::map<std::pair<int, int>, display::Rect> resting;
+    for (int reel = 0; reel < std::ssize(spin.grid); ++reel) {
+        for (int row = 0; row < std::ssize(spin.grid[reel]); ++row)
+            resting[{reel, row}] = reels.symbolAt(reel, row).stageBounds();
+    }
+
+    game.until(GameEventType::ANIMATE_SYMBOL_ON_PAYLINE);
+    game.wait(0.125);
+    int plainCells = 0;
+    for (const auto [reel, row] : cellsOf(game.trace().payloads(GameEventType::ANIMATE_SYMBOL_ON_PAYLINE).at(0))) {
+        SCOPED_TRACE(testing::Message() << "cell " << reel << ":" << row);
+        Symbol& cell = reels.symbolAt(reel, row);
+        const kit::SymbolArt& art = *game.machine.symbols.find(spin.grid[reel][row]);
+        const display::Rect before = resting.at({reel, row});
+        if (art.clipPrefix.empty()) {
+            ++plainCells;
+            const display::Rect now = cell.stageBounds();
+            EXPECT_LT(now.width, before.width * 0.95);
+            EXPECT_GT(now.width, before.width * 0.75);
+            EXPECT_NEAR(now.center().x, before.center().x, 0.5);
+            EXPECT_NEAR(now.center().y, before.center().y, 0.5);
+        } else {
+            EXPECT_EQ(display::findShown(cell, art.texture), nullptr);
+            EXPECT_TRUE(std::ranges::any_of(display::shownNodes(cell), [&](const display::DisplayObject* node) {
+                return node->shownTexture().starts_with(art.clipPrefix);
+            }));
+        }
+    }
+    EXPECT_GT(plainCells, 0);
+
+    // Once every paid line has had its turn, all of them blink together and no cell moves.
+    game.waitFor("every framed line's end", [&] {
+        const std::size_t stopped = game.trace().count(GameEventType::STOP_SYMBOL_ANIMATION);
+        return stopped > 0 && stopped == game.trace().count(GameEventType::ANIMATE_SYMBOL_ON_PAYLINE);
+    });
+    for (const auto& [cell, before] : resting)
+        EXPECT_EQ(reels.symbolAt(cell.first, cell.second).stageBounds(), before);
 }
 
 TEST_P(EveryMachine, PlaysASeriesOfFreeSpinsThatIsWonAgainHalfWay) {
