@@ -78,8 +78,9 @@ TEST(AssetLocations, AnswerForTheClassInUse) {
     GamesRemoteURLConfigModel remote;
     remote.initAssetsSize({{0, {{"ipad", 25.5}}}, {1, {{"iphone", 3}}}});
 
-    EXPECT_THAT(local.getBonusGameAssetsFor(0), ElementsAre("farm/bonus/hi/", "farm/bonus/snd/", "farm/bonus/data/",
-                                                            "farm/common/hi/", "farm/common/snd/", "farm/common/data/"));
+    EXPECT_THAT(local.getBonusGameAssetsFor(0),
+                ElementsAre("farm/bonus/hi/", "farm/bonus/snd/", "farm/bonus/data/", "farm/common/hi/",
+                            "farm/common/snd/", "farm/common/data/"));
     EXPECT_EQ(local.getMainGameAssetsFor(0).front(), "farm/main-game/hi/");
     EXPECT_EQ(remote.findDiskSpaceReq(0), 51 * 1024 * 1024);
     EXPECT_THAT([&] { local.getBaseDirUrlFor(5); }, ThrowsMessage<std::out_of_range>(HasSubstr("game 5")));

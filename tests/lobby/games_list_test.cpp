@@ -108,8 +108,9 @@ TEST_F(GamesList, DownloadsQueueFailAndAreRemovedAndFetchedAgain) {
         EXPECT_EQ(badgeOf(tile), "0%");
     }
     tapAtOnce(farmTile);
-    EXPECT_THAT(game.texts(), IsSupersetOf({"Happy Harvest is being downloaded.\nEnjoy your other games in the meantime",
-                                            "0% downloaded"}));
+    EXPECT_THAT(
+        game.texts(),
+        IsSupersetOf({"Happy Harvest is being downloaded.\nEnjoy your other games in the meantime", "0% downloaded"}));
     tapAtOnce("btn-ok");
 
     game.waitFor("a full ring", [&] { return badgeOf(farmTile) == "100%"; });

@@ -35,9 +35,7 @@ private:
 
 class PreloaderMediator : public mvc::Mediator<core::PreloaderView> {
 public:
-    void onRegister() override {
-        callView(AssetsEventType::LOAD_STATUS, &core::PreloaderView::updateProgress);
-    }
+    void onRegister() override { callView(AssetsEventType::LOAD_STATUS, &core::PreloaderView::updateProgress); }
 };
 
 class AudioPlayerMediator : public mvc::Mediator<AudioPlayer> {

@@ -12,7 +12,8 @@ class ReelsView : public games::ReelsView {
 public:
     ReelsView(const ReelsViewConfig& config, const core::Layout& layout)
         : games::ReelsView(config),
-          clip_(addAt<display::MovieClip>(layout[WILD_REEL_X], layout[WILD_REEL_Y], kit::assets().textures(WILD_REEL_MOV))) {
+          clip_(addAt<display::MovieClip>(layout[WILD_REEL_X], layout[WILD_REEL_Y],
+                                          kit::assets().textures(WILD_REEL_MOV))) {
         hideWildReelAnimation();
     }
 

@@ -16,24 +16,18 @@
 namespace korvana::games {
 
 std::span<const kit::MachineDescriptor* const> allMachines() {
-static const std::array machines{
-&farm::descriptor(),
-&monster_squad::descriptor(),
-&norse_mythology::descriptor(),
-&wonderland::descriptor(),
-&pirates::descriptor(),
-&bees::descriptor(),
-&bubble::descriptor(),
-&cowboy::descriptor(),
-&marine::descriptor(),
-};
-return machines;
+    static const std::array machines{
+        &farm::descriptor(),       &monster_squad::descriptor(), &norse_mythology::descriptor(),
+        &wonderland::descriptor(), &pirates::descriptor(),       &bees::descriptor(),
+        &bubble::descriptor(),     &cowboy::descriptor(),        &marine::descriptor(),
+    };
+    return machines;
 }
 
 const kit::MachineDescriptor* findMachine(std::string_view name) {
-const auto machines = allMachines();
-const auto found = std::ranges::find(machines, name, &kit::MachineDescriptor::name);
-return found == machines.end() ? nullptr : *found;
+    const auto machines = allMachines();
+    const auto found = std::ranges::find(machines, name, &kit::MachineDescriptor::name);
+    return found == machines.end() ? nullptr : *found;
 }
 
 } // namespace korvana::games

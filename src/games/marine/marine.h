@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/marine/descriptor/descriptor.h"
 #include "games/kit/machine_view.h"
+#include "games/marine/descriptor/descriptor.h"
 
 namespace korvana::games::marine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/monster_squad/descriptor/descriptor.h"
 #include "games/kit/machine_view.h"
+#include "games/monster_squad/descriptor/descriptor.h"
 
 namespace korvana::games::monster_squad {
 

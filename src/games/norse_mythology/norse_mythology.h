@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/norse_mythology/descriptor/descriptor.h"
 #include "games/kit/machine_view.h"
+#include "games/norse_mythology/descriptor/descriptor.h"
 
 namespace korvana::games::norse_mythology {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/pirates/descriptor/descriptor.h"
 #include "games/kit/machine_view.h"
+#include "games/pirates/descriptor/descriptor.h"
 
 namespace korvana::games::pirates {
 

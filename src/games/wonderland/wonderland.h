@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/wonderland/descriptor/descriptor.h"
 #include "games/kit/machine_view.h"
+#include "games/wonderland/descriptor/descriptor.h"
 
 namespace korvana::games::wonderland {
 

@@ -25,8 +25,10 @@ using mvc::Injector;
 class FreeCoinsCommand : public mvc::Command {
 public:
     explicit FreeCoinsCommand(Injector& injector)
-        : rules_(injector.get<HourlyBonusModel>()), wheel_(injector.get<MegaBonusModel>()),
-          session_(injector.get<core::ISessionModel>()), player_(injector.get<core::IPlayerCacheModel>()),
+        : rules_(injector.get<HourlyBonusModel>()),
+          wheel_(injector.get<MegaBonusModel>()),
+          session_(injector.get<core::ISessionModel>()),
+          player_(injector.get<core::IPlayerCacheModel>()),
           playerData_(injector.get<core::IPlayerDataService>()) {}
 
 protected:

@@ -16,8 +16,10 @@ using mvc::Injector;
 class GamesListCommand : public mvc::Command {
 public:
     explicit GamesListCommand(Injector& injector)
-        : rooms_(injector.get<RoomManagerModel>()), assets_(injector.get<core::IGameAssetService>()),
-          session_(injector.get<core::ISessionModel>()), config_(injector.get<core::IAppConfigModel>()) {}
+        : rooms_(injector.get<RoomManagerModel>()),
+          assets_(injector.get<core::IGameAssetService>()),
+          session_(injector.get<core::ISessionModel>()),
+          config_(injector.get<core::IAppConfigModel>()) {}
 
 protected:
     GameDownloadProgressVO named(int gameId, double ratio) const {

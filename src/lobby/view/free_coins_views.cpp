@@ -27,7 +27,8 @@ constexpr LabelledButton collectPrizeButton{"Collect", LobbyAssets::BTN_MEGA_BON
                                             Keys::MEGA_BONUS_COLLECT_BTN_Y};
 
 Button& addButton(Container& view, const LabelledButton& look) {
-    auto& button = view.addAt<Button>(layout()[look.x], layout()[look.y], lobbyTexture(look.up), lobbyTexture(look.down));
+    auto& button =
+        view.addAt<Button>(layout()[look.x], layout()[look.y], lobbyTexture(look.up), lobbyTexture(look.down));
     button.label().style = {.font = core::KVAssetManager::fetchLoadedFont(core::CommonAssets::FONT_SANS_NARROW_BOLD),
                             .size = TextStyle::nativeSize,
                             .color = 0xFFFFFF};
@@ -116,8 +117,8 @@ MegaBonusView::MegaBonusView() {
 }
 
 void MegaBonusView::build(const MegaBonusVO& data) {
-    auto& wheel = add<MegaBonusWheel>(layout().whole(Keys::MEGA_BONUS_WHEEL_X), layout().whole(Keys::MEGA_BONUS_WHEEL_Y),
-                                      data.amounts, data.amountsWinIndex);
+    auto& wheel = add<MegaBonusWheel>(layout().whole(Keys::MEGA_BONUS_WHEEL_X),
+                                      layout().whole(Keys::MEGA_BONUS_WHEEL_Y), data.amounts, data.amountsWinIndex);
     wheel.events().listen(MegaBonusWheel::STOPPED, *this, [this] { collect_->visible = true; });
 
     Button& spin = addButton(*this, spinButton);

@@ -25,7 +25,8 @@ public:
         listen(LobbyEventType::DATA_INITIALIZED, &LobbyMediator::buildScreen);
         listen(LoadGameEventType::GAME_ASSETS_FOUND, &LobbyMediator::openGame);
         listen(LoadGameEventType::DOWNLOAD_GAME_ASSETS_REQ, &LobbyMediator::openGame);
-        listen(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE, [] { console("[Korvana Rovuv] Disk Space Not available"); });
+        listen(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE,
+               [] { console("[Korvana Rovuv] Disk Space Not available"); });
         listenForPopUps();
         dispatch(AssetsEventType::LOAD_REQ);
     }

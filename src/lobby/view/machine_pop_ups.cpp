@@ -24,19 +24,55 @@ struct TextBox {
     core::TextKey format;
 };
 
-constexpr TextBox downloadInfo{Fonts::DOSIS_MEDIUM, Keys::DOWNLOAD_REQ_INFO_TEXT_X, Keys::DOWNLOAD_REQ_INFO_TEXT_Y,
-    Keys::DOWNLOAD_REQ_INFO_TEXT_WIDTH, Keys::DOWNLOAD_REQ_INFO_TEXT_HEIGHT, Keys::DOWNLOAD_REQ_INFO_TEXT_FONT_SIZE,
-    Keys::DOWNLOAD_REQ_INFO_TEXT_COLOR, Keys::DOWNLOAD_REQ_INFO_TEXT_FORMAT};
+constexpr TextBox downloadInfo{Fonts::DOSIS_MEDIUM,
+                               Keys::DOWNLOAD_REQ_INFO_TEXT_X,
+                               Keys::DOWNLOAD_REQ_INFO_TEXT_Y,
+                               Keys::DOWNLOAD_REQ_INFO_TEXT_WIDTH,
+                               Keys::DOWNLOAD_REQ_INFO_TEXT_HEIGHT,
+                               Keys::DOWNLOAD_REQ_INFO_TEXT_FONT_SIZE,
+                               Keys::DOWNLOAD_REQ_INFO_TEXT_COLOR,
+                               Keys::DOWNLOAD_REQ_INFO_TEXT_FORMAT};
 
-constexpr TextBox downloadingName{Fonts::DOSIS_MEDIUM, Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_X, Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_Y, Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_WIDTH, Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_HEIGHT, Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_FONT_SIZE, Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_COLOR, Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_FORMAT};
+constexpr TextBox downloadingName{Fonts::DOSIS_MEDIUM,
+                                  Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_X,
+                                  Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_Y,
+                                  Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_WIDTH,
+                                  Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_HEIGHT,
+                                  Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_FONT_SIZE,
+                                  Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_COLOR,
+                                  Keys::GAME_DOWNLOADING_GAME_NAME_TEXT_FORMAT};
 
-constexpr TextBox downloadingPercent{Fonts::NEURON_REGULAR, Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_X, Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_Y, Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_WIDTH, Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_HEIGHT, Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_FONT_SIZE, Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_COLOR, Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_FORMAT};
+constexpr TextBox downloadingPercent{Fonts::NEURON_REGULAR,
+                                     Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_X,
+                                     Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_Y,
+                                     Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_WIDTH,
+                                     Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_HEIGHT,
+                                     Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_FONT_SIZE,
+                                     Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_COLOR,
+                                     Keys::GAME_DOWNLOADING_PERCENT_DOWNLOADED_TEXT_FORMAT};
 
-constexpr TextBox errorName{Fonts::DOSIS_MEDIUM, Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_X, Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_Y, Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_WIDTH, Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_HEIGHT, Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FONT_SIZE, Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_COLOR, Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FORMAT};
+constexpr TextBox errorName{Fonts::DOSIS_MEDIUM,
+                            Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_X,
+                            Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_Y,
+                            Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_WIDTH,
+                            Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_HEIGHT,
+                            Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FONT_SIZE,
+                            Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_COLOR,
+                            Keys::GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FORMAT};
 
-constexpr TextBox removalTitle{Fonts::DOSIS_EXTRA_BOLD, Keys::REMOVE_GAME_NAME_TEXT_X, Keys::REMOVE_GAME_NAME_TEXT_Y, Keys::REMOVE_GAME_NAME_TEXT_WIDTH, Keys::REMOVE_GAME_NAME_TEXT_HEIGHT, Keys::REMOVE_GAME_NAME_TEXT_FONT_SIZE, Keys::REMOVE_GAME_NAME_TEXT_COLOR, Keys::REMOVE_GAME_NAME_TEXT_FORMAT};
+constexpr TextBox removalTitle{
+    Fonts::DOSIS_EXTRA_BOLD,           Keys::REMOVE_GAME_NAME_TEXT_X,      Keys::REMOVE_GAME_NAME_TEXT_Y,
+    Keys::REMOVE_GAME_NAME_TEXT_WIDTH, Keys::REMOVE_GAME_NAME_TEXT_HEIGHT, Keys::REMOVE_GAME_NAME_TEXT_FONT_SIZE,
+    Keys::REMOVE_GAME_NAME_TEXT_COLOR, Keys::REMOVE_GAME_NAME_TEXT_FORMAT};
 
-constexpr TextBox removalInfo{Fonts::DOSIS_MEDIUM, Keys::REMOVE_GAME_INFO_TEXT_X, Keys::REMOVE_GAME_INFO_TEXT_Y, Keys::REMOVE_GAME_INFO_TEXT_WIDTH, Keys::REMOVE_GAME_INFO_TEXT_HEIGHT, Keys::REMOVE_GAME_INFO_TEXT_FONT_SIZE, Keys::REMOVE_GAME_INFO_TEXT_COLOR, Keys::REMOVE_GAME_INFO_TEXT_STR};
+constexpr TextBox removalInfo{Fonts::DOSIS_MEDIUM,
+                              Keys::REMOVE_GAME_INFO_TEXT_X,
+                              Keys::REMOVE_GAME_INFO_TEXT_Y,
+                              Keys::REMOVE_GAME_INFO_TEXT_WIDTH,
+                              Keys::REMOVE_GAME_INFO_TEXT_HEIGHT,
+                              Keys::REMOVE_GAME_INFO_TEXT_FONT_SIZE,
+                              Keys::REMOVE_GAME_INFO_TEXT_COLOR,
+                              Keys::REMOVE_GAME_INFO_TEXT_STR};
 
 /// The backgrounds are made at half their size.
 void addBackground(Container& popUp, const char* texture, NumberKey x = Keys::SCREEN_CENTER_X,

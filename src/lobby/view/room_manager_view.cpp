@@ -30,12 +30,11 @@ display::Texture pictureOf(const GameStatusVO& game) {
 }
 
 core::CircularProgressBar& addRing(display::Container& tile) {
-    return tile.add<core::CircularProgressBar>(lobbyTexture(LobbyAssets::DOWNLOAD_PROGRESS_BAR_BKG),
-                                               layout()[Keys::GAME_DOWNLOAD_PROGRESS_CONTAINER_WIDTH],
-                                               layout()[Keys::GAME_DOWNLOAD_PROGRESS_CONTAINER_HEIGHT],
-                                               layout()[Keys::GAME_DOWNLOAD_PROGRESS_RADIUS],
-                                               layout()[Keys::GAME_DOWNLOAD_PROGRESS_STROKE_THICKNESS],
-                                               layout()[Keys::GAME_DOWNLOAD_NUMERIC_PROGRESS_FONT_SIZE]);
+    return tile.add<core::CircularProgressBar>(
+        lobbyTexture(LobbyAssets::DOWNLOAD_PROGRESS_BAR_BKG), layout()[Keys::GAME_DOWNLOAD_PROGRESS_CONTAINER_WIDTH],
+        layout()[Keys::GAME_DOWNLOAD_PROGRESS_CONTAINER_HEIGHT], layout()[Keys::GAME_DOWNLOAD_PROGRESS_RADIUS],
+        layout()[Keys::GAME_DOWNLOAD_PROGRESS_STROKE_THICKNESS],
+        layout()[Keys::GAME_DOWNLOAD_NUMERIC_PROGRESS_FONT_SIZE]);
 }
 
 void playSelectSound() {

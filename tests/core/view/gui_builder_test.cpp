@@ -33,8 +33,10 @@ TEST_F(GUIBuilderTest, TheScaleMovesPicturesAndSizesTexts) {
     EXPECT_EQ(screen->find("picture")->bounds(), (Rect{236, 40, 40, 20}));
     const auto& label = *screen->find<TextField>("label");
     EXPECT_EQ(label.bounds(), (Rect{10, 0, 80, 80}));
-    EXPECT_EQ(label.style, (TextStyle{.font = "DosisMedium", .size = 62.5, .color = 0x1EFF00, .align = Align::Right,
-                                      .glow = Glow{255, 6.5}}));
+    EXPECT_EQ(
+        label.style,
+        (TextStyle{
+            .font = "DosisMedium", .size = 62.5, .color = 0x1EFF00, .align = Align::Right, .glow = Glow{255, 6.5}}));
 }
 
 TEST_F(GUIBuilderTest, AContainerKeepsItsPivotAndSkipsUnknownNodes) {

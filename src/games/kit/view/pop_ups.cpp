@@ -25,22 +25,20 @@ struct Figure {
 };
 
 constexpr Figure spinsWonFigure{{PlaceKeys{POPUP_SCATTER_START_SPINS_TEXT_X, POPUP_SCATTER_START_SPINS_TEXT_Y},
-                                 POPUP_SCATTER_START_SPINS_TEXT_WIDTH,
-                                 POPUP_SCATTER_START_SPINS_TEXT_HEIGHT,
+                                 POPUP_SCATTER_START_SPINS_TEXT_WIDTH, POPUP_SCATTER_START_SPINS_TEXT_HEIGHT,
                                  POPUP_SCATTER_START_SPINS_FONT_SIZE},
                                 POPUP_SCATTER_START_SPINS_TEXT_STROKE_SIZE,
                                 &FreeSpinsStyle::startColors};
 
-constexpr Figure spinsPlayedFigure{{PlaceKeys{POPUP_SCATTER_END_SPINS_COMPLETED_LABEL_X, POPUP_SCATTER_END_SPINS_COMPLETED_LABEL_Y},
-                                    POPUP_SCATTER_END_SPINS_COMPLETED_LABEL_WIDTH,
-                                    POPUP_SCATTER_END_SPINS_COMPLETED_LABEL_HEIGHT,
-                                    POPUP_SCATTER_END_SPINS_COMPLETED_FONT_SIZE},
-                                   POPUP_SCATTER_END_SPINS_COMPLETED_STROKE_SIZE,
-                                   &FreeSpinsStyle::endColors};
+constexpr Figure spinsPlayedFigure{
+    {PlaceKeys{POPUP_SCATTER_END_SPINS_COMPLETED_LABEL_X, POPUP_SCATTER_END_SPINS_COMPLETED_LABEL_Y},
+     POPUP_SCATTER_END_SPINS_COMPLETED_LABEL_WIDTH, POPUP_SCATTER_END_SPINS_COMPLETED_LABEL_HEIGHT,
+     POPUP_SCATTER_END_SPINS_COMPLETED_FONT_SIZE},
+    POPUP_SCATTER_END_SPINS_COMPLETED_STROKE_SIZE,
+    &FreeSpinsStyle::endColors};
 
 constexpr Figure totalWinFigure{{PlaceKeys{POPUP_SCATTER_END_TOTAL_WIN_LABEL_X, POPUP_SCATTER_END_TOTAL_WIN_LABEL_Y},
-                                 POPUP_SCATTER_END_TOTAL_WIN_LABEL_WIDTH,
-                                 POPUP_SCATTER_END_TOTAL_WIN_LABEL_HEIGHT,
+                                 POPUP_SCATTER_END_TOTAL_WIN_LABEL_WIDTH, POPUP_SCATTER_END_TOTAL_WIN_LABEL_HEIGHT,
                                  POPUP_SCATTER_END_TOTAL_WIN_FONT_SIZE},
                                 POPUP_SCATTER_END_TOTAL_WIN_STROKE_SIZE,
                                 &FreeSpinsStyle::endColors};
@@ -117,10 +115,8 @@ ScatterCompletedView::ScatterCompletedView(const MachineDescriptor& machine, con
 
 MaxBetWarningView::MaxBetWarningView(const core::Layout& layout, double totalBet,
                                      const runtime::NumberFormatter& formatter) {
-    constexpr TextKeys keys{PlaceKeys{MAX_BET_WARNING_TEXT_X, MAX_BET_WARNING_TEXT_Y},
-                            MAX_BET_WARNING_TEXT_WIDTH,
-                            MAX_BET_WARNING_TEXT_HEIGHT,
-                            MAX_BET_WARNING_TEXT_FONT_SIZE};
+    constexpr TextKeys keys{PlaceKeys{MAX_BET_WARNING_TEXT_X, MAX_BET_WARNING_TEXT_Y}, MAX_BET_WARNING_TEXT_WIDTH,
+                            MAX_BET_WARNING_TEXT_HEIGHT, MAX_BET_WARNING_TEXT_FONT_SIZE};
     moveTo(placeOf(layout, {MAX_BET_WARNING_X, MAX_BET_WARNING_Y}));
     touchable = false;
     addImage(*this, GameAssets::BKG_MAX_BET_WARNING);
