@@ -14,6 +14,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <span>
 
 namespace korvana::monkey {
@@ -96,7 +97,7 @@ public:
                 runtime::readFile("app-storage:/sandboxInventory.json").find(token) == std::string::npos)
                 throw Finding("a paid purchase was never credited");
         }
-        game_.quit();
+        changeGames([this] { game_.quit(); });
         refuseProblems();
         coverage_["trouble: spoiled requests"] = backend_.spoiledRequests();
         return coverage_;
@@ -120,7 +121,9 @@ private:
 
     void follow(const drive::TracedEvent& event) {
         tally_.follow(event);
-        if (event.type == shell::PlayerDataEventType::INITIALIZED.name())
+        // A game that is going still answers what it had asked, but there is no game to ask who is playing; whoever
+        // it was, the next start begins without a player.
+        if (event.type == shell::PlayerDataEventType::INITIALIZED.name() && !isChangingGames_)
             tally_.connect(game_.injector().get<core::ISessionModel>().playerId());
         else if (event.type == shell::LoadEventType::GAME_INSTANCE_REQ.name() &&
                  std::stoi(event.payload) == hands_.wantedMachine)
@@ -173,8 +176,14 @@ private:
         game_.runtime().setActive(true);
     }
 
+    void changeGames(const std::function<void()>& change) {
+        isChangingGames_ = true;
+        change();
+        isChangingGames_ = false;
+    }
+
     void restart() {
-        game_.restart();
+        changeGames([this] { game_.restart(); });
         tally_.connect({});
         watchTheShop();
     }
@@ -210,6 +219,7 @@ private:
 
     std::mt19937 dice_;
     std::size_t nextMachine_ = dice_();
+    bool isChangingGames_ = false;
     Coverage coverage_;
     Tally tally_;
     Backend backend_;

@@ -17,6 +17,21 @@ TEST(Monkey, FindsNothingWrongAnywhereInTheGame) {
         EXPECT_GT(coverage[place], 0) << place;
 }
 
+/// Runs that once ended in a fault, each up to just past the moment that it showed.
+TEST(Monkey, RepeatsTheRunsThatOnceWentWrong) {
+    struct Run {
+        unsigned seed;
+        unsigned actions;
+        app::Options options;
+    };
+    const Run runs[] = {
+        // A restart while a sign-in was loading its record, whose answer came as the game went.
+        {111, 1700, smallScreen},
+    };
+    for (const Run& run : runs)
+        EXPECT_NO_THROW(runMonkey(run.options, run.seed, run.actions)) << "seed " << run.seed;
+}
+
 TEST(Monkey, KillsLoseNoAnsweredWriteAndNoPayment) {
     runKills(smallScreen, 1, 12);
 }
