@@ -2,6 +2,7 @@
 
 #include "core/services/file_system_service.h"
 #include "core/vos/config_vo.h"
+#include "platform/base/diagnostics.h"
 #include "platform/runtime/sound.h"
 #include "shell/events/settings_events.h"
 
@@ -45,13 +46,17 @@ public:
 private:
     /// A file that is damaged or unreadable counts as missing, or it would stop every start.
     std::optional<AppSettingsVO> readStored() const {
-        try {
-            if (files_->isFileExistsWith(ConfigVO::APP_SETTINGS_FILE))
-                parser_->initialize(files_->loadWritableFile(ConfigVO::APP_SETTINGS_FILE));
-        } catch (const std::runtime_error&) {
+        if (!files_->isFileExistsWith(ConfigVO::APP_SETTINGS_FILE))
             return std::nullopt;
+        std::optional<AppSettingsVO> stored;
+        try {
+            parser_->initialize(files_->loadWritableFile(ConfigVO::APP_SETTINGS_FILE));
+            stored = parser_->fetchParsedObject();
+        } catch (const std::runtime_error&) {
         }
-        return parser_->fetchParsedObject();
+        if (!stored)
+            console("[Korvana Rovuv] The settings file cannot be read, and the defaults take its place");
+        return stored;
     }
 };
 

@@ -35,9 +35,12 @@ TEST_F(StoredState, SettingsAreReadByTruthValueAndADamagedFileCountsAsMissing) {
         if (stored)
             runtime::writeFile(settingsFile, stored);
         runtime::setMasterVolume(0.5);
+        const test::Diagnostics diagnostics;
         context.events().dispatch(SettingsEventType::LOAD_SETTINGS_REQ);
         EXPECT_EQ(runtime::masterVolume(), volume);
         EXPECT_EQ(runtime::readFile(settingsFile), isRewritten ? soundOn : stored);
+        // A damaged file is said to be; a missing one is no damage.
+        EXPECT_EQ(diagnostics.consoleLines.size(), stored && isRewritten ? 1u : 0u);
     }
 }
 
