@@ -37,7 +37,8 @@ void SpinTable::readRules() {
     matches_.resize(lineRules_.size());
     for (const int alias : config.hitArbitRules().maxTargets) {
         const HitCondition* target = findHitCondition(EventType(config.fetchtHitCondForAlias(alias).value()));
-        rivals_.push_back(&matches_[std::ranges::find(lineRules_, target, &Rule::condition) - lineRules_.begin()]);
+        const auto rule = std::ranges::find(lineRules_, target, &Rule::condition) - lineRules_.begin();
+        rivals_.push_back({alias, &matches_[rule]});
     }
 }
 

@@ -88,7 +88,7 @@ private:
 
     // Kept between evaluations, which are counted in millions.
     games::LineMatches matches_;
-    std::vector<games::LineMatchVO*> rivals_;
+    std::vector<games::Rival> rivals_;
     games::Grid grid_;
 };
 

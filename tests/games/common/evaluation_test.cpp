@@ -66,15 +66,35 @@ TEST(Conditions, ReadALine) {
 
 TEST(Arbitration, TieGoesToTheEarlierTargetAndAPayOfZeroBeatsNone) {
     const auto survivor = [](LineMatches matches) {
-        std::vector<LineMatchVO*> rivals;
+        std::vector<Rival> rivals;
         for (LineMatchVO& match : matches)
-            rivals.push_back(&match);
+            rivals.push_back({match.lineIndex, &match});
         keepBestMatch(rivals);
         std::erase_if(matches, [](const LineMatchVO& match) { return !match.isPayableMatch; });
         return matches.size() == 1 ? matches[0].lineIndex : -1;
     };
     EXPECT_EQ(survivor({{0, true, {}, 5}, {1, true, {}, 100}, {2, true, {}, 100}}), 1);
     EXPECT_EQ(survivor({{0, false, {}, 9}, {1, true, {}, 0}}), 1);
+}
+
+TEST(Arbitration, GoesByAliasSoThatASecondAliasOfTheBestConditionTakesItsPayAway) {
+    struct Case {
+        std::vector<int> targets;
+        double win;
+    };
+    // Alias 5 is a second name of the Normal condition, which alone pays this line.
+    const Case cases[] = {{{0, 1, 2}, 50}, {{0, 0, 1, 2}, 50}, {{0, 1, 2, 5}, 0}, {{5, 1, 2, 0}, 0}};
+    for (const auto& [targets, win] : cases) {
+        SCOPED_TRACE(korvana::describe(targets));
+        nlohmann::json data = farmData();
+        auto& arbitrator = data["hitConfig"]["hitArbitrator"];
+        arbitrator["alias"]["5"] = Cond::NORMAL.name();
+        arbitrator["rules"]["linesMatch"]["Max"]["targets"] = targets;
+        TestEngine engine({.bonusGame = true}, data);
+        engine.setBet(1, 1);
+        engine.spin(TestEngine::middleRow({101, 101, 101, 200, 200}));
+        EXPECT_EQ(engine.balance(), 999 + win);
+    }
 }
 
 TEST_F(Evaluation, PaysTheBestConditionOfEachLineInRuleOrder) {

@@ -115,13 +115,13 @@ public:
 
 private:
     void evaluateMaxForEachLine(const std::vector<int>& targets) {
-        std::vector<LineMatchVO*> rivals;
+        std::vector<Rival> rivals;
         for (int line = 0; line < lines_.activePayLines(); ++line) {
             rivals.clear();
             for (const int alias : targets) {
                 const std::string_view condition = config_.fetchtHitCondForAlias(alias).value();
                 if (LineMatchVO* match = results_.getMatchResultAtLine(condition, line))
-                    rivals.push_back(match);
+                    rivals.push_back({alias, match});
             }
             keepBestMatch(rivals);
         }

@@ -100,18 +100,21 @@ void matchAnywhere(int symbol, std::span<const int> symbols, const PaytableModel
     match.multiplier = payTable.getMultiplier(symbol, count);
 }
 
-const LineMatchVO* fetchRuleWithMaxValue(std::span<LineMatchVO* const> rivals) {
-    const LineMatchVO* best = nullptr;
-    for (const LineMatchVO* rival : rivals) {
-        if (rival->isPayableMatch && (!best || rival->multiplier > best->multiplier))
-            best = rival;
+/// The alias of the best payable rival; none when no rival pays.
+std::optional<int> fetchRuleWithMaxValue(std::span<const Rival> rivals) {
+    const Rival* best = nullptr;
+    for (const Rival& rival : rivals) {
+        if (rival.match->isPayableMatch && (!best || rival.match->multiplier > best->match->multiplier))
+            best = &rival;
     }
-    return best;
+    return best ? std::optional(best->alias) : std::nullopt;
 }
 
-void updateRulesForLine(std::span<LineMatchVO* const> rivals, const LineMatchVO* kept) {
-    for (LineMatchVO* rival : rivals)
-        rival->isPayableMatch = rival == kept;
+void updateRulesForLine(std::span<const Rival> rivals, std::optional<int> kept) {
+    for (const Rival& rival : rivals) {
+        if (rival.alias != kept)
+            rival.match->isPayableMatch = false;
+    }
 }
 
 } // namespace
@@ -157,7 +160,7 @@ ReelsMatchVO matchGrid(const HitCondition& condition, const Grid& grid, const Pa
     return match;
 }
 
-void keepBestMatch(std::span<LineMatchVO* const> rivals) {
+void keepBestMatch(std::span<const Rival> rivals) {
     updateRulesForLine(rivals, fetchRuleWithMaxValue(rivals));
 }
 

@@ -83,7 +83,15 @@ LineMatchVO matchLine(const HitCondition& condition, std::span<const int> symbol
 /// Reads the visible grid by a grid condition.
 ReelsMatchVO matchGrid(const HitCondition& condition, const Grid& grid, const PaytableModel& payTable);
 
-/// The "Max" rule for one line: of the rivals only the best payable one stays payable, the earliest among equals.
-void keepBestMatch(std::span<LineMatchVO* const> rivals);
+/// One of the results that compete for a line, under the alias by which the arbitration names its condition.
+struct Rival {
+    int alias = 0;
+    LineMatchVO* match = nullptr;
+};
+
+/// The "Max" rule for one line, given the rivals in the order of the targets: the best payable one keeps its alias,
+/// the earliest among equals, and the results of every other alias become unpayable. It goes by alias, so a condition
+/// that a second alias names loses to itself.
+void keepBestMatch(std::span<const Rival> rivals);
 
 } // namespace korvana::games
