@@ -136,6 +136,33 @@ TEST_F(Kit, EachWinSoundCutsOffTheOneBefore) {
     EXPECT_THAT(runtime::playingSounds(), testing::Not(testing::Contains("music-spin")));
 }
 
+TEST_F(Kit, ButtonsSoundByWhatTheyChangeAndOnlyTheStartAndBackOfThePopUps) {
+    std::vector<std::string> clicks;
+    const Owner listening;
+    runtime::events().listen(runtime::RuntimeEventType::SOUND_STARTED, listening, [&](const std::string& name) {
+        if (name.starts_with("btn-"))
+            clicks.push_back(name);
+    });
+
+    // Start plays its own sound; the summary's OK plays none.
+    game.spin(game.findSpin(game.winsOnlyFreeSpins));
+    game.finishSpin();
+    EXPECT_THAT(clicks, ElementsAre("btn-scatter-start"));
+    clicks.clear();
+
+    // A wrap is told by the value that results: lines up from the most is a decrease.
+    game.tap("BetIncrementButton");
+    game.tap("BetDecrementButton");
+    game.tap("LinesIncrementButton");
+    game.tap("PayTableButton");
+    game.tap("btn-paytable-next-up");
+    game.tap("btn-paytable-next-up");
+    game.tap("btn-paytable-back");
+    game.tap("MaxBetButton");
+    EXPECT_THAT(clicks, ElementsAre("btn-incr", "btn-decr", "btn-decr", "btn-paytable", "btn-paytable-navigate",
+                                    "btn-paytable-back", "btn-increment"));
+}
+
 TEST_F(Kit, APopUpThatOpensWhileTheShellHoldsThePopUpRootCanBeClosed) {
     game.tap(ShellAssets::SETTINGS_BTN_UP);
     Turn::run([&] { dynamic_cast<kit::MachineView&>(*game.screen()).showPayTable(); });
