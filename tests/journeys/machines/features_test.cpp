@@ -1,10 +1,14 @@
 #include "core/events/module_events.h"
 #include "games/bubble/rules/bonus_round.h"
+#include "games/common/game_common_assets.h"
 #include "games/kit/view/parts.h"
+#include "platform/runtime/runtime.h"
 #include "tests/support/machine/machine_journey.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <span>
 
 namespace korvana::test {
 namespace {
@@ -12,6 +16,7 @@ namespace {
 using namespace games;
 using bubble::BgEventType;
 using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 /// How many clips of these frames are on the screen.
@@ -19,6 +24,19 @@ std::ptrdiff_t clipsShown(MachineJourney& game, std::string_view prefix) {
     return std::ranges::count_if(game.shown<display::MovieClip>(),
                                  [&](const auto* clip) { return clip->shownTexture().starts_with(prefix); });
 }
+
+/// The sounds that start while it lives, but for the reels' stops.
+struct SoundsHeard {
+    SoundsHeard() {
+        runtime::events().listen(runtime::RuntimeEventType::SOUND_STARTED, listening, [this](const std::string& name) {
+            if (name != GameCommonAssets::REEL_STOP_SOUND)
+                names.push_back(name);
+        });
+    }
+
+    std::vector<std::string> names;
+    const Owner listening;
+};
 
 /// Nothing of the machine that was left goes on, and no coin moves.
 void expectNothingRuns(MachineJourney& game) {
@@ -66,6 +84,7 @@ TEST(Bees, LeavingDuringTheSeriesEndsIt) {
 
 struct Bubble : testing::Test {
     MachineJourney game{"bubble"};
+    SoundsHeard sounds;
     Spin spin = game.findSpin([](const Spin& spin) {
         return MachineJourney::winsOnlyBonus(spin) && spin.count(DataConstants::BONUS_ID) == 3;
     });
@@ -94,6 +113,8 @@ TEST_F(Bubble, RevealsThePickFirstAndPaysItTimesTheBet) {
     game.wait(2.6);
     EXPECT_FALSE(game.isShown("btn-bonus-back"));
     game.wait(0.3);
+    // A spin that wins only the round has no win music, and the picks, the reveals and the score are silent.
+    EXPECT_THAT(sounds.names, ElementsAre("music-spin", "music-bonus-trigger"));
 
     std::string digits = prize(1).text();
     std::erase(digits, ',');
@@ -129,12 +150,16 @@ TEST_F(Bubble, ARoundWithoutPrizesGivesTheControlsBack) {
 
 TEST(Cowboy, TheMultipleStandsOverItsSymbolsUntilTheNextSpin) {
     MachineJourney game("cowboy");
-    const Spin spin = game.findSpin([](const Spin& spin) { return spin.multiplierPay > 0 && spin.freeSpins == 0; });
+    const Spin spin = game.findSpin(
+        [](const Spin& spin) { return spin.multiplierPay > 0 && spin.freeSpins == 0 && !spin.hasFiveOfAKind(); });
     const std::string text = "X" + std::to_string(spin.multiplierPay);
     const int symbols = spin.count(DataConstants::MULTIPLIER_ID);
 
+    SoundsHeard sounds;
     game.spin(spin);
     game.finishSpin();
+    ASSERT_GE(sounds.names.size(), 3U);
+    EXPECT_THAT(std::span(sounds.names).first(3), ElementsAre("music-spin", "music-win", "music-scatter-multiplier"));
     EXPECT_EQ(std::ranges::count(game.texts(), text), symbols);
     EXPECT_EQ(clipsShown(game, "sym-sp-scatter-multiplier-frame-"), symbols);
     for (const display::TextField* field : game.shown<display::TextField>()) {
