@@ -4,6 +4,7 @@
 #include "platform/runtime/internal/state.h"
 #include "platform/runtime/window.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cmath>
@@ -40,6 +41,11 @@ Runtime::State& state() {
 Runtime::Runtime(RuntimeOptions options) {
     if (current)
         throw std::logic_error("A Runtime is running already.");
+    // Decoded images and downloaded archives come and go by megabytes. Left to itself, the allocator raises the size
+    // from which it maps a block on its own once a few such blocks are freed, and from then on keeps what they held in
+    // its heaps: the game would hold hundreds of megabytes that it no longer uses.
+    constexpr int ownMappingFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     state_ = std::make_unique<State>(std::move(options));
     current = state_.get();
 }
