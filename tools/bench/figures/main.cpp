@@ -287,9 +287,16 @@ void measureWaits() {
         return dynamic_cast<core::IGameModule*>(game.screen()) != nullptr && canTap("SpinButton");
     };
 
+    report("constructed-s", secondsSince(start));
+    int startFrames = 0;
     frame([] {});
-    frameUntil("the login screen", [&] { return canTap(shell::ShellAssets::PLAYER_LOGIN_GUEST_BTN_UP); });
+    frameUntil("the login screen", [&] {
+        ++startFrames;
+        return canTap(shell::ShellAssets::PLAYER_LOGIN_GUEST_BTN_UP);
+    });
     report("start-s", secondsSince(start));
+    report("start-frames", startFrames);
+    report("start-stall-ms", longest * 1e3);
 
     // The driver's own steps wait for the workers, as on the virtual clock they must.
     const auto byDriver = [&](const std::function<void()>& act) {
@@ -358,6 +365,9 @@ void measureTrips(int trips) {
     std::vector<int> machines;
     for (const auto& [gameId, module] : app::machineModules())
         machines.push_back(gameId);
+    game.openLobby();
+    look();
+    report("lobby-bytes", residentBytes());
     double most = 0;
     double settled = 0;
     const int warmUp = 2 * static_cast<int>(machines.size());
@@ -368,6 +378,8 @@ void measureTrips(int trips) {
         most = std::max(most, residentBytes());
         game.openLobby();
         look();
+        // The driver's record of every event is its own memory, not the game's.
+        game.trace().clear();
         most = std::max(most, residentBytes());
         if (trip + 1 == warmUp)
             settled = residentBytes();
@@ -517,7 +529,9 @@ void printTable(const Figures& f, bool markdown) {
         {"tile tap to a playable machine, installed", fmt::format("{:.2f} s", f["open-s"]), "<= 0.5 s",
          f["open-s"] <= 0.5},
         {"longest frame of the loop", fmt::format("{:.0f} ms", f["stall-ms"]), "<= 50 ms", f["stall-ms"] <= 50},
-        {"memory above an empty GL window", fmt::format("{:.0f} MB", above), "<= 120 MB", above <= 120},
+        {"memory above an empty GL window",
+         fmt::format("{:.0f} MB (the lobby alone {:.0f} MB)", above, (f["lobby-bytes"] - f["empty-bytes"]) / megabyte),
+         "<= 120 MB", above <= 120},
         {fmt::format("memory growth over {:.0f} trips between lobby and machines", f["trips"]),
          fmt::format("{:+.1f} MB", growth), fmt::format("flat (< {:.1f} MB)", flatBound), growth < flatBound},
         {"korvana-drive, game time per real time", fmt::format("{:.0f}x", speed), ">= 100x", speed >= 100},
