@@ -307,7 +307,6 @@ void measureWaits() {
     // The machines are installed first: downloads are not what this measures.
     for (const int gameId : {4, 0})
         byDriver([&] { game.open(gameId); });
-    double slowest = 0;
     for (int visit = 0; visit < 6; ++visit) {
         const int gameId = visit % 2 == 0 ? 4 : 0;
         Point tile;
@@ -321,15 +320,14 @@ void measureWaits() {
         const auto tapped = Clock::now();
         frame([&] { game.tap(tile); });
         frameUntil(where, playable);
-        slowest = std::max(slowest, secondsSince(tapped));
+        report("open-s", secondsSince(tapped));
         where = fmt::format("the machine {}", gameId);
         game.trace().markAllOld();
         frame([&] { game.tap("SpinButton"); });
         frameUntil("the reels to stop", [&] { return game.trace().takeNew(games::SpinEventType::STOP.name()); });
     }
-    report("open-s", slowest);
     report("stall-ms", longest * 1e3);
-    reportText("stall-where", longestWhere);
+    reportText("stall-where", fmt::format("{:.0f} ms during {}", longest * 1e3, longestWhere));
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -465,14 +463,28 @@ void measureService() {
 // ---------------------------------------------------------------------------------------------------------------------
 // The table.
 
+/// Over the last minute: the machine is shared, and the waits and the rates suffer first when it is busy.
+std::string loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string minute;
+    file >> minute;
+    return minute;
+}
+
+/// A figure that is reported more than once, by a repeated measurement, counts by its median.
 struct Figures {
-    std::map<std::string, double> values;
-    std::map<std::string, std::string> texts;
+    std::map<std::string, std::vector<double>> values;
+    std::map<std::string, std::vector<std::string>> texts;
     std::vector<std::string> failures;
+    std::string loadBefore = loadAverage();
 
     double operator[](const std::string& name) const {
         const auto found = values.find(name);
-        return found == values.end() ? std::nan("") : found->second;
+        return found == values.end() ? std::nan("") : percentile(found->second, 0.5);
+    }
+    double most(const std::string& name) const {
+        const auto found = values.find(name);
+        return found == values.end() ? std::nan("") : percentile(found->second, 1);
     }
 };
 
@@ -491,9 +503,9 @@ void gather(Figures& figures, const std::string& measurement, const std::vector<
         std::string value;
         std::getline(words, value);
         if (kind == "figure")
-            figures.values[name] = std::stod(value);
+            figures.values[name].push_back(std::stod(value));
         else if (kind == "text")
-            figures.texts[name] = value;
+            figures.texts[name].push_back(value);
         else
             tail = (tail + *line + "\n").substr(tail.size() > 4000 ? tail.size() - 4000 : 0);
     }
@@ -505,8 +517,14 @@ struct Row {
     std::string what;
     std::string measured;
     std::string goal;
-    bool met;
+    /// None when it was not measured.
+    std::optional<bool> met;
 };
+
+/// A figure that was not measured is NaN, and so is every sum of it.
+std::optional<bool> judged(double figure, bool met) {
+    return std::isnan(figure) ? std::nullopt : std::optional(met);
+}
 
 void printTable(const Figures& f, bool markdown) {
     const double megabyte = 1 << 20;
@@ -519,40 +537,54 @@ void printTable(const Figures& f, bool markdown) {
     const std::vector<Row> rows{
         {"game's work in a frame (update and batching), spins and wins, 99th percentile",
          fmt::format("{:.2f} ms (most {:.2f} ms, {:.0f} frames)", f["work-p99-ms"], f["work-max-ms"], f["frames"]),
-         "<= 1 ms", f["work-p99-ms"] <= 1},
+         "<= 1 ms", judged(f["work-p99-ms"], f["work-p99-ms"] <= 1)},
         {"draw calls in a machine's frame", fmt::format("{:.0f} at most", f["draw-calls"]), "<= 20",
-         f["draw-calls"] <= 20},
+         judged(f["draw-calls"], f["draw-calls"] <= 20)},
         {"machine frame on the software renderer / three full-screen blended layers",
          fmt::format("{:.2f} ({:.1f} ms / {:.1f} ms)", ratio, f["frame-median-ms"], f["layers-median-ms"]), "<= 1.5",
-         ratio <= 1.5},
-        {"start to the login screen", fmt::format("{:.2f} s", f["start-s"]), "<= 0.5 s", f["start-s"] <= 0.5},
-        {"tile tap to a playable machine, installed", fmt::format("{:.2f} s", f["open-s"]), "<= 0.5 s",
-         f["open-s"] <= 0.5},
-        {"longest frame of the loop", fmt::format("{:.0f} ms", f["stall-ms"]), "<= 50 ms", f["stall-ms"] <= 50},
+         judged(ratio, ratio <= 1.5)},
+        {"start to the login screen, median", fmt::format("{:.2f} s (most {:.2f} s)", f["start-s"], f.most("start-s")),
+         "<= 0.5 s", judged(f["start-s"], f["start-s"] <= 0.5)},
+        {"tile tap to a playable machine, installed, median",
+         fmt::format("{:.2f} s (most {:.2f} s)", f["open-s"], f.most("open-s")), "<= 0.5 s",
+         judged(f["open-s"], f["open-s"] <= 0.5)},
+        {"longest frame of the loop, in all those runs", fmt::format("{:.0f} ms", f.most("stall-ms")), "<= 50 ms",
+         judged(f.most("stall-ms"), f.most("stall-ms") <= 50)},
         {"memory above an empty GL window",
          fmt::format("{:.0f} MB (the lobby alone {:.0f} MB)", above, (f["lobby-bytes"] - f["empty-bytes"]) / megabyte),
-         "<= 120 MB", above <= 120},
+         "<= 120 MB", judged(above, above <= 120)},
         {fmt::format("memory growth over {:.0f} trips between lobby and machines", f["trips"]),
-         fmt::format("{:+.1f} MB", growth), fmt::format("flat (< {:.1f} MB)", flatBound), growth < flatBound},
-        {"korvana-drive, game time per real time", fmt::format("{:.0f}x", speed), ">= 100x", speed >= 100},
-        {"baking one class", fmt::format("{:.1f} s", f["bake-s"]), "<= 60 s", f["bake-s"] <= 60},
-        {"baking it again with nothing changed", fmt::format("{:.2f} s", f["rebake-s"]), "<= 1 s", f["rebake-s"] <= 1},
+         fmt::format("{:+.1f} MB", growth), fmt::format("flat (< {:.1f} MB)", flatBound),
+         judged(growth, growth < flatBound)},
+        {"korvana-drive, game time per real time", fmt::format("{:.0f}x", speed), ">= 100x",
+         judged(speed, speed >= 100)},
+        {"baking one class", fmt::format("{:.1f} s", f["bake-s"]), "<= 60 s", judged(f["bake-s"], f["bake-s"] <= 60)},
+        {"baking it again with nothing changed", fmt::format("{:.2f} s", f["rebake-s"]), "<= 1 s",
+         judged(f["rebake-s"], f["rebake-s"] <= 1)},
         {"service on PostgreSQL, 32 clients saving / pgbench one-row updates",
          fmt::format("{:.2f} ({:.0f} / {:.0f} a second)", f["service-ratio"], f["service-saves"], f["pgbench-updates"]),
-         ">= 0.5", f["service-ratio"] >= 0.5},
+         ">= 0.5", judged(f["service-ratio"], f["service-ratio"] >= 0.5)},
     };
     if (markdown) {
         fmt::print("| what | measured | goal | met |\n|---|--:|--:|:-:|\n");
         for (const Row& row : rows)
-            fmt::print("| {} | {} | {} | {} |\n", row.what, row.measured, row.goal, row.met ? "yes" : "**no**");
+            fmt::print("| {} | {} | {} | {} |\n", row.what, row.met ? row.measured : "", row.goal,
+                       !row.met   ? "not measured"
+                       : *row.met ? "yes"
+                                  : "**no**");
     } else {
         for (const Row& row : rows)
-            fmt::print("{:<80} {:>30}  {:<16} {}\n", row.what, row.measured, row.goal, row.met ? "met" : "NOT MET");
+            fmt::print("{:<80} {:>30}  {:<16} {}\n", row.what, row.met ? row.measured : "", row.goal,
+                       !row.met   ? "not measured"
+                       : *row.met ? "met"
+                                  : "NOT MET");
     }
+    fmt::print("\nThe load average of this machine of {} cores: {} before, {} after.\n",
+               std::thread::hardware_concurrency(), f.loadBefore, loadAverage());
     if (const auto found = f.texts.find("renderer"); found != f.texts.end())
-        fmt::print("\nGL renderer: {}\n", found->second);
+        fmt::print("GL renderer: {}\n", found->second.front());
     if (const auto found = f.texts.find("stall-where"); found != f.texts.end())
-        fmt::print("The longest frame came during {}.\n", found->second);
+        fmt::print("The longest frame of each run of the waits: {}.\n", fmt::join(found->second, "; "));
 }
 
 } // namespace
@@ -597,7 +629,8 @@ int main(int argc, char** argv) try {
     if (!skips("frames"))
         gather(figures, "frames");
     if (!skips("waits"))
-        gather(figures, "waits");
+        for (int run = 0; run < 3; ++run)
+            gather(figures, "waits");
     if (!skips("memory")) {
         gather(figures, "empty");
         gather(figures, "trips", {"--trips", std::to_string(trips)});
