@@ -6,6 +6,7 @@
 #include "bg/wonderland/rules/data_model.h"
 #include "core/interfaces/random_number_generator.h"
 #include "platform/mvc/context.h"
+#include "platform/runtime/runtime.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -21,8 +22,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// The source tree's content lies two folders above the test program, as the baked content lies one above it, so
+/// that the tests find it from any working folder.
 json shippedGameplay(const std::string& game) {
-    return json::parse(std::ifstream("content/bg/" + game + "/gameplay.json"));
+    const auto file = (runtime::executableFolder() / "../../content/bg" / game / "gameplay.json").lexically_normal();
+    std::ifstream stream(file);
+    if (!stream)
+        throw std::runtime_error(file.string() + " is not there");
+    return json::parse(stream);
 }
 
 double meanPay(const std::string& game, const json& gameplay, double multiplier = 1) {
