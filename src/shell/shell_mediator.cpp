@@ -51,6 +51,8 @@ void ShellMediator::followStartUp() {
         display::Engine::current().events().dispatch(ApplicationEventType::PRE_LOADER_ADDED);
         dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
     });
+    // Also when the downloaded assets turn out damaged, after the start-up screen has gone.
+    listen(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, [this] { view().addInitialSetupView(); });
     listen(ApplicationEventType::FIRST_TIME_SETUP_DONE, [this] {
         view().removeInitialSetupView();
         view().addPreloader();
@@ -122,7 +124,7 @@ void ShellMediator::followModules() {
         dispatch(SessionEventType::GAME_DATA_LOADED);
         view().showHeader();
     });
-    listenToModules(ModuleEventType::GAME_LOAD_FAILED, [this] { dispatch(LoadEventType::LOBBY); });
+    listenToModules(ModuleEventType::GAME_LOAD_FAILED, [this] { dispatch(LoadEventType::GAME_UNUSABLE); });
     listenToModules(ModuleEventType::LOBBY_LOADED, [this] {
         view().showHeader();
         view().showRatePrompt();

@@ -42,6 +42,7 @@ struct AssetStore::Load {
     std::vector<FileGroup> groups;
     /// One for each group. They enter the store together and in order, so that of two with one name the later wins.
     std::vector<Assets> results;
+    std::vector<std::filesystem::path> unreadable;
     std::size_t done = 0;
 };
 
@@ -62,9 +63,11 @@ void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onPro
         for (const auto& path : paths)
             std::ranges::move(listAssetFiles(path), std::back_inserter(load->groups));
     };
-    runtime::attempt(loading_, {.run = list}, [this, load](const std::optional<runtime::Failure>& failure) {
-        if (failure)
+    runtime::attempt(loading_, {.run = list}, [this, load, paths](const std::optional<runtime::Failure>& failure) {
+        if (failure) {
             reportMissingResource("asset folder", failure->message);
+            load->unreadable = paths;
+        }
         loadGroups(load);
     });
 }
@@ -80,9 +83,10 @@ void AssetStore::loadGroups(const std::shared_ptr<Load>& load) {
         };
         runtime::attempt(loading_, {.run = read}, [this, load, index](const std::optional<runtime::Failure>& failure) {
             const std::string file = load->groups[index].front().filename().string();
-            if (failure)
+            if (failure) {
                 reportMissingResource("asset", file + " (" + failure->message + ")");
-            else if (verbose)
+                load->unreadable.push_back(load->groups[index].front());
+            } else if (verbose)
                 console("[AssetStore] Loaded " + file);
 
             if (++load->done == load->groups.size())
@@ -105,12 +109,14 @@ void AssetStore::finish(Load& load) {
         overwrite(assets_->objects, result.objects);
         overwrite(assets_->xml, result.xml);
     }
+    unreadable_ = std::move(load.unreadable);
     load.onProgress(1);
 }
 
 void AssetStore::purge() {
     loading_.cancel();
     queue_.clear();
+    unreadable_.clear();
     assets_ = make<Assets>();
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,10 @@ public:
     /// exactly once, 1. A file that cannot be read is reported and passed over. The load ends with `owner`.
     void loadQueue(const Owner& owner, std::function<void(double ratio)> onProgress);
 
+    /// The files, or the folders that could not be listed, that the last load to end passed over. Known when its
+    /// `onProgress` hears 1; an owner whose files are damaged may then set them aside.
+    const std::vector<std::filesystem::path>& unreadable() const { return unreadable_; }
+
     /// Empties the store and cancels its loads. Handles that were given out stay good.
     void purge();
 
@@ -78,6 +83,7 @@ private:
 
     std::shared_ptr<Assets> assets_;
     std::vector<std::string> queue_;
+    std::vector<std::filesystem::path> unreadable_;
     Activity loading_;
 };
 

@@ -68,7 +68,8 @@ private:
 using DataSource = std::function<const nlohmann::json&(std::string_view name)>;
 
 /// Maps IAppConfigModel, and the command that fills it on DataEventType::LOAD_GENERIC_DATA_REQ. Data that is missing or
-/// malformed throws a DataError out of that dispatch, which stops the start-up.
+/// malformed throws a DataError out of that dispatch, which stops the start-up unless the data was downloaded and can
+/// be fetched again.
 void mapAppConfig(mvc::Injector& injector, mvc::CommandMap& commands, DataSource shellData,
                   std::string_view table = levelAndBetTable);
 

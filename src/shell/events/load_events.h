@@ -22,6 +22,8 @@ struct LoadEventType {
     static constexpr Event<int> GAME_INSTANCE_REQ{"LoadEventType.GAME"};
     /// The factory is empty for a game id without a machine.
     static constexpr Event<ScreenFactory> GAME_INSTANCE_FETCHED{"LoadEventType.GAME_INSTANCE_FETCHED"};
+    /// The running machine's download cannot be played: it is forgotten, and the lobby comes back.
+    static constexpr Event<> GAME_UNUSABLE{"LoadEventType.GAME_UNUSABLE"};
 };
 
 /// Filling the shell's asset store.

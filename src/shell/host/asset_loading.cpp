@@ -4,10 +4,12 @@
 #include "core/services/file_system_service.h"
 #include "core/view/kv_asset_manager.h"
 #include "platform/base/diagnostics.h"
+#include "platform/json/json_field.h"
 #include "shell/events/load_events.h"
 #include "shell/events/session_events.h"
 #include "shell/events/settings_events.h"
 #include "shell/host/assets_url_config.h"
+#include "shell/host/basic_assets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,12 +58,12 @@ private:
     std::string_view configuration_;
 };
 
-/// Adds folders to the shell's store, and then sends events in order.
+/// Adds folders to the shell's store, and then goes on.
 class LoadIntoShellStoreCommand : public mvc::Command {
 protected:
     const AssetsLocationConfigModel& locations() const { return injector().get<AssetsLocationConfigModel>(); }
 
-    void load(const std::vector<std::string>& folders, std::vector<Event<>> afterwards) {
+    void load(const std::vector<std::string>& folders, std::function<void()> afterwards) {
         display::AssetStore& store = core::KVAssetManager::shellInstance();
         const auto files = injector().create<core::FileSystemService>();
         for (const std::string& folder : folders)
@@ -70,21 +72,45 @@ protected:
         store.loadQueue(*this, [this, afterwards = std::move(afterwards)](double ratio) {
             if (ratio < 1)
                 return;
-            for (const Event<>& next : afterwards)
-                dispatch(next);
+            afterwards();
             release();
         });
     }
 };
 
 struct LoadPreLoaderAssetsCommand : LoadIntoShellStoreCommand {
-    void execute() { load(locations().preLoaderAssets(), {AssetsEventType::PRE_LOADER_ASSETS_LOADED}); }
+    void execute() {
+        load(locations().preLoaderAssets(), [this] { dispatch(AssetsEventType::PRE_LOADER_ASSETS_LOADED); });
+    }
 };
 
+/// Downloaded basic assets that cannot be read or parsed are set aside, and the first-time setup fetches them again.
+/// Those that ship with the game have no such way on: the line that names the damage is all that there is.
 struct LoadShellAssetsCommand : LoadIntoShellStoreCommand {
     void execute() {
-        load(locations().shellAssets(), {AssetsEventType::LOAD_COMPLETED, DataEventType::LOAD_GENERIC_DATA_REQ,
-                                         SettingsEventType::LOAD_SETTINGS_REQ, ApplicationEventType::INITIALIZE_REQ});
+        load(locations().shellAssets(), [this] {
+            if (const auto& damaged = core::KVAssetManager::shellInstance().unreadable(); !damaged.empty())
+                if (setAside(damaged.front().filename().string() + " cannot be read"))
+                    return;
+            dispatch(AssetsEventType::LOAD_COMPLETED);
+            try {
+                dispatch(DataEventType::LOAD_GENERIC_DATA_REQ);
+            } catch (const DataError& error) {
+                if (!setAside(error.what()))
+                    throw;
+                return;
+            }
+            dispatch(SettingsEventType::LOAD_SETTINGS_REQ);
+            dispatch(ApplicationEventType::INITIALIZE_REQ);
+        });
+    }
+
+    bool setAside(const std::string& reason) {
+        if (!injector().create<IApplicationAssetsService>()->setAsideDamagedAppAssets())
+            return false;
+        console("[ Korvana Rovuv ] The downloaded assets are damaged (" + reason + "), and are downloaded again");
+        dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
+        return true;
     }
 };
 

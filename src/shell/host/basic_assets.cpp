@@ -42,6 +42,7 @@ ApplicationAssetsService::ApplicationAssetsService(mvc::Injector& injector)
     : basicAssets_(injector.get<core::BasicAssetsURLConfigModel>()),
       shellLocations_(injector.get<AssetsLocationConfigModel>()),
       lobbyLocations_(injector.get<core::LobbyAssetsLocationConfigModel>()),
+      damaged_(injector.get<DamagedAppAssetsModel>()),
       files_(injector.create<core::FileSystemService>()) {}
 
 bool ApplicationAssetsService::areAppAssetsPresentLocally() const {
@@ -51,6 +52,18 @@ bool ApplicationAssetsService::areAppAssetsPresentLocally() const {
 
 bool ApplicationAssetsService::isDiskSpaceAvailableForAppAssets() const {
     return files_->spaceAvailableOnWritableDirectory() > basicAssets_.findDiskSpaceReq();
+}
+
+bool ApplicationAssetsService::setAsideDamagedAppAssets() {
+    const std::string& folder = basicAssets_.fetchBasicAssetsLocationOnDisk();
+    if (damaged_.setAside || !folder.starts_with("app-storage:"))
+        return false;
+    damaged_.setAside = true;
+    // As for a removed machine: the folder is gone from this call on, and the next check finds the assets missing.
+    for (const std::string& address : {folder, ArchiveDownload::archiveOf(folder)})
+        if (files_->isFileExistsAt(address))
+            files_->deleteAsync(address);
+    return true;
 }
 
 void ApplicationAssetsService::startDownloading() {
@@ -89,6 +102,7 @@ void ApplicationAssetsService::onEnd(const ArchiveDownload::End& end) {
 void mapFirstTimeSetup(mvc::Context& context) {
     context.commands().map<FirstTimeSetupCommand>(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, Download::COMPLETED);
     context.injector().mapClass<IApplicationAssetsService, ApplicationAssetsService>();
+    context.injector().mapSingleton<DamagedAppAssetsModel>();
 }
 
 } // namespace korvana::shell

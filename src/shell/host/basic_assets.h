@@ -16,6 +16,15 @@ public:
     /// Reports through BasicAssetsDownloadEventType. The download ends with this object.
     virtual void startDownloading() = 0;
     virtual double findDownloadedRatio() const = 0;
+    /// Removes downloaded basic assets that cannot be read, so that the first-time setup fetches them anew. Does it
+    /// once in a run, and never for assets that ship with the game: it answers whether it did.
+    virtual bool setAsideDamagedAppAssets() = 0;
+};
+
+/// Whether this run has set the basic assets aside, so that a host whose archive is itself damaged causes no endless
+/// round of downloads.
+struct DamagedAppAssetsModel {
+    bool setAside = false;
 };
 
 class ApplicationAssetsService final : public mvc::Actor, public IApplicationAssetsService {
@@ -26,6 +35,7 @@ public:
     bool isDiskSpaceAvailableForAppAssets() const override;
     void startDownloading() override;
     double findDownloadedRatio() const override { return download_ ? download_->ratio() : 0; }
+    bool setAsideDamagedAppAssets() override;
 
 private:
     void onEnd(const ArchiveDownload::End& end);
@@ -33,6 +43,7 @@ private:
     const core::BasicAssetsURLConfigModel& basicAssets_;
     const AssetsLocationConfigModel& shellLocations_;
     const core::LobbyAssetsLocationConfigModel& lobbyLocations_;
+    DamagedAppAssetsModel& damaged_;
     std::shared_ptr<core::FileSystemService> files_;
     std::shared_ptr<ArchiveDownload> download_;
 };

@@ -1,5 +1,6 @@
 #include "shell/host/session.h"
 
+#include "core/interfaces/game_asset_service.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/runtime.h"
 #include "shell/events/account_events.h"
@@ -44,6 +45,18 @@ struct BackgroundExecutionCommand : SessionCommand {
     }
 };
 
+/// Forgets the download as the lobby's removal does, so that the machine's tile offers it again.
+struct ForgetUnusableGameCommand : SessionCommand {
+    using SessionCommand::SessionCommand;
+    void execute() {
+        if (const std::optional<int> gameId = session_.runningGame()) {
+            console("[ Korvana Rovuv ] Machine " + std::to_string(*gameId) + " is removed, to be downloaded again");
+            injector().get<core::IGameAssetService>().deleteGame(*gameId);
+        }
+        dispatch(LoadEventType::LOBBY);
+    }
+};
+
 struct InitShellCommand : mvc::Command {
     void execute() { dispatch(LoadEventType::LOBBY); }
 };
@@ -84,6 +97,7 @@ void mapSession(mvc::Context& context, MachineTable machines) {
     commands.map<SetCurrentGameCommand>(LoadEventType::GAME_INSTANCE_REQ);
     commands.map<FetchCurrentGameCommand>(SessionEventType::CURRENT_RUNNING_GAME_UPDATED);
     commands.map<UpdateGameStateCommand>(SessionEventType::GAME_DATA_LOADED);
+    commands.map<ForgetUnusableGameCommand>(LoadEventType::GAME_UNUSABLE);
 
     mvc::Injector& injector = context.injector();
     injector.mapValue<GenericModel>(std::make_shared<GenericModel>(std::move(machines)));

@@ -117,11 +117,18 @@ TEST(Load, RunsTheChainOnceAndAnswersTheViews) {
 }
 
 TEST(Load, DataThatCannotBePlayedIsLoggedAndEndsTheChain) {
-    for (const auto& [isPresent, reason] : {std::pair{false, R"("gamedata" is missing or is no JSON)"},
-                                            std::pair{true, R"("hitConfig.hitRules" names)"}}) {
+    struct Case {
+        bool isPresent;
+        std::vector<std::string> damagedFiles;
+        const char* reason;
+    };
+    for (const auto& [isPresent, damagedFiles, reason] :
+         {Case{false, {}, R"("gamedata" is missing or is no JSON)"}, Case{true, {}, R"("hitConfig.hitRules" names)"},
+          Case{true, {"images/ipad/symbols.png"}, R"("images/ipad/symbols.png" cannot be read)"}}) {
         TestEngine withoutBonusGame({});
         if (isPresent)
             withoutBonusGame.dataFiles["gamedata"] = farmData();
+        withoutBonusGame.damagedFiles = damagedFiles;
         test::EventLog events;
         withoutBonusGame.load();
         EXPECT_THAT(events.take({"GameEventType"}),

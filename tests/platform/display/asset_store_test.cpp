@@ -79,6 +79,15 @@ TEST_F(AssetStoreTest, ReportsWhatIsBrokenOrMissingAndCarriesOn) {
     EXPECT_FALSE(store.playSound("silent"));
     EXPECT_THAT(runtime.missingResources,
                 ElementsAre(HasSubstr("cut.png"), HasSubstr("data.json"), HasSubstr("lost"), HasSubstr("silent")));
+    std::vector<std::string> unreadable;
+    for (const std::filesystem::path& file : store.unreadable())
+        unreadable.push_back(file.filename().string());
+    EXPECT_THAT(unreadable, UnorderedElementsAre("cut.png", "data.json"))
+        << "the names that were asked for and never there are no damage";
+
+    startLoading({"app:/machine/good.png"});
+    runtime.settle();
+    EXPECT_THAT(store.unreadable(), IsEmpty()) << "each load tells of its own files";
 }
 
 TEST_F(AssetStoreTest, ALoadEndsHalfwayWhenTheStoreIsEmptiedOrItsOwnerEnds) {

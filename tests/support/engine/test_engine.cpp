@@ -23,6 +23,7 @@ public:
         for (const double ratio : {0.5, 1.0})
             runtime::later(owner, std::bind_front(onProgress, ratio));
     }
+    std::vector<std::string> damagedFiles() const override { return around_.damagedFiles; }
     const nlohmann::json* findData(std::string_view name) const override {
         const auto file = around_.dataFiles.find(name);
         return file == around_.dataFiles.end() ? nullptr : &file->second;

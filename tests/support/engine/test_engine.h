@@ -35,6 +35,8 @@ private:
 struct EngineSurroundings {
     /// The machine's store.
     std::map<std::string, nlohmann::json, std::less<>> dataFiles;
+    /// Files of the machine's download that its load could not read.
+    std::vector<std::string> damagedFiles;
     int voices = 0;
     std::string logFile;
     /// What the random number generator gives next. With none left it gives the lowest of the range.

@@ -48,7 +48,8 @@ protected:
     const bool isFirstLoad_;
 };
 
-/// Checks the game data and hands it to the parser. Data that cannot be played ends the chain here.
+/// Checks the machine's files and game data, and hands the data to the parser. A machine that cannot be played ends
+/// the chain here.
 class InitGameDataCommand : public InitCommand {
 public:
     InitGameDataCommand(Injector& injector, GameDataBounds bounds)
@@ -70,6 +71,9 @@ public:
 
 private:
     void readData() {
+        // A picture or a sound that its download spoilt would leave the screen with holes in it.
+        if (const std::vector<std::string> damaged = host_.damagedFiles(); !damaged.empty())
+            throw DataError(damaged.front(), "cannot be read");
         const nlohmann::json& data = host_.requireData(DataConstants::GAME_DATA_FILE);
         checkGameData(data, bounds_);
         parser_.initializeDataObject(data);

@@ -4,6 +4,7 @@
 #include "core/services/file_system_service.h"
 #include "core/view/kv_asset_manager.h"
 #include "platform/mvc/injector.h"
+#include "platform/runtime/files.h"
 
 namespace korvana::games {
 
@@ -14,11 +15,25 @@ void MachineHost::loadAssets(const Owner& owner, int gameId, std::function<void(
     const auto files = injector().create<core::FileSystemService>();
     display::AssetStore& store = KVAssetManager::instance();
     store.verbose = true;
+    download_ = runtime::resolve(locations.getBaseDirUrlFor(gameId)).lexically_normal();
+    if (download_.filename().empty())
+        download_ = download_.parent_path();
     for (const auto& folders : {locations.getCommonAssetsForMainGame(), locations.getMainGameAssetsFor(gameId)}) {
         for (const std::string& folder : folders)
             store.enqueue(files->getDirectory(folder));
     }
     store.loadQueue(owner, std::move(onProgress));
+}
+
+std::vector<std::string> MachineHost::damagedFiles() const {
+    // The common folders are not the machine's: a damaged one there is no reason to fetch the machine again.
+    std::vector<std::string> files;
+    for (const std::filesystem::path& file : KVAssetManager::instance().unreadable()) {
+        const std::filesystem::path inside = file.lexically_relative(download_);
+        if (!download_.empty() && !inside.empty() && *inside.begin() != "..")
+            files.push_back(inside.generic_string());
+    }
+    return files;
 }
 
 const nlohmann::json* MachineHost::findData(std::string_view name) const {
