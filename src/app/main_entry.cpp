@@ -23,6 +23,29 @@ std::string thrownTypeName() {
     return name ? name.get() : mangled;
 }
 
+/// A thrown text or number as itself, and anything else by the name of its type.
+std::string thrownValue() {
+    try {
+        throw;
+    } catch (const std::string& text) {
+        return text;
+    } catch (const char* text) {
+        return text;
+    } catch (int number) {
+        return fmt::format("{}", number);
+    } catch (unsigned number) {
+        return fmt::format("{}", number);
+    } catch (long number) {
+        return fmt::format("{}", number);
+    } catch (unsigned long number) {
+        return fmt::format("{}", number);
+    } catch (double number) {
+        return fmt::format("{}", number);
+    } catch (...) {
+        return thrownTypeName();
+    }
+}
+
 /// An error that was thrown is reported while it is still being handled, which tells its kind.
 std::string logEntry(const std::string& message) {
     const auto entry = [&message](const std::string& value, const std::string& kind) {
@@ -35,7 +58,7 @@ std::string logEntry(const std::string& message) {
     } catch (const std::exception&) {
         return entry(thrownTypeName() + ": " + message, "stack trace: not kept");
     } catch (...) {
-        return entry(thrownTypeName(), "something else: " + thrownTypeName());
+        return entry(thrownValue(), "something else: " + thrownTypeName());
     }
 }
 

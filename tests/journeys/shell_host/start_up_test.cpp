@@ -94,10 +94,12 @@ TEST(StartUp, LogsUncaughtErrorsOfEveryKindAndGoesOn) {
     Turn::run([] { throw std::out_of_range("too far"); });
     EXPECT_THAT(logged(), StartsWith("error: std::out_of_range: too far && msg: too far\nstack trace: "));
     Turn::run([] { throw 7; });
-    EXPECT_THAT(logged(), EndsWith("\nsomething else: int\n\n\n"));
+    EXPECT_THAT(logged(), AllOf(StartsWith("error: 7 && msg: "), EndsWith("\nsomething else: int\n\n\n")));
+    Turn::run([] { throw std::string("lost"); });
+    EXPECT_THAT(logged(), StartsWith("error: lost && msg: "));
     reportUncaughtError("unheard");
     EXPECT_EQ(logged(), "error: unheard && msg: unheard\nerror type is ErrorEvent\n\n\n");
-    EXPECT_EQ(game.takeProblems().size(), 3U);
+    EXPECT_EQ(game.takeProblems().size(), 4U);
     game.openLobby();
 }
 
