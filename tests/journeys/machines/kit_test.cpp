@@ -3,6 +3,7 @@
 #include "games/common/view/win_pop_ups.h"
 #include "games/kit/machine_view.h"
 #include "games/kit/view/parts.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/sound.h"
 #include "shell/view/shell_assets.h"
 #include "shell/view/shop_view.h"
@@ -220,6 +221,34 @@ TEST_F(Kit, DamagedGameDataLeadsBackToTheLobby) {
     game.until(GameEventType::DATA_REJECTED);
     game.until(ModuleEventType::LOBBY_LOADED);
     EXPECT_TRUE(game.isShown(ShellAssets::SETTINGS_BTN_UP));
+}
+
+TEST_F(Kit, AMachineWithADamagedPictureIsForgottenAndCanBeDownloadedAgain) {
+    game.openLobby();
+    std::filesystem::path garbled;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(runtime::resolve("app-storage:/games/")))
+        if (const auto& path = file.path();
+            path.extension() == ".png" && path.generic_string().find("/main-game/") != std::string::npos &&
+            std::filesystem::exists(std::filesystem::path(path).replace_extension(".xml")))
+            garbled = path;
+    ASSERT_FALSE(garbled.empty());
+    std::ofstream(garbled, std::ios::binary) << "\x89PNG\r\n\x1a\n and then nothing of a picture";
+
+    const Point tile = game.reachTile(game.machine.gameId);
+    game.tap(tile);
+    game.until(GameEventType::DATA_REJECTED);
+    game.until(ModuleEventType::LOBBY_LOADED);
+    EXPECT_THAT(game.takeProblems(), ElementsAre(testing::HasSubstr(garbled.stem().string())));
+    EXPECT_FALSE(std::filesystem::exists(garbled));
+
+    game.tap(game.reachTile(game.machine.gameId));
+    ASSERT_TRUE(game.isShown("btn-download")) << "the tile asks to download the machine again";
+    game.tap("btn-download");
+    game.until(ModuleEventType::GAME_ASSETS_DOWNLOAD_COMPLETED);
+    game.open(game.machine.gameId);
+    game.run("play 1");
+    EXPECT_EQ(spins(), 1U);
+    EXPECT_EQ(game.trace().count(GameEventType::DATA_REJECTED), 1U);
 }
 
 TEST_F(Kit, PlayMakesSoManyPaidSpinsAndLeavesTheMachineAtRest) {
