@@ -145,8 +145,10 @@ TEST_F(Kit, ButtonsSoundByWhatTheyChangeAndOnlyTheStartAndBackOfThePopUps) {
             clicks.push_back(name);
     });
 
-    // Start plays its own sound; the summary's OK plays none.
-    game.spin(game.findSpin(game.winsOnlyFreeSpins));
+    // Start plays its own sound; the summary's OK plays none. The free spins lose, so that no bonus game sounds.
+    const Spin trigger = game.findSpin(game.winsOnlyFreeSpins);
+    game.spin(trigger);
+    game.queueFree(game.findFreeSpin(game.loses), trigger.freeSpins);
     game.finishSpin();
     EXPECT_THAT(clicks, ElementsAre("btn-scatter-start"));
     clicks.clear();
