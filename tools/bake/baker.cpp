@@ -3,6 +3,7 @@
 #include "tools/bake/delivery/delivery.h"
 #include "tools/bake/sheet.h"
 #include "tools/bake/shipping.h"
+#include "tools/bake/stamp.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ using Batches = std::map<std::string, Batch>;
 class Baker {
 public:
     Baker(const BakeOptions& options, std::ostream& progress)
-        : options_(options), crew_(progress, options.onTerminal) {}
+        : options_(options), progress_(progress), crew_(progress, options.onTerminal) {}
 
     std::vector<std::string> run() {
         Files fonts;
@@ -43,6 +44,13 @@ public:
 private:
     void bakeClass(const core::ResolutionVO& resolution) {
         const std::vector<Package> packages = chosenPackages(resolution);
+        Stamp stamp(options_, resolution);
+        if (options_.sheet.empty() && stamp.holds()) {
+            progress_ << resolution.identifier << ": nothing has changed\n";
+            return;
+        }
+        stamp.clear();
+        const std::size_t failures = crew_.failures().size();
         Batches batches;
         for (const Package& package : packages)
             for (const Module& module : package.modules)
@@ -53,8 +61,10 @@ private:
         std::vector<Crew::Job> jobs;
         for (const Package& package : packages)
             jobs.push_back({package.archive.empty() ? package.installedAt : package.archive,
-                            [&] { ship(package, batches, resolution); }});
+                            [&] { ship(package, batches, resolution, stamp); }});
         crew_.run(jobs);
+        if (crew_.failures().size() == failures)
+            stamp.write();
         if (!options_.sheet.empty())
             addToSheet(batches);
     }
@@ -108,7 +118,8 @@ private:
         workshop_.make(products, crew_, std::string(resolution.identifier));
     }
 
-    void ship(const Package& package, const Batches& batches, const core::ResolutionVO& resolution) const {
+    void ship(const Package& package, const Batches& batches, const core::ResolutionVO& resolution,
+              Stamp& stamp) const {
         std::vector<std::string> folders;
         Files files;
         bool whole = true;
@@ -124,10 +135,15 @@ private:
             for (const auto& [name, source] : *made)
                 files[module.folder + name] = source;
         }
-        if (!package.installedAt.empty())
+        if (!package.installedAt.empty()) {
             install(options_.output / "app" / package.installedAt, folders, files);
-        if (!package.archive.empty() && whole)
+            for (const std::string& folder : folders)
+                stamp.add(options_.output / "app" / package.installedAt / folder);
+        }
+        if (!package.archive.empty() && whole) {
             writeArchive(options_.output / "host" / package.archive, folders, files, package.megabytes);
+            stamp.add(options_.output / "host" / package.archive);
+        }
     }
 
     void addToSheet(const Batches& batches) {
@@ -150,6 +166,7 @@ private:
     }
 
     const BakeOptions& options_;
+    std::ostream& progress_;
     const Delivery delivery_{options_.content / "delivery.json"};
     const Typefaces typefaces_{options_.content / "typefaces.json", options_.artPackages};
     const Illustrations illustrations_{options_.artPackages};

@@ -97,13 +97,14 @@ protected:
 TEST_F(BakerTest, GivesTheSameBytesFromAnEmptyCache) {
     write("lobby/recipe.lua", oneOfEverything);
     ASSERT_THAT(bake(), IsEmpty());
-    const auto first = filesIn(options.output);
-    ASSERT_TRUE(first.contains("app/assets/lobby/sounds/jingle.ogg"));
+    const auto baked = [&] { return std::pair(filesIn(options.output / "app"), filesIn(options.output / "host")); };
+    const auto first = baked();
+    ASSERT_TRUE(first.first.contains("assets/lobby/sounds/jingle.ogg"));
 
     options.output = folder.path() / "again";
     options.cache = folder.path() / "another cache";
     ASSERT_THAT(bake(), IsEmpty());
-    EXPECT_EQ(filesIn(options.output), first);
+    EXPECT_EQ(baked(), first);
 }
 
 TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
@@ -118,7 +119,7 @@ TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     const auto written = fs::last_write_time(archive);
 
     ASSERT_THAT(bake(), IsEmpty());
-    EXPECT_EQ(progress.str(), "");
+    EXPECT_EQ(progress.str(), "wh-1280x720: nothing has changed\n");
     EXPECT_EQ(fs::last_write_time(archive), written);
 
     write("lobby/recipe.lua", recipe("#0f0"));
@@ -130,6 +131,53 @@ TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     write("lobby/b.svg", "<svg><circle r='5'/></svg>");
     ASSERT_THAT(bake(), IsEmpty());
     EXPECT_THAT(progress.str(), HasSubstr("painting and recording 1/1"));
+}
+
+TEST_F(BakerTest, BakesAgainWhenWhatItReadOrWroteHasChanged) {
+    write("lobby/b.svg", "<svg><circle r='4'/></svg>");
+    write("lobby/recipe.lua", "bake.texture('b', 9, 9, bake.template('b.svg'), { atlas = false })");
+    ASSERT_THAT(bake(), IsEmpty());
+    const Path picture = installed("lobby/images/1280x720/b.png");
+    const Path archive = options.output / "host/setup-assets/setup-assets-1280x720.zip";
+    const auto unchanged = [&] {
+        return progress.str() == std::string(options.classes.front().identifier) + ": nothing has changed\n";
+    };
+    const std::string first = readFile(picture);
+
+    const std::tuple<const char*, std::function<void()>, std::function<bool()>> changes[] = {
+        {"a drawing", [&] { write("lobby/b.svg", "<svg><circle r='2'/></svg>"); },
+         [&] { return readFile(picture) != first; }},
+        {"a new recipe", [&] { write("lobby/more.recipe.lua", "bake.data('more.json', { 1 })"); },
+         [&] { return fs::exists(installed("lobby/data/more.json")); }},
+        {"a removed recipe", [&] { fs::remove(options.content / "lobby/more.recipe.lua"); },
+         [&] { return !fs::exists(installed("lobby/data/more.json")); }},
+        {"a removed output", [&] { fs::remove(picture); }, [&] { return fs::exists(picture); }},
+        {"a stray output", [&] { writeFile(installed("lobby/images/1280x720/stray.png"), "?"); },
+         [&] { return !fs::exists(installed("lobby/images/1280x720/stray.png")); }},
+        {"a damaged archive", [&] { writeFile(archive, "?"); }, [&] { return !entriesOf(archive).empty(); }},
+        {"another class", [&] { options.classes = {Classes::IPHONE_4}; },
+         [&] { return progress.str().find("painting and recording 1/1") != std::string::npos; }},
+        {"one module", [&] { options.only = {"lobby"}; }, [] { return true; }},
+    };
+    for (const auto& [change, make, done] : changes) {
+        SCOPED_TRACE(change);
+        ASSERT_THAT(bake(), IsEmpty());
+        ASSERT_TRUE(unchanged()) << progress.str();
+        make();
+        ASSERT_THAT(bake(), IsEmpty());
+        EXPECT_FALSE(unchanged());
+        EXPECT_TRUE(done());
+    }
+
+    options.classes = {Classes::WH_1280x720, Classes::IPHONE_4};
+    options.only.clear();
+    ASSERT_THAT(bake(), IsEmpty());
+    ASSERT_THAT(bake(), IsEmpty());
+    EXPECT_EQ(progress.str(), "wh-1280x720: nothing has changed\niphone-4: nothing has changed\n");
+
+    write("lobby/recipe.lua", "bake.texture('b', 9, 9, bake.template('missing.svg'))");
+    EXPECT_THAT(bake(), ElementsAre(HasSubstr("missing.svg")));
+    EXPECT_THAT(bake(), ElementsAre(HasSubstr("missing.svg"))) << "a failure is not stamped";
 }
 
 TEST_F(BakerTest, NamesABrokenSourceAndBakesTheOtherModules) {
