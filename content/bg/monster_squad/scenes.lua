@@ -114,7 +114,7 @@ local room = {
   whole(-162, 0, scenery.props { { "black-cat", -110, 408, 104, shadow = true, outline = "#8a70d0" } }), candle(-30, 454, 40),
   whole(0, 1173, { scenery.props { { "skull", 1146, 432, 54, shadow = true } }, candle(1146, 414, 26) }),
   whole(0, 1108, scenery.props { { "crystal-ball", 1070, 420, 76, shadow = true } }),
-  whole(-162, 0, cauldron(-82, 660)), whole(0, 1190, { mini.footing(1106, 724, 80), barrel(1058, 680), barrel(1154, 680), barrel(1106, 598) }),
+  whole(-162, 0, cauldron(-82, 660)), whole(0, 1189, { mini.footing(1090, 724, 80), barrel(1042, 680), barrel(1138, 680), barrel(1090, 598) }),
 }
 
 scenes.bar = { room, art.each(scenes.TABLES, coffin), art.vignette(mini.WIDE, 0.35) }

@@ -25,11 +25,26 @@ local function torch(x, y)
   })
 end
 
+-- The machine's scene behind the rail. Its beach, with the little chest, stands at the scene's right end; where the
+-- stage would cut that chest in two, the beach comes in by what the stage loses. Where the chest is out of view, as on
+-- 1024x768, it stays out, since further in it would hide behind the captain's chest.
+local function shore()
+  local box = mini.WIDE
+  local shown = math.min(1600, 900 * box.w / box.h)
+  local left, right = 800 - shown / 2, 800 + shown / 2
+  local scale = math.max(box.w / 1600, box.h / 900)
+  local function onCanvas(x) return box.x + (box.w - 1600 * scale) / 2 + x * scale end
+  local chestLeft, chestRight = onCanvas(right - 186), onCanvas(right - 58)
+  if mini.shows(chestLeft, chestLeft) and not mini.shows(chestLeft, chestRight) then right = right - mini.CROPPED end
+  local scene = themes.template(mini.theme, "scene.svg", { left = left, right = right })
+  return art.clip(art.rect(box, {}), art.cover(box, 1600, 900, scene))
+end
+
 local scenes = {}
 
 -- The view from the ship's rail, with the captain beside his chest.
 scenes.deck = {
-  mini.machineScene(),
+  shore(),
   art.each(16, function(i)
     return art.rect { x = i * 90 - 250, y = 630, w = 30, h = 100, r = 12, stroke = "#2a1408", strokeWidth = 3,
       fill = art.linear({ "#c98a4a", "#6b3814" }, 0) }
