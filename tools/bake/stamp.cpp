@@ -60,7 +60,8 @@ std::string packageStatus(const Path& content, const Path& packages) {
                 files.push_back(entry.path());
     std::ranges::sort(files);
     try {
-        for (const auto& face : nlohmann::json::parse(readFile(content / "typefaces.json")).at("faces"))
+        const nlohmann::json typefaces = nlohmann::json::parse(readFile(content / "typefaces.json"));
+        for (const auto& face : typefaces.at("faces"))
             files.push_back(packages / face.get<std::string>());
     } catch (const std::exception&) {
         // The bake itself names a broken table.
