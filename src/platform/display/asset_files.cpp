@@ -71,8 +71,15 @@ Assets readAssetFiles(const FileGroup& files, double scale) {
         assets.objects[name] = std::make_shared<nlohmann::json>(nlohmann::json::parse(runtime::readPath(*file)));
 
     Texture picture;
-    if (const fs::path* const file = fileOfKind(files, {".png", ".jpg", ".jpeg"}))
-        picture = Texture(Bitmap::decode(runtime::readPath(*file)), scale, name);
+    if (const fs::path* const file = fileOfKind(files, {".png", ".jpg", ".jpeg"})) {
+        std::string bytes = runtime::readPath(*file);
+        Bitmap bitmap = Bitmap::decode(bytes);
+        // A picture on its own may never be drawn, and then keeps only its file. An atlas or a font is decoded once:
+        // its parts are drawn together, and decoding a whole page again in a frame would stall it.
+        if (fileOfKind(files, {".fnt", ".xml"}))
+            bytes.clear();
+        picture = Texture(std::move(bitmap), std::move(bytes), scale, name);
+    }
 
     if (const fs::path* const file = fileOfKind(files, {".fnt"}); file && picture)
         assets.fonts[name] = loadBitmapFont(runtime::readPath(*file), std::exchange(picture, {}));

@@ -15,12 +15,18 @@ bool isOpaque(const Bitmap& bitmap) {
 
 } // namespace
 
-Texture::Texture(Bitmap bitmap, double scale, std::string name) {
+Texture::Texture(Bitmap bitmap, double scale, std::string name)
+    : Texture(std::move(bitmap), {}, scale, std::move(name)) {}
+
+Texture::Texture(Bitmap bitmap, std::string file, double scale, std::string name) {
     const Rect region{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
     const Point size{region.width / scale, region.height / scale};
     const bool opaque = isOpaque(bitmap);
     auto page = std::make_shared<TexturePage>(bitmap.width, bitmap.height);
-    page->write(0, 0, std::move(bitmap));
+    if (!file.empty() && file.size() < bitmap.pixels.size())
+        page->writeEncoded(0, 0, std::move(file));
+    else
+        page->write(0, 0, std::move(bitmap));
     cut_ = std::make_shared<Cut>(
         Cut{std::move(name), std::move(page), region, {0, 0, size.x, size.y}, size, scale, opaque});
 }

@@ -28,6 +28,9 @@ public:
     Texture() = default;
     /// A picture of `scale` pixels per unit. It goes to the GPU when it is first drawn. May be made on any thread.
     explicit Texture(Bitmap bitmap, double scale = 1, std::string name = {});
+    /// The same picture, which keeps `file`, the bytes that `bitmap` was decoded from, in place of its pixels until it
+    /// is first drawn, where they take less memory.
+    Texture(Bitmap bitmap, std::string file, double scale, std::string name);
     /// A part of `atlas`, in pixels. `frame` is the untrimmed picture, relative to the part's top-left corner.
     Texture(const Texture& atlas, std::string name, Rect region, std::optional<Rect> frame = {});
 

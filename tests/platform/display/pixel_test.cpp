@@ -3,6 +3,8 @@
 #include "platform/display/image.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/runtime/files.h"
+#include "platform/runtime/temporary_folder.h"
 #include "tests/support/runtime/test_runtime.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +108,26 @@ TEST_F(Pixels, ATrimmedPartOfAnAtlasLandsOnWholePixels) {
     const Texture part(Texture(std::move(page), 2), "part", {8, 0, 4, 1}, Rect{-6, -2, 20, 20});
     stage.addAt<Image>(10.2, 10.1, part);
     EXPECT_EQ(extentOf(RED), (Rect{76, 22, 4, 1}));
+}
+
+TEST_F(Pixels, APictureThatKeepsItsFileIsDecodedWhenFirstDrawn) {
+    // Green on the left, half-transparent red on the right.
+    Bitmap picture = Bitmap::filled(32, 8, RED, 0.5);
+    for (int row = 0; row < 8; ++row)
+        std::ranges::copy(Bitmap::filled(16, 1, GREEN).pixels, picture.pixels.begin() + row * 32 * 4);
+    const runtime::TemporaryFolder folder;
+    picture.savePng(folder.path() / "picture.png");
+    std::string file = runtime::readPath(folder.path() / "picture.png");
+    ASSERT_LT(file.size(), picture.pixels.size()) << "else the page keeps the pixels";
+    const Texture texture(Bitmap::decode(file), file, 2, "picture");
+    ASSERT_FALSE(texture.cut()->opaque) << "learnt from the pixels, before they are dropped";
+
+    stage.addAt<Quad>(0, 0, 100, 100, BLUE);
+    stage.addAt<Image>(10, 10, texture);
+    stage.addAt<Image>(10, 20, Texture(Bitmap::decode(file), 2));
+    EXPECT_EQ(at(12, 11), GREEN);
+    EXPECT_NE(at(22, 11), BLUE);
+    EXPECT_EQ(at(22, 11), at(22, 21)) << "as the decoded pixels draw";
 }
 
 TEST_F(Pixels, QuadsShareADrawCallOnlyWhereThatKeepsTheirOrder) {

@@ -211,11 +211,13 @@ void Renderer::bind(TexturePage& page, bool smooth) {
     glBindTexture(GL_TEXTURE_2D, page.id_);
     if (std::exchange(page.smooth_, smooth) != smooth)
         setFilter(smooth);
-    for (const auto& [x, y, bitmap] : page.pending_) {
+    for (auto& [x, y, bitmap, encoded] : std::exchange(page.pending_, {})) {
+        // Such a file decoded once already, when it was loaded.
+        if (!encoded.empty())
+            bitmap = Bitmap::decode(encoded);
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.pixels.data());
     }
-    page.pending_.clear();
 }
 
 void Renderer::deleteUnusedTextures() {

@@ -3,17 +3,21 @@
 #include "platform/display/bitmap.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace korvana::display {
 
-/// One GPU texture. Its pixels wait in memory until it is first drawn, and are dropped then.
+/// One GPU texture. What is written to it waits in memory until it is first drawn, and is dropped then: pixels, or the
+/// bytes of a picture's file, which are decoded only then, so that a picture that is never drawn costs its file alone.
 class TexturePage {
 public:
     struct Patch {
         int x;
         int y;
         Bitmap bitmap;
+        /// A PNG or JPEG file, in place of the bitmap.
+        std::string encoded;
     };
 
     /// A page whose content is undefined wherever nothing is written.
@@ -28,7 +32,9 @@ public:
     const int width;
     const int height;
 
-    void write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap)}); }
+    void write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap), {}}); }
+    /// The bytes of a PNG or JPEG file that decodes without fault.
+    void writeEncoded(int x, int y, std::string bytes) { pending_.push_back({x, y, {}, std::move(bytes)}); }
 
 private:
     friend class Renderer;
