@@ -14,16 +14,15 @@ namespace {
 
 struct Entry {
     std::string_view folder;
-    std::string_view machine;
     MiniGameRules rules;
 };
 
 constexpr Entry ENTRIES[] = {
-    {"farm", "farm", MiniGameRules::of<farm::DataModel>()},
-    {"monster_squad", "monster_squad", MiniGameRules::of<monster_squad::DataModel>()},
-    {"norse", "norse_mythology", MiniGameRules::of<norse::DataModel>()},
-    {"pirates", "pirates", MiniGameRules::of<pirates::DataModel>()},
-    {"wonderland", "wonderland", MiniGameRules::of<wonderland::DataModel>()},
+    {"farm", MiniGameRules::of<farm::DataModel>()},
+    {"monster_squad", MiniGameRules::of<monster_squad::DataModel>()},
+    {"norse", MiniGameRules::of<norse::DataModel>()},
+    {"pirates", MiniGameRules::of<pirates::DataModel>()},
+    {"wonderland", MiniGameRules::of<wonderland::DataModel>()},
 };
 
 } // namespace
@@ -31,11 +30,6 @@ constexpr Entry ENTRIES[] = {
 const MiniGameRules* findMiniGameRules(std::string_view folder) {
     const auto* entry = std::ranges::find(ENTRIES, folder, &Entry::folder);
     return entry == std::end(ENTRIES) ? nullptr : &entry->rules;
-}
-
-std::string_view miniGameFolderOf(std::string_view machine) {
-    const auto* entry = std::ranges::find(ENTRIES, machine, &Entry::machine);
-    return entry == std::end(ENTRIES) ? std::string_view() : entry->folder;
 }
 
 } // namespace korvana::bg
