@@ -106,11 +106,7 @@ struct LoadShellAssetsCommand : LoadIntoShellStoreCommand {
     }
 
     bool setAside(const std::string& reason) {
-        if (!injector().create<IApplicationAssetsService>()->setAsideDamagedAppAssets())
-            return false;
-        console("[ Korvana Rovuv ] The downloaded assets are damaged (" + reason + "), and are downloaded again");
-        dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
-        return true;
+        return injector().create<IApplicationAssetsService>()->downloadDamagedAppAssetsAgain(reason);
     }
 };
 

@@ -1,7 +1,10 @@
 #include "shell/host/basic_assets.h"
 
+#include "core/events/module_events.h"
+#include "core/view/kv_asset_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/runtime.h"
 #include "shell/events/load_events.h"
 #include "shell/events/session_events.h"
@@ -36,6 +39,33 @@ private:
     std::shared_ptr<IApplicationAssetsService> assets_;
 };
 
+/// The lobby loads its part of the basic assets itself, when it opens: a file of it that cannot be read leaves holes in
+/// its screen, and is fetched again as the shell's own would be.
+class DamagedLobbyAssetsWatch final : public mvc::Actor {
+public:
+    explicit DamagedLobbyAssetsWatch(mvc::Injector& injector)
+        : mvc::Actor(injector), basicAssets_(injector.get<core::BasicAssetsURLConfigModel>()) {
+        listenToModules(core::ModuleEventType::LOBBY_LOADED, &DamagedLobbyAssetsWatch::check);
+    }
+
+private:
+    void check() {
+        // Only what the download brought can be fetched again; a folder that ships with the game is left as it is.
+        const std::filesystem::path download = runtime::resolve(basicAssets_.fetchBasicAssetsLocationOnDisk());
+        for (const std::filesystem::path& file : core::KVAssetManager::lobbyInstance().unreadable()) {
+            const std::filesystem::path inside =
+                file.lexically_normal().lexically_relative(download.lexically_normal());
+            if (!inside.empty() && *inside.begin() != "..") {
+                injector().create<IApplicationAssetsService>()->downloadDamagedAppAssetsAgain(file.filename().string() +
+                                                                                              " cannot be read");
+                return;
+            }
+        }
+    }
+
+    const core::BasicAssetsURLConfigModel& basicAssets_;
+};
+
 } // namespace
 
 ApplicationAssetsService::ApplicationAssetsService(mvc::Injector& injector)
@@ -54,7 +84,7 @@ bool ApplicationAssetsService::isDiskSpaceAvailableForAppAssets() const {
     return files_->spaceAvailableOnWritableDirectory() > basicAssets_.findDiskSpaceReq();
 }
 
-bool ApplicationAssetsService::setAsideDamagedAppAssets() {
+bool ApplicationAssetsService::downloadDamagedAppAssetsAgain(const std::string& reason) {
     const std::string& folder = basicAssets_.fetchBasicAssetsLocationOnDisk();
     if (damaged_.setAside || !folder.starts_with("app-storage:"))
         return false;
@@ -63,6 +93,8 @@ bool ApplicationAssetsService::setAsideDamagedAppAssets() {
     for (const std::string& address : {folder, ArchiveDownload::archiveOf(folder)})
         if (files_->isFileExistsAt(address))
             files_->deleteAsync(address);
+    console("[ Korvana Rovuv ] The downloaded assets are damaged (" + reason + "), and are downloaded again");
+    dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
     return true;
 }
 
@@ -103,6 +135,7 @@ void mapFirstTimeSetup(mvc::Context& context) {
     context.commands().map<FirstTimeSetupCommand>(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, Download::COMPLETED);
     context.injector().mapClass<IApplicationAssetsService, ApplicationAssetsService>();
     context.injector().mapSingleton<DamagedAppAssetsModel>();
+    context.injector().mapValue<DamagedLobbyAssetsWatch>(std::make_shared<DamagedLobbyAssetsWatch>(context.injector()));
 }
 
 } // namespace korvana::shell

@@ -16,9 +16,10 @@ public:
     /// Reports through BasicAssetsDownloadEventType. The download ends with this object.
     virtual void startDownloading() = 0;
     virtual double findDownloadedRatio() const = 0;
-    /// Removes downloaded basic assets that cannot be read, so that the first-time setup fetches them anew. Does it
-    /// once in a run, and never for assets that ship with the game: it answers whether it did.
-    virtual bool setAsideDamagedAppAssets() = 0;
+    /// Removes downloaded basic assets that cannot be read, names the damage and runs the first-time setup, which
+    /// fetches them anew. Does it once in a run, and never for assets that ship with the game: it answers whether it
+    /// did. The shell's load and the lobby's both come here.
+    virtual bool downloadDamagedAppAssetsAgain(const std::string& reason) = 0;
 };
 
 /// Whether this run has set the basic assets aside, so that a host whose archive is itself damaged causes no endless
@@ -35,7 +36,7 @@ public:
     bool isDiskSpaceAvailableForAppAssets() const override;
     void startDownloading() override;
     double findDownloadedRatio() const override { return download_ ? download_->ratio() : 0; }
-    bool setAsideDamagedAppAssets() override;
+    bool downloadDamagedAppAssetsAgain(const std::string& reason) override;
 
 private:
     void onEnd(const ArchiveDownload::End& end);

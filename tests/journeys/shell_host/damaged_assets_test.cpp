@@ -34,16 +34,19 @@ TEST(StartUp, SetsDamagedDownloadedAssetsAsideAndDownloadsThemAgain) {
         std::function<bool(const std::filesystem::path&)> isIt;
         std::string_view bytes;
     };
+    const auto atlasIn = [](std::string_view part) {
+        return [part](const std::filesystem::path& path) {
+            return path.extension() == ".png" && path.generic_string().find(part) != std::string::npos &&
+                   exists(std::filesystem::path(path).replace_extension(".xml"));
+        };
+    };
     const Damage damages[] = {
         {"cut game data", [](const auto& path) { return path.filename() == "generic-data.json"; }, R"({"paylines": [)"},
         {"game data that parses and is wrong", [](const auto& path) { return path.filename() == "generic-data.json"; },
          R"({"paylines": 7})"},
-        {"a garbled atlas",
-         [](const auto& path) {
-             return path.extension() == ".png" && path.generic_string().find("/shell/") != std::string::npos &&
-                    exists(std::filesystem::path(path).replace_extension(".xml"));
-         },
-         "\x89PNG\r\n\x1a\n and then nothing of a picture"},
+        {"a garbled atlas", atlasIn("/shell/"), "\x89PNG\r\n\x1a\n and then nothing of a picture"},
+        // The lobby loads its part of the download only when it opens, after the shell has started.
+        {"a garbled lobby atlas", atlasIn("/lobby/"), "\x89PNG\r\n\x1a\n and then nothing of a picture"},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
