@@ -123,6 +123,18 @@ bool staysInside(const fs::path& relative) {
            std::none_of(relative.begin(), relative.end(), [](auto& at) { return at == ".."; });
 }
 
+std::optional<fs::path> pathWithin(const fs::path& file, const fs::path& folder) {
+    fs::path base = folder.lexically_normal();
+    if (!base.has_filename())
+        base = base.parent_path();
+    if (base.empty())
+        return std::nullopt;
+    fs::path relative = file.lexically_normal().lexically_relative(base);
+    if (relative.empty() || relative == "." || !staysInside(relative))
+        return std::nullopt;
+    return relative;
+}
+
 Storage::Storage(const fs::path& applicationFolder, const fs::path& dataFolder) : application_(applicationFolder) {
     try {
         storage_ = fs::absolute(dataFolder) / "storage";

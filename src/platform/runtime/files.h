@@ -3,6 +3,7 @@
 #include "platform/runtime/work.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace korvana::runtime {
 
 /// Throws std::invalid_argument for an unknown scheme and for an address that climbs out of its folder.
 std::filesystem::path resolve(std::string_view address);
+
+/// Where `file` lies in `folder`, as their paths alone say, or nothing when it lies elsewhere. A trailing separator on
+/// `folder` changes nothing.
+std::optional<std::filesystem::path> pathWithin(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 /// Whether there is a file or a folder. Never throws.
 bool exists(std::string_view address);

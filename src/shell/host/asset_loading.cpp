@@ -89,14 +89,13 @@ struct LoadPreLoaderAssetsCommand : LoadIntoShellStoreCommand {
 struct LoadShellAssetsCommand : LoadIntoShellStoreCommand {
     void execute() {
         load(locations().shellAssets(), [this] {
-            if (const auto& damaged = core::KVAssetManager::shellInstance().unreadable(); !damaged.empty())
-                if (setAside(damaged.front().filename().string() + " cannot be read"))
-                    return;
+            if (assets()->downloadDamagedFilesAgain(core::KVAssetManager::shellInstance().unreadable()))
+                return;
             dispatch(AssetsEventType::LOAD_COMPLETED);
             try {
                 dispatch(DataEventType::LOAD_GENERIC_DATA_REQ);
             } catch (const DataError& error) {
-                if (!setAside(error.what()))
+                if (!assets()->downloadDamagedAppAssetsAgain(error.what()))
                     throw;
                 return;
             }
@@ -105,9 +104,7 @@ struct LoadShellAssetsCommand : LoadIntoShellStoreCommand {
         });
     }
 
-    bool setAside(const std::string& reason) {
-        return injector().create<IApplicationAssetsService>()->downloadDamagedAppAssetsAgain(reason);
-    }
+    std::shared_ptr<IApplicationAssetsService> assets() { return injector().create<IApplicationAssetsService>(); }
 };
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "shell/events/session_events.h"
 #include "shell/extensions/extensions_manager.h"
 
+#include <algorithm>
+
 namespace korvana::shell {
 namespace {
 
@@ -43,27 +45,15 @@ private:
 /// its screen, and is fetched again as the shell's own would be.
 class DamagedLobbyAssetsWatch final : public mvc::Actor {
 public:
-    explicit DamagedLobbyAssetsWatch(mvc::Injector& injector)
-        : mvc::Actor(injector), basicAssets_(injector.get<core::BasicAssetsURLConfigModel>()) {
+    explicit DamagedLobbyAssetsWatch(mvc::Injector& injector) : mvc::Actor(injector) {
         listenToModules(core::ModuleEventType::LOBBY_LOADED, &DamagedLobbyAssetsWatch::check);
     }
 
 private:
     void check() {
-        // Only what the download brought can be fetched again; a folder that ships with the game is left as it is.
-        const std::filesystem::path download = runtime::resolve(basicAssets_.fetchBasicAssetsLocationOnDisk());
-        for (const std::filesystem::path& file : core::KVAssetManager::lobbyInstance().unreadable()) {
-            const std::filesystem::path inside =
-                file.lexically_normal().lexically_relative(download.lexically_normal());
-            if (!inside.empty() && *inside.begin() != "..") {
-                injector().create<IApplicationAssetsService>()->downloadDamagedAppAssetsAgain(file.filename().string() +
-                                                                                              " cannot be read");
-                return;
-            }
-        }
+        injector().create<IApplicationAssetsService>()->downloadDamagedFilesAgain(
+            core::KVAssetManager::lobbyInstance().unreadable());
     }
-
-    const core::BasicAssetsURLConfigModel& basicAssets_;
 };
 
 } // namespace
@@ -96,6 +86,15 @@ bool ApplicationAssetsService::downloadDamagedAppAssetsAgain(const std::string& 
     console("[ Korvana Rovuv ] The downloaded assets are damaged (" + reason + "), and are downloaded again");
     dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
     return true;
+}
+
+bool ApplicationAssetsService::downloadDamagedFilesAgain(const std::vector<std::filesystem::path>& unreadable) {
+    // Only what the download brought can be fetched again; a folder that ships with the game is left as it is.
+    const std::filesystem::path download = runtime::resolve(basicAssets_.fetchBasicAssetsLocationOnDisk());
+    const auto damaged = std::ranges::find_if(
+        unreadable, [&](const std::filesystem::path& file) { return runtime::pathWithin(file, download).has_value(); });
+    return damaged != unreadable.end() &&
+           downloadDamagedAppAssetsAgain(damaged->filename().string() + " cannot be read");
 }
 
 void ApplicationAssetsService::startDownloading() {

@@ -4,6 +4,9 @@
 #include "shell/host/archive_download.h"
 #include "shell/host/assets_url_config.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace korvana::shell {
 
 /// The shell's and the lobby's assets, which the first start downloads.
@@ -20,6 +23,8 @@ public:
     /// fetches them anew. Does it once in a run, and never for assets that ship with the game: it answers whether it
     /// did. The shell's load and the lobby's both come here.
     virtual bool downloadDamagedAppAssetsAgain(const std::string& reason) = 0;
+    /// The same, when one of the files that a load could not read lies in the downloaded basic assets.
+    virtual bool downloadDamagedFilesAgain(const std::vector<std::filesystem::path>& unreadable) = 0;
 };
 
 /// Whether this run has set the basic assets aside, so that a host whose archive is itself damaged causes no endless
@@ -37,6 +42,7 @@ public:
     void startDownloading() override;
     double findDownloadedRatio() const override { return download_ ? download_->ratio() : 0; }
     bool downloadDamagedAppAssetsAgain(const std::string& reason) override;
+    bool downloadDamagedFilesAgain(const std::vector<std::filesystem::path>& unreadable) override;
 
 private:
     void onEnd(const ArchiveDownload::End& end);

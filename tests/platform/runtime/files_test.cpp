@@ -50,6 +50,27 @@ TEST_F(Files, AnAddressCannotLeaveItsFolderNorWriteToTheApplication) {
     EXPECT_TRUE(exists("app-storage:/"));
 }
 
+TEST(Paths, AFileLiesWithinAFolderOnlyBelowIt) {
+    struct Case {
+        const char* file;
+        const char* folder;
+        std::optional<std::filesystem::path> within;
+    };
+    const Case cases[] = {
+        {"/data/assets/shell/a.png", "/data/assets", "shell/a.png"},
+        {"/data/assets/shell/a.png", "/data/assets/", "shell/a.png"},
+        {"/data/assets/./shell/../a.png", "/data/assets", "a.png"},
+        {"/data/assets", "/data/assets", std::nullopt},
+        {"/data/assets-old/a.png", "/data/assets", std::nullopt},
+        {"/data/assets/../games/a.png", "/data/assets", std::nullopt},
+        {"/data/a.png", "", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.file) + " in " + each.folder);
+        EXPECT_EQ(pathWithin(each.file, each.folder), each.within);
+    }
+}
+
 TEST_F(Files, OneFileSeesItsChangesInCallOrder) {
     const char* const file = "app-storage:/f";
     for (int round = 0; round < 5; ++round)

@@ -15,9 +15,7 @@ void MachineHost::loadAssets(const Owner& owner, int gameId, std::function<void(
     const auto files = injector().create<core::FileSystemService>();
     display::AssetStore& store = KVAssetManager::instance();
     store.verbose = true;
-    download_ = runtime::resolve(locations.getBaseDirUrlFor(gameId)).lexically_normal();
-    if (download_.filename().empty())
-        download_ = download_.parent_path();
+    download_ = runtime::resolve(locations.getBaseDirUrlFor(gameId));
     for (const auto& folders : {locations.getCommonAssetsForMainGame(), locations.getMainGameAssetsFor(gameId)}) {
         for (const std::string& folder : folders)
             store.enqueue(files->getDirectory(folder));
@@ -29,9 +27,8 @@ std::vector<std::string> MachineHost::damagedFiles() const {
     // The common folders are not the machine's: a damaged one there is no reason to fetch the machine again.
     std::vector<std::string> files;
     for (const std::filesystem::path& file : KVAssetManager::instance().unreadable()) {
-        const std::filesystem::path inside = file.lexically_relative(download_);
-        if (!download_.empty() && !inside.empty() && *inside.begin() != "..")
-            files.push_back(inside.generic_string());
+        if (const auto inside = runtime::pathWithin(file, download_))
+            files.push_back(inside->generic_string());
     }
     return files;
 }
