@@ -4,6 +4,7 @@
 #include "core/services/device_capabilities.h"
 #include "core/services/file_system_service.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/throw_trace.h"
 #include "platform/display/image.h"
 #include "shell/events/session_events.h"
 
@@ -56,7 +57,7 @@ std::string logEntry(const std::string& message) {
     try {
         throw;
     } catch (const std::exception&) {
-        return entry(thrownTypeName() + ": " + message, "stack trace: not kept");
+        return entry(thrownTypeName() + ": " + message, "stack trace: " + currentThrowTrace().value_or("not kept"));
     } catch (...) {
         return entry(thrownValue(), "something else: " + thrownTypeName());
     }

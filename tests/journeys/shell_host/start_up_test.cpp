@@ -88,11 +88,17 @@ TEST(StartUpDeathTest, IsSoundAfterAKillWhileUnpacking) {
     EXPECT_FALSE(exists(data.path() / "documents/assets"));
 }
 
+[[gnu::noinline]] void throwTooFar() {
+    throw std::out_of_range("too far");
+}
+
 TEST(StartUp, LogsUncaughtErrorsOfEveryKindAndGoesOn) {
     Journey game;
     const auto logged = [] { return runtime::readFile("app-storage:/KORVANA_ZIRUZ_LOG"); };
-    Turn::run([] { throw std::out_of_range("too far"); });
-    EXPECT_THAT(logged(), StartsWith("error: std::out_of_range: too far && msg: too far\nstack trace: "));
+    Turn::run(throwTooFar);
+    // The trace names where the error was thrown, and the calls that led there.
+    EXPECT_THAT(logged(), AllOf(StartsWith("error: std::out_of_range: too far && msg: too far\nstack trace: at "),
+                                HasSubstr("throwTooFar"), HasSubstr("korvana::Turn::run")));
     Turn::run([] { throw 7; });
     EXPECT_THAT(logged(), AllOf(StartsWith("error: 7 && msg: "), EndsWith("\nsomething else: int\n\n\n")));
     Turn::run([] { throw std::string("lost"); });
