@@ -51,8 +51,12 @@ void ShellMediator::followStartUp() {
         display::Engine::current().events().dispatch(ApplicationEventType::PRE_LOADER_ADDED);
         dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
     });
-    // Also when the downloaded assets turn out damaged, after the start-up screen has gone.
-    listen(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, [this] { view().addInitialSetupView(); });
+    // Also when the downloaded assets turn out damaged, after the start-up screen has gone: the lobby or the machine
+    // that found them goes, or it would stand in front of the download.
+    listen(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, [this] {
+        view().clearComponentsFromScreen();
+        view().addInitialSetupView();
+    });
     listen(ApplicationEventType::FIRST_TIME_SETUP_DONE, [this] {
         view().removeInitialSetupView();
         view().addPreloader();
@@ -125,6 +129,8 @@ void ShellMediator::followModules() {
         view().showHeader();
     });
     listenToModules(ModuleEventType::GAME_LOAD_FAILED, [this] { dispatch(LoadEventType::GAME_UNUSABLE); });
+    listenToModules(ModuleEventType::BONUS_GAME_DOWNLOAD_DAMAGED,
+                    [this] { dispatch(LoadEventType::GAME_DOWNLOAD_DAMAGED); });
     listenToModules(ModuleEventType::LOBBY_LOADED, [this] {
         view().showHeader();
         view().showRatePrompt();

@@ -5,6 +5,7 @@
 #include "core/interfaces/session.h"
 #include "core/model/asset_location_models.h"
 #include "core/services/file_system_service.h"
+#include "core/view/kv_asset_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/clock.h"
 
@@ -72,6 +73,13 @@ void RejectDataCommand::reject(std::string_view reason) {
     console(line);
     core::FileLogWriter::log(line);
     dispatch(GameEventType::BONUS_COLLECTION_COMPLETE, 0.0);
+}
+
+void RejectDataCommand::checkDownloadedFiles() {
+    if (const std::vector<std::string> damaged = core::damagedDownloads(bonusAssets()); !damaged.empty()) {
+        dispatch(DataEventType::DOWNLOAD_DAMAGED);
+        throw DataError(damaged.front(), "cannot be read");
+    }
 }
 
 void CollectBonusCommand::execute() {

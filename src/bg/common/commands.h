@@ -19,10 +19,14 @@ public:
     void execute();
 };
 
-/// Ends a mini-game whose rules or layout cannot be played: it is logged, nothing is credited, and the machine goes on.
+/// Ends a mini-game whose rules, layout or files cannot be played: it is logged, nothing is credited, and the machine
+/// goes on.
 class RejectDataCommand : public mvc::Command {
 protected:
     void reject(std::string_view reason);
+    /// Throws a DataError for a downloaded file that the load could not read, and says that the download is damaged. A
+    /// file that ships with the game has no such way on: it leaves a hole and a missing resource.
+    void checkDownloadedFiles();
 };
 
 /// Reads the game's rules, with its amounts times the base multiplier, and offers them to the context.
@@ -31,6 +35,7 @@ class LoadDataCommand : public RejectDataCommand {
 public:
     void execute() {
         try {
+            checkDownloadedFiles();
             const GameDataParser gameplay(bonusAssets().object("gameplay"), injector().get<GameModel>().baseMultiplier);
             const auto rules = std::make_shared<const DataModel>(gameplay);
             rules->checkLayout(LayoutCheck(layoutDocument()));

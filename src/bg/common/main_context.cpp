@@ -18,6 +18,8 @@ public:
         listen(DataEventType::DATA_LOADED, &MainViewMediator::showIntroScreen);
         for (const ScreenChange& change : view().game().screens)
             change(events(), view());
+        listen(DataEventType::DOWNLOAD_DAMAGED,
+               [this] { dispatchToModules(core::ModuleEventType::BONUS_GAME_DOWNLOAD_DAMAGED); });
         listen(GameEventType::BONUS_COLLECTION_COMPLETE,
                [this](double total) { dispatchToModules(core::ModuleEventType::BONUS_GAME_COMPLETED, total); });
 

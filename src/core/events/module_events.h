@@ -13,11 +13,16 @@ struct ModuleEventType {
     /// The machine's game data cannot be played; the shell goes back to the lobby.
     static constexpr Event<> GAME_LOAD_FAILED{"ModuleEventType.GAME_LOAD_FAILED"};
     static constexpr Event<> LOBBY_LOADED{"ModuleEventType.LOBBY_LOADED"};
+    /// Carries what is wrong with the lobby's files, which come with the basic assets: the lobby is not shown.
+    static constexpr Event<std::string> LOBBY_DAMAGED{"ModuleEventType.LOBBY_DAMAGED"};
     static constexpr Event<> SPIN_COMPLETED{"ModuleEventType.SPIN_COMPLETED"};
     static constexpr Event<> BUY_COINS_REQUEST{"ModuleEventType.BUY_COINS_REQUEST"};
 
     static constexpr Event<> BONUS_GAME_LOAD_REQ{"ModuleEventType.BONUS_GAME_LOAD_REQ"};
     static constexpr Event<> BONUS_GAME_LOADED{"ModuleEventType.BONUS_GAME_LOADED"};
+    /// The mini-game could not read files of the running machine's download, and credits nothing. The machine goes on;
+    /// once it is left, its download is forgotten, to be fetched again.
+    static constexpr Event<> BONUS_GAME_DOWNLOAD_DAMAGED{"ModuleEventType.BONUS_GAME_DOWNLOAD_DAMAGED"};
     /// Carries the mini-game's total win in coins, which has been credited already.
     static constexpr Event<double> BONUS_GAME_COMPLETED{"ModuleEventType.BONUS_GAME_COMPLETED"};
 

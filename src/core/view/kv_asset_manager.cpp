@@ -3,6 +3,7 @@
 #include "core/constants/fonts.h"
 #include "platform/base/diagnostics.h"
 #include "platform/display/text_field.h"
+#include "platform/runtime/files.h"
 
 namespace korvana::core {
 
@@ -17,6 +18,16 @@ std::string KVAssetManager::fetchLoadedFont(const std::string& fontName) {
         return fontName;
     console("[Korvana Rovuv] Font Missing:" + fontName);
     return Fonts::FALLBACK;
+}
+
+std::vector<std::string> damagedDownloads(const display::AssetStore& store) {
+    const std::filesystem::path downloads = runtime::resolve("app-storage:/");
+    std::vector<std::string> files;
+    for (const std::filesystem::path& file : store.unreadable()) {
+        if (const auto inside = runtime::pathWithin(file, downloads))
+            files.push_back(inside->generic_string());
+    }
+    return files;
 }
 
 } // namespace korvana::core

@@ -4,6 +4,7 @@
 #include "platform/display/asset_store.h"
 
 #include <string>
+#include <vector>
 
 namespace korvana::core {
 
@@ -33,6 +34,11 @@ private:
     display::AssetStore lobby_;
     display::AssetStore bonusGame_;
 };
+
+/// The files that the store's last load could not read and that came with a download, as they lie in the storage
+/// ("games/..."). Only those can be fetched again; a damaged file that ships with the game leaves a hole, and a
+/// missing resource.
+std::vector<std::string> damagedDownloads(const display::AssetStore& store);
 
 /// The bitmap fonts that several modules name.
 struct CommonAssets {

@@ -23,7 +23,8 @@ public:
 
     /// Fills the machine's store, reporting a ratio from 0 to 1 in later turns; 1 comes once, and last.
     virtual void loadAssets(const Owner& owner, int gameId, std::function<void(double ratio)> onProgress) = 0;
-    /// Files of the machine's own download that the last load could not read: that download cannot be played.
+    /// Downloaded files that the last load could not read, the machine's own or the basic assets that the machines
+    /// share: the machine cannot be played until they are fetched again.
     virtual std::vector<std::string> damagedFiles() const = 0;
     /// A data file of the store by its name, or null.
     virtual const nlohmann::json* findData(std::string_view name) const = 0;

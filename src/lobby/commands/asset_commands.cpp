@@ -4,6 +4,7 @@
 #include "lobby/commands/lobby_commands.h"
 #include "lobby/events/lobby_events.h"
 #include "lobby/model/games_list_models.h"
+#include "platform/json/json_field.h"
 #include "platform/mvc/command.h"
 
 namespace korvana::lobby {
@@ -38,12 +39,22 @@ private:
     std::shared_ptr<core::FileSystemService> files_;
 };
 
+/// Reads the lobby's data, once every file of the lobby has been read. A downloaded file that could not be, or data
+/// that cannot be used, stop the lobby here: the shell fetches the basic assets again.
 class LoadDataCommand : public Command {
 public:
     explicit LoadDataCommand(Injector& injector) : parser_(injector.get<ILobbyDataParser>()) {}
 
     void execute() {
-        parser_.initializeDataObject(KVAssetManager::lobbyInstance().object(LobbyConstants::LOBBY_DATA_CONFIG));
+        const display::AssetStore& store = KVAssetManager::lobbyInstance();
+        try {
+            if (const std::vector<std::string> damaged = core::damagedDownloads(store); !damaged.empty())
+                throw DataError(damaged.front(), "cannot be read");
+            parser_.initializeDataObject(store.object(LobbyConstants::LOBBY_DATA_CONFIG));
+        } catch (const DataError& error) {
+            dispatch(LobbyEventType::DATA_REJECTED, std::string(error.what()));
+            return;
+        }
         dispatch(LobbyEventType::DATA_INITIALIZED);
     }
 

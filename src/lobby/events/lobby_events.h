@@ -16,6 +16,8 @@ struct AssetsEventType {
 struct LobbyEventType {
     static constexpr Event<> INIT{"LobbyEvent.INIT"};
     static constexpr Event<> DATA_INITIALIZED{"LobbyEventType.DATA_INITIALIZED"};
+    /// Carries what is wrong with the lobby's files.
+    static constexpr Event<std::string> DATA_REJECTED{"LobbyEventType.DATA_REJECTED"};
 };
 
 struct RoomManagerEventType {

@@ -23,6 +23,8 @@ class LobbyMediator : public Mediator<Lobby> {
 public:
     void onRegister() override {
         listen(LobbyEventType::DATA_INITIALIZED, &LobbyMediator::buildScreen);
+        listen(LobbyEventType::DATA_REJECTED,
+               [this](const std::string& reason) { dispatchToModules(ModuleEventType::LOBBY_DAMAGED, reason); });
         listen(LoadGameEventType::GAME_ASSETS_FOUND, &LobbyMediator::openGame);
         listen(LoadGameEventType::DOWNLOAD_GAME_ASSETS_REQ, &LobbyMediator::openGame);
         listen(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE,

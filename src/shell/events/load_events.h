@@ -24,6 +24,8 @@ struct LoadEventType {
     static constexpr Event<ScreenFactory> GAME_INSTANCE_FETCHED{"LoadEventType.GAME_INSTANCE_FETCHED"};
     /// The running machine's download cannot be played: it is forgotten, and the lobby comes back.
     static constexpr Event<> GAME_UNUSABLE{"LoadEventType.GAME_UNUSABLE"};
+    /// A mini-game found the running machine's download damaged: it is forgotten once the player leaves the machine.
+    static constexpr Event<> GAME_DOWNLOAD_DAMAGED{"LoadEventType.GAME_DOWNLOAD_DAMAGED"};
 };
 
 /// Filling the shell's asset store.

@@ -41,18 +41,18 @@ private:
     std::shared_ptr<IApplicationAssetsService> assets_;
 };
 
-/// The lobby loads its part of the basic assets itself, when it opens: a file of it that cannot be read leaves holes in
-/// its screen, and is fetched again as the shell's own would be.
+/// The lobby loads its part of the basic assets itself, when it opens: when a file of it cannot be read or used, the
+/// basic assets are fetched again as for the shell's own.
 class DamagedLobbyAssetsWatch final : public mvc::Actor {
 public:
     explicit DamagedLobbyAssetsWatch(mvc::Injector& injector) : mvc::Actor(injector) {
-        listenToModules(core::ModuleEventType::LOBBY_LOADED, &DamagedLobbyAssetsWatch::check);
+        listenToModules(core::ModuleEventType::LOBBY_DAMAGED, &DamagedLobbyAssetsWatch::fetchAgain);
     }
 
 private:
-    void check() {
-        injector().create<IApplicationAssetsService>()->downloadDamagedFilesAgain(
-            core::KVAssetManager::lobbyInstance().unreadable());
+    void fetchAgain(const std::string& reason) {
+        if (!injector().create<IApplicationAssetsService>()->downloadDamagedAppAssetsAgain(reason))
+            console("[ Korvana Rovuv ] The lobby cannot be shown: " + reason);
     }
 };
 

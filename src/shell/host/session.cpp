@@ -1,10 +1,12 @@
 #include "shell/host/session.h"
 
 #include "core/interfaces/game_asset_service.h"
+#include "core/view/kv_asset_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/runtime.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
+#include "shell/host/basic_assets.h"
 
 namespace korvana::shell {
 namespace {
@@ -45,15 +47,43 @@ struct BackgroundExecutionCommand : SessionCommand {
     }
 };
 
-/// Forgets the download as the lobby's removal does, so that the machine's tile offers it again.
+void forgetGame(mvc::Injector& injector, int gameId) {
+    console("[ Korvana Rovuv ] Machine " + std::to_string(gameId) + " is removed, to be downloaded again");
+    injector.get<core::IGameAssetService>().deleteGame(gameId);
+}
+
+/// Forgets the download as the lobby's removal does, so that the machine's tile offers it again. When what spoilt the
+/// machine is a file of the basic assets, which all machines share, those are set aside and fetched again instead; the
+/// start-up that follows leads back to the lobby.
 struct ForgetUnusableGameCommand : SessionCommand {
     using SessionCommand::SessionCommand;
     void execute() {
-        if (const std::optional<int> gameId = session_.runningGame()) {
-            console("[ Korvana Rovuv ] Machine " + std::to_string(*gameId) + " is removed, to be downloaded again");
-            injector().get<core::IGameAssetService>().deleteGame(*gameId);
-        }
+        if (injector().create<IApplicationAssetsService>()->downloadDamagedFilesAgain(
+                core::KVAssetManager::instance().unreadable()))
+            return;
+        if (const std::optional<int> gameId = session_.runningGame())
+            forgetGame(injector(), *gameId);
         dispatch(LoadEventType::LOBBY);
+    }
+};
+
+/// The machine whose download a mini-game found damaged. It is played on, since its screen is loaded, and forgotten
+/// when the player leaves it.
+struct DamagedGameModel {
+    std::optional<int> gameId;
+};
+
+struct MarkDamagedGameCommand : SessionCommand {
+    using SessionCommand::SessionCommand;
+    void execute() { injector().get<DamagedGameModel>().gameId = session_.runningGame(); }
+};
+
+/// Hears the lobby's request before the lobby is made, so that its tiles find the machine gone.
+struct ForgetDamagedGameCommand : SessionCommand {
+    using SessionCommand::SessionCommand;
+    void execute() {
+        if (const std::optional<int> gameId = std::exchange(injector().get<DamagedGameModel>().gameId, std::nullopt))
+            forgetGame(injector(), *gameId);
     }
 };
 
@@ -98,10 +128,13 @@ void mapSession(mvc::Context& context, MachineTable machines) {
     commands.map<FetchCurrentGameCommand>(SessionEventType::CURRENT_RUNNING_GAME_UPDATED);
     commands.map<UpdateGameStateCommand>(SessionEventType::GAME_DATA_LOADED);
     commands.map<ForgetUnusableGameCommand>(LoadEventType::GAME_UNUSABLE);
+    commands.map<MarkDamagedGameCommand>(LoadEventType::GAME_DOWNLOAD_DAMAGED);
+    commands.map<ForgetDamagedGameCommand>(LoadEventType::LOBBY);
 
     mvc::Injector& injector = context.injector();
     injector.mapValue<GenericModel>(std::make_shared<GenericModel>(std::move(machines)));
     injector.mapSingleton<core::ISessionModel, SessionModel>();
+    injector.mapSingleton<DamagedGameModel>();
 }
 
 } // namespace korvana::shell

@@ -217,18 +217,30 @@ TEST(MiniGames, AMachineThatIsTakenAwayWhileItsMiniGameLoadsCancelsTheLoad) {
     EXPECT_FALSE(bg::bonusAssets().hasObject("layout"));
 }
 
-TEST(MiniGames, DamagedRulesOrLayoutAreLoggedAndTheMachineGoesOnWithNothingCredited) {
-    for (const std::string damaged : {"gameplay.json", "layout.json"}) {
+/// The damage is the machine's download: the machine plays on, and is forgotten once it is left.
+TEST(MiniGames, DamagedRulesLayoutOrPicturesAreLoggedAndTheMachineGoesOnWithNothingCreditedToBeFetchedAgain) {
+    const struct {
+        std::string file;
+        std::string bytes;
+    } damages[] = {{"gameplay.json", R"({"screens": [1)"},
+                   {"layout.json", R"({"screens": [1)"},
+                   {"atlas-bg-farm-main-0.png", "\x89PNG\r\n\x1a\n and then nothing of a picture"}};
+    for (const auto& [damaged, bytes] : damages) {
         SCOPED_TRACE(damaged);
         BonusVisit farm("farm");
+        int found = 0;
         for (const auto& file : std::filesystem::recursive_directory_iterator(farm.options().data))
-            if (file.path().filename() == damaged)
-                std::ofstream(file.path()) << R"({"screens": [1)";
+            if (file.path().filename() == damaged && file.path().generic_string().find("/bonus/") != std::string::npos)
+                found += static_cast<bool>(std::ofstream(file.path(), std::ios::binary) << bytes);
+        ASSERT_GT(found, 0);
 
         farm.spinBonus();
         farm.until(core::ModuleEventType::BONUS_GAME_COMPLETED);
-        EXPECT_THAT(farm.takeProblems(), testing::Contains(testing::HasSubstr(damaged)));
-        EXPECT_THAT(farm.consoleLines, testing::Contains(testing::StartsWith("[Korvana Rovuv] The bonus game cannot")));
+        const std::string stem = std::filesystem::path(damaged).stem().string();
+        EXPECT_THAT(farm.takeProblems(), testing::Contains(testing::HasSubstr(stem)));
+        EXPECT_THAT(farm.consoleLines,
+                    testing::Contains(testing::AllOf(testing::StartsWith("[Korvana Rovuv] The bonus game cannot"),
+                                                     testing::HasSubstr(stem))));
         EXPECT_EQ(farm.lastNumber(core::ModuleEventType::BONUS_GAME_COMPLETED), 0);
 
         farm.finishSpin();
@@ -236,6 +248,10 @@ TEST(MiniGames, DamagedRulesOrLayoutAreLoggedAndTheMachineGoesOnWithNothingCredi
         farm.expectAccountsAgree();
         farm.spin(farm.findSpin(MachineJourney::loses));
         farm.expectAccountsAgree();
+
+        farm.openLobby();
+        farm.tap(farm.reachTile(farm.machine.gameId));
+        EXPECT_TRUE(farm.isShown("btn-download")) << "the tile asks to download the machine again";
     }
 }
 

@@ -4,7 +4,6 @@
 #include "core/services/file_system_service.h"
 #include "core/view/kv_asset_manager.h"
 #include "platform/mvc/injector.h"
-#include "platform/runtime/files.h"
 
 namespace korvana::games {
 
@@ -15,7 +14,6 @@ void MachineHost::loadAssets(const Owner& owner, int gameId, std::function<void(
     const auto files = injector().create<core::FileSystemService>();
     display::AssetStore& store = KVAssetManager::instance();
     store.verbose = true;
-    download_ = runtime::resolve(locations.getBaseDirUrlFor(gameId));
     for (const auto& folders : {locations.getCommonAssetsForMainGame(), locations.getMainGameAssetsFor(gameId)}) {
         for (const std::string& folder : folders)
             store.enqueue(files->getDirectory(folder));
@@ -24,13 +22,7 @@ void MachineHost::loadAssets(const Owner& owner, int gameId, std::function<void(
 }
 
 std::vector<std::string> MachineHost::damagedFiles() const {
-    // The common folders are not the machine's: a damaged one there is no reason to fetch the machine again.
-    std::vector<std::string> files;
-    for (const std::filesystem::path& file : KVAssetManager::instance().unreadable()) {
-        if (const auto inside = runtime::pathWithin(file, download_))
-            files.push_back(inside->generic_string());
-    }
-    return files;
+    return core::damagedDownloads(KVAssetManager::instance());
 }
 
 const nlohmann::json* MachineHost::findData(std::string_view name) const {

@@ -3,8 +3,6 @@
 #include "games/common/engine.h"
 #include "platform/mvc/actor.h"
 
-#include <filesystem>
-
 namespace korvana::games {
 
 /// Serves the engine from the running machine's asset store and the device's log file.
@@ -15,10 +13,6 @@ public:
     const nlohmann::json* findData(std::string_view name) const override;
     int countSounds(std::string_view prefix) const override;
     void log(const std::string& text) override;
-
-private:
-    /// The folder of the machine that was loaded last.
-    std::filesystem::path download_;
 };
 
 } // namespace korvana::games
