@@ -16,7 +16,6 @@ public:
 
     /// Null when there is no such page.
     display::DisplayObject* getPageAt(int index) const;
-    int currentPage() const { return current_; }
     void nextPage() { showPage(current_ + 1); }
     void previousPage() { showPage(current_ - 1); }
 

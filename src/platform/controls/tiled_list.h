@@ -48,7 +48,6 @@ public:
     Tile& tile(int index) const { return *tiles_.at(static_cast<std::size_t>(index)); }
 
     double scrollPosition() const { return -content_.x; }
-    double maxScrollPosition() const { return maxScroll_; }
     /// Kept between 0 and the maximum.
     void setScrollPosition(double position);
 

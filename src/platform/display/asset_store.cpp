@@ -174,16 +174,8 @@ void AssetStore::addTexture(std::string name, Texture texture) {
     assets_->textures[std::move(name)] = std::move(texture);
 }
 
-void AssetStore::addSound(std::string name, runtime::SoundHandle sound) {
-    assets_->sounds[std::move(name)] = std::move(sound);
-}
-
 void AssetStore::addObject(std::string name, nlohmann::json object) {
     assets_->objects[std::move(name)] = std::make_shared<nlohmann::json>(std::move(object));
-}
-
-void AssetStore::addXml(std::string name, std::string text) {
-    assets_->xml[std::move(name)] = std::move(text);
 }
 
 } // namespace korvana::display

@@ -71,9 +71,7 @@ public:
     std::string xml(std::string_view name) const;
 
     void addTexture(std::string name, Texture texture);
-    void addSound(std::string name, runtime::SoundHandle sound);
     void addObject(std::string name, nlohmann::json object);
-    void addXml(std::string name, std::string text);
 
 private:
     struct Load;

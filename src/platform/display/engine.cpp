@@ -97,10 +97,6 @@ void Engine::stop() {
     state_->stage.cancelPress();
 }
 
-bool Engine::isStarted() const {
-    return state_->started;
-}
-
 Point Engine::stageToFrame(Point point) const {
     const Stage& stage = state_->stage;
     return {stage.viewport.x + point.x * stage.viewport.width / stage.stageWidth,

@@ -32,7 +32,6 @@ public:
     /// A stopped engine draws nothing and takes no input. A new one is started.
     void start();
     void stop();
-    bool isStarted() const;
 
     /// Where a point of the stage is in the frame: what to send as pointer input to press it.
     Point stageToFrame(Point point) const;

@@ -52,7 +52,6 @@ public:
     void stop();
     bool isPlaying() const { return isAnimating(); }
 
-    std::size_t frameCount() const { return frames_.size(); }
     std::size_t currentFrame() const;
 
 private:

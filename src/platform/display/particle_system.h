@@ -50,7 +50,6 @@ public:
     void stop();
     /// Leaves the frame clock; the particles stay where they are.
     void pause() { stopAnimating(); }
-    bool isRunning() const { return isAnimating(); }
     std::size_t particleCount() const;
 
     Rect localBounds() const override { return {}; }
