@@ -54,7 +54,9 @@ bool Trace::takeNew(std::string_view type) {
 }
 
 void Trace::clear() {
-    events_.clear();
+    // Gives the storage back as well. Kept, the buffer that the record last grew into stays wherever the allocator put
+    // it, often on top of the game's heap, and then nothing the game frees below it can go back to the system.
+    std::vector<TracedEvent>().swap(events_);
     firstNew_ = 0;
 }
 

@@ -36,6 +36,7 @@ public:
     /// Looks for an event among those that are new, and if it is there, all up to it are old from then on.
     bool takeNew(std::string_view type);
     void markAllOld() { firstNew_ = events_.size(); }
+    /// Forgets every event and frees what the record held.
     void clear();
 
 private:

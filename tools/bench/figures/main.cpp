@@ -376,7 +376,8 @@ void measureTrips(int trips) {
         most = std::max(most, residentBytes());
         game.openLobby();
         look();
-        // The driver's record of every event is its own memory, not the game's.
+        // The driver's record of every event is its own memory, not the game's. Clearing it also frees its buffer:
+        // kept, that buffer can land on top of the heap during a busy trip and hold all that the game frees below it.
         game.trace().clear();
         most = std::max(most, residentBytes());
         if (trip + 1 == warmUp)
