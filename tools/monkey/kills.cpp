@@ -99,10 +99,10 @@ private:
     std::vector<drive::TracedEvent> playAndKill(int gameId, const Moment& moment) {
         const fs::path script = folder_.path() / "script";
         std::ofstream(script) << scriptFor(gameId);
-        test::ChildProcess game({"/bin/sh", "-c", R"(exec "$@" < "$0")", script,
-                                 runtime::executableFolder() / "korvana-drive", "--trace", "--data", options_.data,
+        test::ChildProcess game({runtime::executableFolder() / "korvana-drive", "--trace", "--data", options_.data,
                                  "--size", fmt::format("{}x{}", options_.size.width, options_.size.height),
-                                 "--platform", options_.platform == runtime::Platform::IOS ? "ios" : "android"});
+                                 "--platform", options_.platform == runtime::Platform::IOS ? "ios" : "android"},
+                                {}, script);
 
         std::vector<drive::TracedEvent> events;
         std::string lastLine;

@@ -10,7 +10,8 @@
 
 namespace korvana::test {
 
-ChildProcess::ChildProcess(std::vector<std::string> command, std::optional<User> user) {
+ChildProcess::ChildProcess(std::vector<std::string> command, std::optional<User> user,
+                           const std::filesystem::path& input) {
     std::vector<char*> words;
     for (std::string& word : command)
         words.push_back(word.data());
@@ -20,6 +21,11 @@ ChildProcess::ChildProcess(std::vector<std::string> command, std::optional<User>
     if (pipe2(ends, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
         throw std::runtime_error("Cannot start " + command.front());
     if (id_ == 0) {
+        if (!input.empty()) {
+            const int file = open(input.c_str(), O_RDONLY | O_CLOEXEC);
+            if (file < 0 || dup2(file, STDIN_FILENO) < 0)
+                _exit(127);
+        }
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
         if (!user || (setgid(user->group) == 0 && setuid(user->id) == 0 && chdir("/") == 0)) {

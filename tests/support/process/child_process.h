@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,8 +19,10 @@ public:
         gid_t group;
     };
 
-    /// The first word is the program's path. Only root can name a user.
-    explicit ChildProcess(std::vector<std::string> command, std::optional<User> user = {});
+    /// The first word is the program's path. Only root can name a user. `input` is a file that the child reads as its
+    /// standard input; without one it reads this program's.
+    explicit ChildProcess(std::vector<std::string> command, std::optional<User> user = {},
+                          const std::filesystem::path& input = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();

@@ -398,28 +398,19 @@ std::filesystem::path sibling(std::string_view program) {
 /// Runs a program to its end, and gives what it printed and how long it took.
 std::pair<std::string, double> run(std::vector<std::string> command, const std::string& input = {}) {
     const auto start = Clock::now();
-    std::string output;
-    int status = 0;
-    if (input.empty()) {
-        test::ChildProcess child(std::move(command));
-        output = child.readToEnd();
-        status = child.wait();
-    } else {
-        // The script goes in through a file, so that the child's start is timed as well.
-        const runtime::TemporaryFolder folder;
-        const auto script = folder.path() / "script";
+    // The script goes in through a file, so that the child's start is timed as well.
+    const runtime::TemporaryFolder folder;
+    const auto script = folder.path() / "script";
+    if (!input.empty())
         std::ofstream(script) << input;
-        std::string line;
-        for (const std::string& word : command)
-            line += "'" + word + "' ";
-        test::ChildProcess child({"/bin/sh", "-c", line + "< '" + script.string() + "'"});
-        output = child.readToEnd();
-        status = child.wait();
-    }
+    const std::string program = command.front();
+    test::ChildProcess child(std::move(command), {}, input.empty() ? std::filesystem::path() : script);
+    const std::string output = child.readToEnd();
+    const int status = child.wait();
     const double seconds = secondsSince(start);
     if (status != 0)
         throw std::runtime_error(
-            fmt::format("{} failed ({}):\n{}", command.front(), status,
+            fmt::format("{} failed ({}):\n{}", program, status,
                         output.substr(output.size() - std::min<std::size_t>(output.size(), 2000))));
     return {output, seconds};
 }
