@@ -131,6 +131,8 @@ void ShellMediator::followModules() {
     listenToModules(ModuleEventType::GAME_LOAD_FAILED, [this] { dispatch(LoadEventType::GAME_UNUSABLE); });
     listenToModules(ModuleEventType::BONUS_GAME_DOWNLOAD_DAMAGED,
                     [this] { dispatch(LoadEventType::GAME_DOWNLOAD_DAMAGED); });
+    listenToModules(ModuleEventType::LOBBY_DAMAGED,
+                    [this](const std::string& reason) { dispatch(LoadEventType::LOBBY_DAMAGED, reason); });
     listenToModules(ModuleEventType::LOBBY_LOADED, [this] {
         view().showHeader();
         view().showRatePrompt();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace korvana::display {
 class Container;
@@ -26,6 +27,8 @@ struct LoadEventType {
     static constexpr Event<> GAME_UNUSABLE{"LoadEventType.GAME_UNUSABLE"};
     /// A mini-game found the running machine's download damaged: it is forgotten once the player leaves the machine.
     static constexpr Event<> GAME_DOWNLOAD_DAMAGED{"LoadEventType.GAME_DOWNLOAD_DAMAGED"};
+    /// Carries what is wrong with the lobby's files, which come with the basic assets: those are fetched again.
+    static constexpr Event<std::string> LOBBY_DAMAGED{"LoadEventType.LOBBY_DAMAGED"};
 };
 
 /// Filling the shell's asset store.

@@ -1,7 +1,5 @@
 #include "shell/host/basic_assets.h"
 
-#include "core/events/module_events.h"
-#include "core/view/kv_asset_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
@@ -43,14 +41,8 @@ private:
 
 /// The lobby loads its part of the basic assets itself, when it opens: when a file of it cannot be read or used, the
 /// basic assets are fetched again as for the shell's own.
-class DamagedLobbyAssetsWatch final : public mvc::Actor {
-public:
-    explicit DamagedLobbyAssetsWatch(mvc::Injector& injector) : mvc::Actor(injector) {
-        listenToModules(core::ModuleEventType::LOBBY_DAMAGED, &DamagedLobbyAssetsWatch::fetchAgain);
-    }
-
-private:
-    void fetchAgain(const std::string& reason) {
+struct FetchDamagedLobbyAssetsCommand : mvc::Command {
+    void execute(const std::string& reason) {
         if (!injector().create<IApplicationAssetsService>()->downloadDamagedAppAssetsAgain(reason))
             console("[ Korvana Rovuv ] The lobby cannot be shown: " + reason);
     }
@@ -134,7 +126,7 @@ void mapFirstTimeSetup(mvc::Context& context) {
     context.commands().map<FirstTimeSetupCommand>(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, Download::COMPLETED);
     context.injector().mapClass<IApplicationAssetsService, ApplicationAssetsService>();
     context.injector().mapSingleton<DamagedAppAssetsModel>();
-    context.injector().mapValue<DamagedLobbyAssetsWatch>(std::make_shared<DamagedLobbyAssetsWatch>(context.injector()));
+    context.commands().map<FetchDamagedLobbyAssetsCommand>(LoadEventType::LOBBY_DAMAGED);
 }
 
 } // namespace korvana::shell
