@@ -78,7 +78,9 @@ struct MarkDamagedGameCommand : SessionCommand {
     void execute() { injector().get<DamagedGameModel>().gameId = session_.runningGame(); }
 };
 
-/// Hears the lobby's request before the lobby is made, so that its tiles find the machine gone.
+/// Hears the lobby's request just after the shell has made the lobby. Its tiles still find the machine gone: the lobby
+/// asks which machines are on the device only once its own files have loaded, in a later turn, and the download is
+/// moved aside at once.
 struct ForgetDamagedGameCommand : SessionCommand {
     using SessionCommand::SessionCommand;
     void execute() {
