@@ -38,15 +38,20 @@ std::string programStatus() {
     return status;
 }
 
+/// All that lies below `folder`, folders too or files alone, in the order of their paths.
+std::vector<Path> sortedBelow(const Path& folder, bool filesAlone) {
+    std::vector<Path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!filesAlone || entry.is_regular_file())
+            found.push_back(entry.path());
+    std::ranges::sort(found);
+    return found;
+}
+
 /// Every file of the content folder, by its bytes: a recipe may read any of them.
 std::string contentDigest(const Path& content) {
-    std::vector<Path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(content))
-        if (entry.is_regular_file())
-            files.push_back(entry.path());
-    std::ranges::sort(files);
     std::string listing;
-    for (const Path& file : files)
+    for (const Path& file : sortedBelow(content, true))
         listing += fmt::format("{} {}\n", file.lexically_relative(content).string(), digest(readFile(file)));
     return listing;
 }
@@ -55,10 +60,7 @@ std::string contentDigest(const Path& content) {
 std::string packageStatus(const Path& content, const Path& packages) {
     std::vector<Path> files;
     if (fs::is_directory(packages / "@iconify-json"))
-        for (const auto& entry : fs::recursive_directory_iterator(packages / "@iconify-json"))
-            if (entry.is_regular_file())
-                files.push_back(entry.path());
-    std::ranges::sort(files);
+        files = sortedBelow(packages / "@iconify-json", true);
     try {
         const nlohmann::json typefaces = nlohmann::json::parse(readFile(content / "typefaces.json"));
         for (const auto& face : typefaces.at("faces"))
@@ -120,11 +122,7 @@ std::string Stamp::listingOf(const std::vector<Path>& outputs) const {
         listing += statusOf(output);
         if (!fs::is_directory(output))
             continue;
-        std::vector<Path> inside;
-        for (const auto& entry : fs::recursive_directory_iterator(output))
-            inside.push_back(entry.path());
-        std::ranges::sort(inside);
-        for (const Path& entry : inside)
+        for (const Path& entry : sortedBelow(output, false))
             listing += statusOf(entry);
     }
     return digest(listing);
