@@ -227,14 +227,9 @@ TEST_F(Kit, DamagedGameDataLeadsBackToTheLobby) {
 
 TEST_F(Kit, AMachineWithADamagedPictureIsForgottenAndCanBeDownloadedAgain) {
     game.openLobby();
-    std::filesystem::path garbled;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(runtime::resolve("app-storage:/games/")))
-        if (const auto& path = file.path();
-            path.extension() == ".png" && path.generic_string().find("/main-game/") != std::string::npos &&
-            std::filesystem::exists(std::filesystem::path(path).replace_extension(".xml")))
-            garbled = path;
+    const std::filesystem::path garbled = findFile(runtime::resolve("app-storage:/games/"), atlasIn("/main-game/"));
     ASSERT_FALSE(garbled.empty());
-    std::ofstream(garbled, std::ios::binary) << "\x89PNG\r\n\x1a\n and then nothing of a picture";
+    std::ofstream(garbled, std::ios::binary) << garbledPicture;
 
     const Point tile = game.reachTile(game.machine.gameId);
     game.tap(tile);

@@ -224,7 +224,7 @@ TEST(MiniGames, DamagedRulesLayoutOrPicturesAreLoggedAndTheMachineGoesOnWithNoth
         std::string bytes;
     } damages[] = {{"gameplay.json", R"({"screens": [1)"},
                    {"layout.json", R"({"screens": [1)"},
-                   {"atlas-bg-farm-main-0.png", "\x89PNG\r\n\x1a\n and then nothing of a picture"}};
+                   {"atlas-bg-farm-main-0.png", std::string(garbledPicture)}};
     for (const auto& [damaged, bytes] : damages) {
         SCOPED_TRACE(damaged);
         BonusVisit farm("farm");

@@ -15,25 +15,6 @@ namespace {
 using Download = shell::BasicAssetsDownloadEventType;
 using namespace testing;
 
-/// The first file below `folder` that `isIt` picks.
-std::filesystem::path findFile(const std::filesystem::path& folder,
-                               const std::function<bool(const std::filesystem::path&)>& isIt) {
-    for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
-        if (isIt(file.path()))
-            return file.path();
-    return {};
-}
-
-/// A picture of an atlas (a PNG with its XML beside it) whose path holds `part`.
-std::function<bool(const std::filesystem::path&)> atlasIn(std::string_view part) {
-    return [part](const std::filesystem::path& path) {
-        return path.extension() == ".png" && path.generic_string().find(part) != std::string::npos &&
-               exists(std::filesystem::path(path).replace_extension(".xml"));
-    };
-}
-
-constexpr std::string_view garbledPicture = "\x89PNG\r\n\x1a\n and then nothing of a picture";
-
 /// Each damage is one that a start used to stop at for good.
 TEST(StartUp, SetsDamagedDownloadedAssetsAsideAndDownloadsThemAgain) {
     const TempFolder data;

@@ -17,6 +17,20 @@ fs::path TempFolder::write(const fs::path& name, std::string_view bytes) const {
     return file;
 }
 
+fs::path findFile(const fs::path& folder, const std::function<bool(const fs::path&)>& isIt) {
+    for (const auto& file : fs::recursive_directory_iterator(folder))
+        if (isIt(file.path()))
+            return file.path();
+    return {};
+}
+
+std::function<bool(const fs::path&)> atlasIn(std::string part) {
+    return [part = std::move(part)](const fs::path& path) {
+        return path.extension() == ".png" && path.generic_string().find(part) != std::string::npos &&
+               fs::exists(fs::path(path).replace_extension(".xml"));
+    };
+}
+
 Diagnostics::Diagnostics() {
     const auto collect = [this](const Event<std::string>& event, std::vector<std::string>& lines) {
         diagnostics().listen(event, *this, [&lines](const std::string& line) { lines.push_back(line); });

@@ -4,6 +4,7 @@
 #include "platform/runtime/temporary_folder.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,16 @@ public:
     explicit TestRuntime(runtime::Platform platform = runtime::Platform::Android,
                          const std::filesystem::path& application = {});
 };
+
+/// The first file below `folder` that `isIt` picks, or an empty path.
+std::filesystem::path findFile(const std::filesystem::path& folder,
+                               const std::function<bool(const std::filesystem::path&)>& isIt);
+
+/// Picks a picture of an atlas (a PNG with its XML beside it) whose path holds `part`.
+std::function<bool(const std::filesystem::path&)> atlasIn(std::string part);
+
+/// The start of a PNG file, and then nothing of a picture: what a download cut short might leave.
+constexpr std::string_view garbledPicture = "\x89PNG\r\n\x1a\n and then nothing of a picture";
 
 /// The bytes of a WAV file that holds one level (from -1 to 1) for so long.
 std::string wavBytes(double seconds, double level = 0.5);
