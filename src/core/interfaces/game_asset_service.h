@@ -12,10 +12,12 @@ public:
     /// 0 to 1 while the machine's download runs; otherwise 0.
     virtual double findDownloadedRatio(int gameId) const = 0;
     virtual int activeDownloads() const = 0;
+    /// The machine and its bonus game are on the device for the resolution class in use.
     virtual bool isGamePresentLocally(int gameId) const = 0;
     /// Queued, being transferred or being unpacked.
     virtual bool isGameDownloading(int gameId) const = 0;
     virtual bool isDiskSpaceAvailableForGame(int gameId) const = 0;
+    /// Removes the machine's files of every class.
     virtual void deleteGame(int gameId) = 0;
 };
 

@@ -44,12 +44,20 @@ std::vector<std::string> LobbyAssetsLocationConfigModel::lobbyAssets() const {
     return location_.fetchAllUrls(resolution());
 }
 
-const std::string& LobbyAssetsLocationConfigModel::getBaseDirForLobbyAssets() const {
-    return location_.fetchBaseDirLocation(resolution());
+std::string LobbyAssetsLocationConfigModel::getImageDirForLobbyAssets() const {
+    return location_.fetchImageUrl(resolution());
 }
 
 const std::string& GamesLocalURLConfigModel::getBaseDirUrlFor(int gameId) const {
     return forGame(locations_.games, gameId).fetchBaseDirLocation(resolution());
+}
+
+std::string GamesLocalURLConfigModel::getPartDirFor(int gameId, std::string_view part) const {
+    return getBaseDirUrlFor(gameId) + std::string(part) + '/';
+}
+
+std::string GamesLocalURLConfigModel::getImageDirFor(int gameId, std::string_view part) const {
+    return forGame(locations_.games, gameId).fetchImageUrl(resolution(), std::string(part) + '/');
 }
 
 std::vector<std::string> GamesLocalURLConfigModel::getCommonAssetsForMainGame() const {
@@ -68,8 +76,8 @@ std::vector<std::string> GamesLocalURLConfigModel::getBonusMainGameCommonAssets(
     return foldersIn(gameId, AssetsUrlConfigConstants::BONUS_MAIN_GAME_COMMON_ASSETS);
 }
 
-std::vector<std::string> GamesLocalURLConfigModel::foldersIn(int gameId, const std::string& subFolder) const {
-    return forGame(locations_.games, gameId).fetchAllUrls(resolution(), subFolder + '/');
+std::vector<std::string> GamesLocalURLConfigModel::foldersIn(int gameId, std::string_view subFolder) const {
+    return forGame(locations_.games, gameId).fetchAllUrls(resolution(), std::string(subFolder) + '/');
 }
 
 std::vector<std::string> GamesLocalURLConfigModel::ownAndSharedFolders(int gameId, const std::string& subFolder) const {

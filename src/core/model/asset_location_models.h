@@ -47,7 +47,8 @@ public:
 
     /// The image, sound and data folders.
     std::vector<std::string> lobbyAssets() const;
-    const std::string& getBaseDirForLobbyAssets() const;
+    /// What is there only when the lobby's assets of this class are.
+    std::string getImageDirForLobbyAssets() const;
 
 private:
     AssetsLocInfoVO location_;
@@ -65,6 +66,10 @@ public:
     void init(Locations locations) { locations_ = std::move(locations); }
 
     const std::string& getBaseDirUrlFor(int gameId) const;
+    /// A part of the machine's folder: its own assets (MAIN_GAME_ASSETS) or its bonus game's (BONUS_GAME_ASSETS).
+    std::string getPartDirFor(int gameId, std::string_view part) const;
+    /// The images of that part, which are there only when the part's assets of this class are.
+    std::string getImageDirFor(int gameId, std::string_view part) const;
     std::vector<std::string> getCommonAssetsForMainGame() const;
     /// The machine's own three folders, then the three that it shares with its bonus game.
     std::vector<std::string> getMainGameAssetsFor(int gameId) const;
@@ -73,7 +78,7 @@ public:
     std::vector<std::string> getBonusMainGameCommonAssets(int gameId) const;
 
 private:
-    std::vector<std::string> foldersIn(int gameId, const std::string& subFolder) const;
+    std::vector<std::string> foldersIn(int gameId, std::string_view subFolder) const;
     std::vector<std::string> ownAndSharedFolders(int gameId, const std::string& subFolder) const;
 
     Locations locations_;

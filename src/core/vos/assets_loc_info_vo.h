@@ -34,12 +34,18 @@ struct AssetsLocInfoVO {
         return forResolution(baseDir, resolutionIdentifier);
     }
 
+    /// The image folder, in the base folder or in the given sub-folder of it. The sounds and the data serve every
+    /// class, so this folder alone tells which class's assets lie there.
+    std::string fetchImageUrl(std::string_view resolutionIdentifier, std::string_view subFolder = {}) const {
+        return fetchBaseDirLocation(resolutionIdentifier) + std::string(subFolder) +
+               forResolution(imageResLocation, resolutionIdentifier);
+    }
+
     /// The image, sound and data folders, in the base folder or in the given sub-folder of it.
     std::vector<std::string> fetchAllUrls(std::string_view resolutionIdentifier,
                                           std::string_view subFolder = {}) const {
         const std::string base = fetchBaseDirLocation(resolutionIdentifier) + std::string(subFolder);
-        return {base + forResolution(imageResLocation, resolutionIdentifier), base + soundsLocation,
-                base + dataLocation};
+        return {fetchImageUrl(resolutionIdentifier, subFolder), base + soundsLocation, base + dataLocation};
     }
 };
 

@@ -68,8 +68,8 @@ std::vector<std::string> AssetsLocationConfigModel::preLoaderAssets() const {
     return preLoader_.fetchAllUrls(resolution());
 }
 
-const std::string& AssetsLocationConfigModel::getBaseDirForShellAssets() const {
-    return shell_.fetchBaseDirLocation(resolution());
+std::string AssetsLocationConfigModel::getImageDirForShellAssets() const {
+    return shell_.fetchImageUrl(resolution());
 }
 
 core::AssetsLocInfoVO AssetsUrlConfigParser::locationOf(std::string_view module) const {

@@ -17,7 +17,8 @@ public:
     /// The image, sound and data folders.
     std::vector<std::string> shellAssets() const;
     std::vector<std::string> preLoaderAssets() const;
-    const std::string& getBaseDirForShellAssets() const;
+    /// What is there only when the shell's assets of this class are.
+    std::string getImageDirForShellAssets() const;
 
 private:
     core::AssetsLocInfoVO shell_;

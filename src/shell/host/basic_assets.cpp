@@ -58,8 +58,9 @@ ApplicationAssetsService::ApplicationAssetsService(mvc::Injector& injector)
       files_(injector.create<core::FileSystemService>()) {}
 
 bool ApplicationAssetsService::areAppAssetsPresentLocally() const {
-    return files_->isFileExistsAt(shellLocations_.getBaseDirForShellAssets()) &&
-           files_->isFileExistsAt(lobbyLocations_.getBaseDirForLobbyAssets());
+    // The downloaded assets of every class share one folder: those of another class are fetched anew, and go.
+    return files_->isFileExistsAt(shellLocations_.getImageDirForShellAssets()) &&
+           files_->isFileExistsAt(lobbyLocations_.getImageDirForLobbyAssets());
 }
 
 bool ApplicationAssetsService::isDiskSpaceAvailableForAppAssets() const {

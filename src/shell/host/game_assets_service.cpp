@@ -29,7 +29,15 @@ double GameAssetsService::findDownloadedRatio(int gameId) const {
 }
 
 bool GameAssetsService::isGamePresentLocally(int gameId) const {
-    return files_->isFileExistsAt(folders_.getBaseDirUrlFor(gameId));
+    // The machine's folder holds the class that was downloaded last; another class's files are replaced by the next
+    // download. A machine without a bonus game has no folder for one.
+    using Parts = core::AssetsUrlConfigConstants;
+    const auto holdsThisClass = [this, gameId](std::string_view part) {
+        return files_->isFileExistsAt(folders_.getImageDirFor(gameId, part));
+    };
+    return holdsThisClass(Parts::MAIN_GAME_ASSETS) &&
+           (holdsThisClass(Parts::BONUS_GAME_ASSETS) ||
+            !files_->isFileExistsAt(folders_.getPartDirFor(gameId, Parts::BONUS_GAME_ASSETS)));
 }
 
 bool GameAssetsService::isGameDownloading(int gameId) const {

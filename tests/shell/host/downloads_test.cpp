@@ -1,6 +1,7 @@
 #include "core/events/data_events.h"
 #include "core/layout/screen_model.h"
 #include "core/view/kv_asset_manager.h"
+#include "platform/runtime/files.h"
 #include "shell/config/app_config.h"
 #include "shell/events/session_events.h"
 #include "shell/extensions/extensions_manager.h"
@@ -12,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 namespace korvana::shell {
 namespace {
 
@@ -21,12 +24,14 @@ using namespace testing;
 
 constexpr std::string_view configuration = R"({
   "basicAssets": {"local": {"baseDir": {"ipad": "app-storage:/assets/"}}, "remote": {"ipad": "/basic.zip"}, "size": {"ipad": 1}},
-  "shell": {"local": {"baseDir": {"ipad": "app-storage:/assets/shell/"}}},
-  "lobby": {"local": {"baseDir": {"ipad": "app-storage:/assets/lobby/"}}},
+  "shell": {"local": {"baseDir": {"ipad": "app-storage:/assets/shell/"}, "imgRes": {"ipad": "images/1024x768/"}}},
+  "lobby": {"local": {"baseDir": {"ipad": "app-storage:/assets/lobby/"}, "imgRes": {"ipad": "images/1024x768/"}}},
   "preloader": {"local": {"baseDir": {"ipad": "app:/"}, "imgRes": {"ipad": "images/"}}},
   "games": {
-    "0": {"local": {"baseDir": {"ipad": "app-storage:/games/a/"}}, "remote": {"ipad": "/a.zip"}, "size": {"ipad": 1}},
-    "1": {"local": {"baseDir": {"ipad": "app-storage:/games/b/"}}, "remote": {"ipad": "/b.zip"}, "size": {"ipad": 2}},
+    "0": {"local": {"baseDir": {"ipad": "app-storage:/games/a/"}, "imgRes": {"ipad": "images/1024x768/"}},
+          "remote": {"ipad": "/a.zip"}, "size": {"ipad": 1}},
+    "1": {"local": {"baseDir": {"ipad": "app-storage:/games/b/"}, "imgRes": {"ipad": "images/1024x768/"}},
+          "remote": {"ipad": "/b.zip"}, "size": {"ipad": 2}},
     "common": {"main-game": {"local": {}}, "bonus": {"local": {}}},
     "notes": "not a machine"
   }})";
@@ -80,7 +85,10 @@ struct Downloads : HostFixture {
         return names;
     }
 
-    const std::string archive = test::zipBytes({{"shell/s", "the shell"}, {"lobby/l", "the lobby"}});
+    /// Serves as the basic assets and as either machine.
+    const std::string archive = test::zipBytes({{"shell/images/1024x768/s", "the shell"},
+                                                {"lobby/images/1024x768/l", "the lobby"},
+                                                {"main-game/images/1024x768/m", "the machine"}});
     core::ScreenModel screen{{1024, 768}};
     core::KVAssetManager stores;
     core::ConfigVO config{{.contentUrl = host.address() + "/", .archiveAccessParameters = "Signature=SECRET"}};
@@ -118,7 +126,10 @@ const Fault faults[] = {
      }},
     {"ClimbsOut", true,
      [](Downloads& test, auto& path) {
-         test.host.serve(path, test::zipBytes({{"shell/s", "s"}, {"lobby/l", "l"}, {"../evil", "x"}}));
+         test.host.serve(path, test::zipBytes({{"shell/images/1024x768/s", "s"},
+                                               {"lobby/images/1024x768/l", "l"},
+                                               {"main-game/images/1024x768/m", "m"},
+                                               {"../evil", "x"}}));
      }},
 };
 
@@ -165,7 +176,7 @@ TEST_F(Downloads, TheBasicAssetsNeedRoomReportProgressAndComeOnce) {
     EXPECT_THAT(takeHeard(), ElementsAre("START", "PROGRESS 0.8", "PROGRESS 1"));
     runtime.advance(0.05);
     EXPECT_THAT(takeHeard(), Contains("FIRST_TIME_SETUP_DONE"));
-    EXPECT_THAT(filesOnDevice(), UnorderedElementsAre("s", "l"));
+    EXPECT_THAT(filesOnDevice(), UnorderedElementsAre("s", "l", "m"));
 
     requestSetup();
     EXPECT_THAT(takeHeard(), ElementsAre("FIRST_TIME_SETUP_DONE"));
@@ -224,11 +235,39 @@ TEST_F(Downloads, ADeletedMachineIsAbsentAtOnceAndCanComeAgain) {
     EXPECT_FALSE(games().isGamePresentLocally(0));
     games().loadGame(0);
     runtime.settle();
-    EXPECT_THAT(filesOnDevice(), UnorderedElementsAre("s", "l"));
+    EXPECT_THAT(filesOnDevice(), UnorderedElementsAre("s", "l", "m"));
 
     disk->space = 4 * megabyte;
     EXPECT_TRUE(games().isDiskSpaceAvailableForGame(0));
     EXPECT_FALSE(games().isDiskSpaceAvailableForGame(1));
+}
+
+/// Each resolution class has images of its own, and the sounds and the data serve every class.
+TEST_F(Downloads, FilesOfAnotherClassCountAsAbsentAndADownloadReplacesThem) {
+    const auto place = [](std::string_view address) {
+        const std::filesystem::path file = runtime::resolve(address);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << "of another class";
+    };
+    for (const char* file :
+         {"app-storage:/assets/shell/images/2048x1536/s", "app-storage:/assets/lobby/images/1024x768/l",
+          "app-storage:/games/a/main-game/images/2048x1536/m", "app-storage:/games/b/main-game/images/1024x768/m",
+          "app-storage:/games/b/bonus/images/2048x1536/b"})
+        place(file);
+    EXPECT_FALSE(games().isGamePresentLocally(0));
+    EXPECT_FALSE(games().isGamePresentLocally(1)) << "its bonus game is of another class";
+    place("app-storage:/games/b/bonus/images/1024x768/b");
+    EXPECT_TRUE(games().isGamePresentLocally(1));
+
+    requestSetup();
+    runtime.advance(1);
+    games().loadGame(0);
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("START", "FIRST_TIME_SETUP_DONE", "COMPLETED", "DOWNLOAD_COMPLETED 0"));
+    EXPECT_TRUE(games().isGamePresentLocally(0));
+    for (const char* gone :
+         {"app-storage:/assets/shell/images/2048x1536/", "app-storage:/games/a/main-game/images/2048x1536/"})
+        EXPECT_FALSE(runtime::exists(gone)) << gone;
 }
 
 TEST_F(Downloads, AConfigurationThatDoesNotParseStopsTheStart) {
