@@ -57,6 +57,7 @@ TEST(GameData, CheckNamesTheKeyAndTheReason) {
         {"/spinConfig/spinSpeed", 81, "moves reel 4 by 211 symbols"},
         {"/spinConfig/reelsStartTimeDelay", -0.1, "must not be negative"},
         {"/payTable/10/payout/3", -5, "pays -5 for 3 of symbol 1"},
+        {"/payTable/11/payout/0", 1, "pays for 0 of symbol 2, and a count is at least 1"},
         {"/payTable/12", {{"id", 3}}, "symbol 3, for which the machine has no picture"},
         {rule + "0/hitCond", "Normal", R"("Normal", which is no condition)"},
         {rule + "0/hitAction", "HitActionEventType.FiveOfAKind", "which is no action"},

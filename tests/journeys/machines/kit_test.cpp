@@ -1,4 +1,5 @@
 #include "core/events/module_events.h"
+#include "games/common/rules/pay_table.h"
 #include "games/common/view/balance_pop_ups.h"
 #include "games/common/view/win_pop_ups.h"
 #include "games/kit/machine_view.h"
@@ -10,6 +11,7 @@
 #include "tests/support/machine/machine_journey.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -213,16 +215,45 @@ TEST_F(Kit, ANetworkErrorDuringTheLoadLeavesTheStoreEmpty) {
     EXPECT_FALSE(kit::assets().hasTexture("bkg-board"));
 }
 
-TEST_F(Kit, DamagedGameDataLeadsBackToTheLobby) {
-    game.openLobby();
-    for (const auto& file : std::filesystem::recursive_directory_iterator(game.options().data))
-        if (file.path().filename() == "gamedata.json")
-            std::ofstream(file.path()) << R"({"reelsCount": 5})";
+TEST_F(Kit, GameDataThatCannotBePlayedIsLoggedAndTheMachineOfferedAgain) {
+    const auto paysForNoSymbol = [](nlohmann::json data) {
+        for (nlohmann::json& entry : data["payTable"])
+            if (entry["id"] == DataConstants::BONUS_ID)
+                entry["payout"]["0"] = 1;
+        return data.dump();
+    };
+    const struct {
+        std::function<std::string(nlohmann::json)> spoil;
+        const char* reason;
+    } cases[] = {{[](const nlohmann::json&) { return R"({"reelsCount": 5})"; }, R"("rowsCount" is missing)"},
+                 {paysForNoSymbol, R"("payTable" pays for 0 of symbol 2, and a count is at least 1)"}};
 
-    game.tap(game.reachTile(game.machine.gameId));
-    game.until(GameEventType::DATA_REJECTED);
-    game.until(ModuleEventType::LOBBY_LOADED);
-    EXPECT_TRUE(game.isShown(ShellAssets::SETTINGS_BTN_UP));
+    game.openLobby();
+    const std::string logFile = "app-storage:/KORVANA_ZIRUZ_LOG";
+    for (const auto& [spoil, reason] : cases) {
+        const std::filesystem::path file = findFile(runtime::resolve("app-storage:/games/"), [](const auto& path) {
+            return path.filename() == "gamedata.json";
+        });
+        ASSERT_FALSE(file.empty());
+        const std::string spoilt = spoil(nlohmann::json::parse(std::ifstream(file)));
+        std::ofstream(file) << spoilt;
+
+        game.trace().clear();
+        game.tap(game.reachTile(game.machine.gameId));
+        game.until(GameEventType::DATA_REJECTED);
+        game.until(ModuleEventType::LOBBY_LOADED);
+        EXPECT_THAT(runtime::readFile(logFile), testing::HasSubstr(reason));
+        EXPECT_EQ(spins(), 0U);
+        EXPECT_TRUE(game.isShown(ShellAssets::SETTINGS_BTN_UP));
+
+        game.tap(game.reachTile(game.machine.gameId));
+        ASSERT_TRUE(game.isShown("btn-download")) << reason;
+        game.tap("btn-download");
+        game.until(ModuleEventType::GAME_ASSETS_DOWNLOAD_COMPLETED);
+    }
+    game.open(game.machine.gameId);
+    game.run("play 1");
+    EXPECT_EQ(spins(), 1U);
 }
 
 TEST_F(Kit, AMachineWithADamagedPictureIsForgottenAndCanBeDownloadedAgain) {

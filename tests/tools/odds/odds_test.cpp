@@ -50,6 +50,12 @@ TEST(Odds, RefuseWhatCannotBeWorkedOut) {
     EXPECT_THAT([&] { loadMachine(folder.write("cut.json", "{\"a\":")); }, failsWith("is no JSON"));
 
     json data = readContent("games/bubble/gamedata.json");
+    json paysForNone = data;
+    for (json& entry : paysForNone["payTable"])
+        if (entry["id"] == DataConstants::BONUS_ID)
+            entry["payout"]["0"] = 1;
+    EXPECT_THAT([&] { draft(paysForNone); }, failsWith("pays for 0 of symbol 2"));
+
     folder.write("gameplay.json", "{}");
     EXPECT_THAT([&] { loadMachine(folder.write("gamedata.json", data.dump())); },
                 failsWith(R"(gameplay.json: "winnings" is missing)"));

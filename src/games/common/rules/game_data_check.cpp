@@ -68,8 +68,11 @@ void checkPayTable(const GameData& data, const GameDataBounds& bounds) {
         require(!bounds.knowsSymbol || bounds.knowsSymbol(id), "payTable",
                 "holds symbol {}, for which the machine has no picture", id);
         const SymbolVO& symbol = *data.payTable.getSymbolFor(id);
-        for (const auto& [count, pay] : symbol.pays())
+        for (const auto& [count, pay] : symbol.pays()) {
+            // A count of none would be met by every line or grid, without one symbol on it.
+            require(count >= 1, "payTable", "pays for {} of symbol {}, and a count is at least 1", count, id);
             require(pay >= 0, "payTable", "pays {} for {} of symbol {}", pay, count, id);
+        }
         require(symbol.getPropertyFor(DataConstants::XWILD_MULT_FACTOR) >= 0, "payTable",
                 "gives symbol {} a negative factor", id);
     }
