@@ -3,6 +3,7 @@
 #include "bg/common/events.h"
 #include "bg/common/main_view.h"
 #include "bg/common/view/audio_player.h"
+#include "bg/common/view/board_views.h"
 
 namespace korvana::bg {
 
@@ -18,6 +19,8 @@ struct MiniGameDescriptor {
     std::string_view endButtonSound;
     /// The score screen's "winText" is a format for the total, instead of being replaced by it.
     bool winTextIsFormat = false;
+    /// Where a pick on its board of a budget of picks is heard.
+    PickSound pickSound = PickSound::BeforeRules;
 
     Event<double> winningsUpdated = DataEventType::WINNINGS_UPDATED;
     Event<> collectRequest = GameEventType::COLLECT_BONUS_REQUEST;

@@ -61,6 +61,7 @@ void mapPlay(mvc::ViewContext& context) {
 const MiniGameDescriptor descriptor{
     .gameId = "bg-1",
     .preloaderTexture = "bkg-pld-monster-squad",
+    .pickSound = PickSound::AfterRules,
     .mapPlay = mapPlay,
     .screens = {show<MasterView>(GameEventType::INTRO_PAGE_DONE), show<ScoreView>(GameEventType::GAME_OVER)},
     .audio = {music(GameEventType::MASTER_VIEW_INITIALIZED, "music-screen-bar")},

@@ -156,6 +156,7 @@ const MiniGameDescriptor descriptor{
     .startButtonSound = "btn-start",
     .endButtonSound = "sfx-btn-back",
     .winTextIsFormat = true,
+    .pickSound = PickSound::BeforeRules,
     .mapPlay = mapPlay,
     .screens =
         {

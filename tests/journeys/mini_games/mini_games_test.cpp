@@ -112,6 +112,36 @@ TEST(MonsterSquadMiniGame, AnExtraPickLengthensThePlayAndNoTapCountsDuringARevea
     bar.collect(winnings);
 }
 
+TEST(MiniGames, APickOnABudgetOfPicksIsHeardWhereItsGameHasIt) {
+    const std::string heard = "RuntimeEventType.SOUND_STARTED";
+    const struct {
+        const char* machine;
+        std::optional<std::string> land;
+        std::vector<std::string> order;
+    } games[] = {
+        {"pirates",
+         "landSelector0",
+         {heard, "LandEventType.OBJECT_PICKED", "DataEventType.PICKS_UPDATED", "DataEventType.BALANCE_UPDATED"}},
+        {"monster_squad",
+         std::nullopt,
+         {"GameEventType.OBJECT_SELECTED", "DataEventType.PICKS_UPDATED", "DataEventType.BALANCE_UPDATED", heard}}};
+    for (const auto& [machine, land, order] : games) {
+        BonusVisit visit(machine);
+        visit.startMiniGame();
+        if (land)
+            visit.tap(*land);
+        ASSERT_GT(numberIn(visit.textOf("currentPicksValue")), 1) << machine << ": the pick is not the last";
+
+        visit.trace().clear();
+        visit.pick(isAmount);
+        std::vector<std::string> told;
+        for (const drive::TracedEvent& event : visit.trace().events())
+            if (event.type != heard || event.payload.starts_with("sfx-"))
+                told.push_back(event.type);
+        EXPECT_EQ(told, order) << machine;
+    }
+}
+
 TEST(NorseMiniGame, EndsAfterTheLastWorldOrOnAGameOver) {
     const struct {
         std::string section;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bg/common/view/board_views.h"
+#include "bg/common/descriptor.h"
 #include "platform/mvc/injector.h"
 #include "platform/mvc/view/mediator.h"
 
@@ -48,6 +48,7 @@ public:
         : BoardMediator(boardEvents), noMorePicks_(noMorePicks), completed_(completed) {}
 
     void onRegister() override {
+        view().pickSound = injector().get<const MiniGameDescriptor>().pickSound;
         callView(DataEventType::PICKS_UPDATED, &PickBudgetView::updatePicksCount);
         listen(noMorePicks_, [this] {
             view().disableFurtherSelection();

@@ -48,8 +48,11 @@ void PickBudgetView::updatePicksCount(int picks) {
 
 void PickBudgetView::onPick(int index) {
     updateWinLabelStyling(index);
-    playEffect(soundFor(index));
+    if (pickSound == PickSound::BeforeRules)
+        playEffect(soundFor(index));
     events().dispatch(pickEvent, index);
+    if (pickSound == PickSound::AfterRules)
+        playEffect(soundFor(index));
     revealPicked(index, [this, index] {
         if (shownEvent_)
             events().dispatch(*shownEvent_, index);

@@ -27,6 +27,9 @@ private:
     double revealedBrightness_;
 };
 
+/// Whether a pick on a board of a budget of picks is heard before it is told, or once the rules have answered it.
+enum class PickSound { BeforeRules, AfterRules };
+
 /// The board of a budget of picks: each pick is told at its tap, and the tiles that are left are shown at the end.
 class PickBudgetView : public BoardView {
 public:
@@ -40,6 +43,7 @@ public:
 
     const Event<int> pickEvent;
     const Event<> completedEvent;
+    PickSound pickSound = PickSound::BeforeRules;
 
     void initializeData(const BoardVO& board) override;
     void updateWinnings(double winnings) override;
