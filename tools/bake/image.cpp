@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <cairo.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -13,7 +14,6 @@ namespace {
 
 // Deflating harder saves a tenth of the bytes and takes four times as long.
 constexpr int pngEffort = 3;
-constexpr int jpegQuality = 93;
 
 unsigned char* rowOf(const Image& image, int y) {
     return const_cast<unsigned char*>(&image.at(0, y).red);
@@ -36,6 +36,22 @@ Box visibleBox(const Image& image) {
     left = std::max(left - 1, 0);
     top = std::max(top - 1, 0);
     return {left, top, std::min(right + 2, image.width) - left, std::min(bottom + 2, image.height) - top};
+}
+
+Image imageOf(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    Image image(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    for (Pixel& pixel : image.pixels) {
+        const std::uint32_t argb = *source++, alpha = argb >> 24;
+        const auto straight = [&](int shift) {
+            const std::uint32_t value = argb >> shift & 0xff;
+            return std::uint8_t(alpha == 255 ? value : std::min(255u, (value * 255 + alpha / 2) / alpha));
+        };
+        if (alpha != 0)
+            pixel = {straight(16), straight(8), straight(0), std::uint8_t(alpha)};
+    }
+    return image;
 }
 
 Image decodePng(const std::string& bytes) {
@@ -69,7 +85,7 @@ std::string encodePng(const Image& image) {
     return bytes;
 }
 
-std::string encodeJpeg(const Image& image) {
+std::string encodeJpeg(const Image& image, int quality) {
     jpeg_error_mgr errors{};
     jpeg_compress_struct jpeg{};
     jpeg.err = jpeg_std_error(&errors);
@@ -82,7 +98,7 @@ std::string encodeJpeg(const Image& image) {
     jpeg.input_components = 4;
     jpeg.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, jpegQuality, TRUE);
+    jpeg_set_quality(&jpeg, quality, TRUE);
     // Colour at full resolution keeps outlined lettering clean.
     jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&jpeg, TRUE);

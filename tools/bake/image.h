@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct _cairo_surface;
+
 namespace korvana::bake {
 
 struct Pixel {
@@ -31,8 +33,11 @@ struct Image {
 /// trimmed image fades out under filtering just as the whole one does. Empty when nothing shows.
 Box visibleBox(const Image& image);
 
+/// The pixels of a cairo image surface.
+Image imageOf(_cairo_surface* surface);
 Image decodePng(const std::string& bytes);
 std::string encodePng(const Image& image);
-std::string encodeJpeg(const Image& image);
+/// At a quality from 1 to 100.
+std::string encodeJpeg(const Image& image, int quality = 93);
 
 } // namespace korvana::bake

@@ -72,22 +72,6 @@ double magnification(const pugi::xml_node& element) {
     return result;
 }
 
-Image imageOf(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    Image image(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
-    const auto* source = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    for (Pixel& pixel : image.pixels) {
-        const std::uint32_t argb = *source++, alpha = argb >> 24;
-        const auto straight = [&](int shift) {
-            const std::uint32_t value = argb >> shift & 0xff;
-            return std::uint8_t(alpha == 255 ? value : std::min(255u, (value * 255 + alpha / 2) / alpha));
-        };
-        if (alpha != 0)
-            pixel = {straight(16), straight(8), straight(0), std::uint8_t(alpha)};
-    }
-    return image;
-}
-
 /// Renders plain SVG, which may refer to images in `folder`.
 Image rasterise(const std::string& svg, int width, int height, const Path& folder) {
     const std::unique_ptr<GInputStream, Freed<g_object_unref>> stream(
