@@ -1,7 +1,8 @@
 #pragma once
 
-#include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korvana::backend {
 
@@ -17,13 +18,16 @@ public:
     /// Never log it.
     const std::string& value() const { return secret_; }
 
-    bool proves(const std::string& key) const { return keys_.contains(key); }
-    /// Throws, and changes nothing, when the file cannot be written.
+    bool proves(const std::string& key) const;
+    /// Of the records that it proves, the one that was proved last: the player whom the device played last as its own.
+    std::optional<std::string> provedLast() const;
+    /// A record that is proved again becomes the last. Throws, and changes nothing, when the file cannot be written.
     void setProves(const std::string& key, bool proves);
 
 private:
     std::string secret_;
-    std::set<std::string> keys_;
+    /// In the order in which they were last proved.
+    std::vector<std::string> keys_;
 };
 
 } // namespace korvana::backend

@@ -1,6 +1,24 @@
 #include "platform/mvc/command.h"
 
 namespace korvana::mvc {
+namespace {
+
+/// For the game's thread only, as all commands are.
+int running = 0;
+
+} // namespace
+
+Command::Running::Running() {
+    ++running;
+}
+
+Command::Running::~Running() {
+    --running;
+}
+
+bool Command::Running::isOutermost() const {
+    return running == 1;
+}
 
 void Command::release() {
     held_ = false;

@@ -2,6 +2,8 @@
 
 #include "platform/mvc/injector.h"
 
+#include <exception>
+
 namespace korvana::mvc {
 
 class CommandMap;
@@ -17,8 +19,36 @@ protected:
     void hold() { held_ = true; }
     void release();
 
+    /// Runs what follows an answer, in a later turn, under the rule that `execute` runs under: an error that escapes
+    /// it, from this command or from any that its events set off, goes to the `fail` of the outermost command that is
+    /// running.
+    template <class Part>
+    void resume(Part&& part) {
+        const Running running;
+        try {
+            part();
+        } catch (...) {
+            if (!running.isOutermost())
+                throw;
+            fail(std::current_exception());
+        }
+    }
+
+    /// Hears an error that escaped this command, or a command that it set off, while no command further out was
+    /// running. The events that led there have gone no further. Without an override, the error ends the turn.
+    virtual void fail(std::exception_ptr error) { std::rethrow_exception(error); }
+
 private:
     friend class CommandMap;
+
+    /// Counts the commands whose work is on the call stack.
+    struct Running {
+        Running();
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+        bool isOutermost() const;
+    };
 
     EventType event_{""};
     CommandMap* map_ = nullptr;
@@ -42,10 +72,12 @@ public:
         injector_.events().listen(event, *this, [this, event, args...](const Payload& payload) {
             const std::shared_ptr<C> command = injector_.instantiate<C>(args...);
             begin(command, event);
-            if constexpr (requires { command->execute(payload); })
-                command->execute(payload);
-            else
-                command->execute();
+            command->resume([&] {
+                if constexpr (requires { command->execute(payload); })
+                    command->execute(payload);
+                else
+                    command->execute();
+            });
             finish(*command);
         });
     }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -67,6 +68,7 @@ void markExcluded(const fs::path& path) {
 void replaceContent(Storage& storage, const fs::path& path, std::string_view bytes, Flush flush, Backup backup) {
     const Scratch scratch{storage.scratchPath()};
     File file(scratch.path, "wb");
+    storage.checkRoom(scratch.path, bytes.size());
     fs::permissions(scratch.path, fs::perms::owner_read | fs::perms::owner_write);
     file.write(bytes, flush);
     if (backup == Backup::Excluded)
@@ -173,6 +175,11 @@ fs::path Storage::resolveWritable(std::string_view address) const {
     return path;
 }
 
+void Storage::checkRoom(const fs::path& path, std::size_t bytes) const {
+    if (full && bytes > 0)
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), path.string());
+}
+
 fs::path Storage::scratchPath() {
     const std::lock_guard lock(mutex_);
     return documents_ / ".scratch" / (std::to_string(getpid()) + "-" + std::to_string(++scratchCount_));
@@ -212,7 +219,15 @@ bool exists(std::string_view address) {
     }
 }
 
+bool isForWantOfRoom(const std::exception& error) {
+    const auto* const failure = dynamic_cast<const std::system_error*>(&error);
+    return failure && (failure->code() == std::errc::no_space_on_device ||
+                       failure->code() == std::error_code(EDQUOT, std::generic_category()));
+}
+
 double spaceAvailable() {
+    if (state().storage.full)
+        return 0;
     std::error_code error;
     const fs::space_info space = fs::space(resolve("app-storage:/"), error);
     return error ? 0 : static_cast<double>(space.available);
@@ -235,7 +250,9 @@ void writeFile(std::string_view address, std::string_view bytes, Flush flush) {
 void appendToFile(std::string_view address, std::string_view bytes) {
     const fs::path path = inTurn(address);
     fs::create_directories(path.parent_path());
-    File(path, "ab").write(bytes, Flush::No);
+    File file(path, "ab");
+    state().storage.checkRoom(path, bytes.size());
+    file.write(bytes, Flush::No);
 }
 
 void excludeFromBackup(std::string_view address) {

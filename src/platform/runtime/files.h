@@ -2,6 +2,7 @@
 
 #include "platform/runtime/work.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ bool exists(std::string_view address);
 
 /// The free bytes on the storage's volume.
 double spaceAvailable();
+
+/// Whether a file operation failed because the volume had no room left for it.
+bool isForWantOfRoom(const std::exception& error);
 
 /// Reads a whole file, on any thread. Throws std::runtime_error.
 std::string readPath(const std::filesystem::path& path);

@@ -8,6 +8,7 @@
 #include <sys/utsname.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace korvana::runtime {
 namespace {
@@ -112,6 +113,12 @@ void Runtime::setWaitsForWork(bool waits) {
 void Runtime::setAnswerDelays(double networkSeconds, double deviceSeconds) {
     for (const Lane lane : {Lane::Compute, Lane::Files, Lane::Network})
         state_->workers.setDelay(lane, lane == Lane::Network ? networkSeconds : deviceSeconds);
+}
+
+void Runtime::setStorageFull(bool full) {
+    if (!state_->options.virtualClock)
+        throw std::logic_error("Only a runtime on the virtual clock can be made to lack room");
+    state_->storage.full = full;
 }
 
 void Runtime::setActive(bool active) {

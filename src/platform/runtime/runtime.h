@@ -71,6 +71,10 @@ public:
     /// Virtual clock: work that is asked for from now on is not answered before so many seconds have passed.
     void setAnswerDelays(double networkSeconds, double deviceSeconds);
 
+    /// Virtual clock: from now on the storage's volume has no room left, or has room again. Writes of bytes fail as on
+    /// a full disk, and `spaceAvailable()` gives 0.
+    void setStorageFull(bool full);
+
     /// Sends the application to the background or brings it back, as minimising the window does.
     void setActive(bool active);
 

@@ -98,5 +98,45 @@ TEST_F(ContextTest, AHeldCommandIsAnsweredOnceAndNotAfterItsContextEnded) {
     EXPECT_EQ(counter().value, 100);
 }
 
+constexpr Event<> FIRST{"Test.FIRST"};
+constexpr Event<> SECOND{"Test.SECOND"};
+
+/// Sends SECOND, now and again when answered, and then counts: the counting shows how far a chain went.
+struct ChainCommand : Command {
+    void execute() {
+        hold();
+        injector().get<Counter>().answer = guard([this] { resume([this] { go(); }); });
+        go();
+    }
+    void go() {
+        dispatch(SECOND);
+        injector().get<Counter>().value += 1;
+    }
+    void fail(std::exception_ptr error) override {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& thrown) {
+            failures.push_back(thrown.what());
+        }
+    }
+    inline static std::vector<std::string> failures;
+};
+
+struct ThrowCommand : Command {
+    void execute() { throw std::runtime_error("no room"); }
+};
+
+TEST_F(ContextTest, AnErrorInAChainOfCommandsStopsItAndGoesToTheOutermostCommand) {
+    shell.commands().map<ChainCommand>(FIRST);
+    shell.commands().map<ThrowCommand>(SECOND);
+    shell.events().dispatch(FIRST);
+    Turn::run(counter().answer);
+    EXPECT_EQ(ChainCommand::failures, (std::vector<std::string>{"no room", "no room"}));
+    EXPECT_EQ(counter().value, 0);
+
+    // A command that does not say otherwise lets the error end the turn.
+    EXPECT_THROW(shell.events().dispatch(SECOND), std::runtime_error);
+}
+
 } // namespace
 } // namespace korvana::mvc

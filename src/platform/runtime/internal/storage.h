@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -20,6 +21,11 @@ public:
 
     /// An unused path on the storage's volume. What a crash leaves there is cleared at the next start.
     std::filesystem::path scratchPath();
+
+    /// Throws as a full volume does, when it is taken for one, and there are bytes to write to `path`.
+    void checkRoom(const std::filesystem::path& path, std::size_t bytes) const;
+    /// Safe from any thread.
+    std::atomic<bool> full = false;
 
     void claim(const std::filesystem::path& path);
     void release(const std::filesystem::path& path);
