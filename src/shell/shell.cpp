@@ -59,6 +59,17 @@ void Shell::addInitialSetupView() {
         initialSetupView_ = preloaderContainer_.add<InitialSetupView>();
 }
 
+void Shell::removeInitialSetupView() {
+    remove(initialSetupView_);
+}
+
+void Shell::showStartUpFailure(bool noRoom) {
+    clearComponentsFromScreen();
+    removePlayerLoginScreen();
+    addInitialSetupView();
+    noRoom ? initialSetupView_->showDiskSpaceNotAvailableError() : initialSetupView_->showStartUpError();
+}
+
 void Shell::addPreloader() {
     if (waitingWheel_)
         return;
@@ -178,11 +189,6 @@ void Shell::showRatePrompt() {
 
 void Shell::onActivateInvokeRatePrompt() {
     ExtensionsManager::ratePrompt()->applicationLaunched();
-}
-
-void Shell::remove(const View& view) {
-    if (view)
-        view->dispose();
 }
 
 void Shell::hidePopUp(const View& view) {

@@ -8,6 +8,7 @@ namespace korvana::shell {
 
 class BusyWheel;
 class HeaderView;
+class InitialSetupView;
 class MainContext;
 
 /// What the application gives its shell, which knows no module by name.
@@ -30,7 +31,9 @@ public:
     display::Container* screen() const { return screen_.get(); }
 
     void addInitialSetupView();
-    void removeInitialSetupView() { remove(initialSetupView_); }
+    void removeInitialSetupView();
+    /// Clears the screen down to the first-start view, which says what went wrong and offers to try again.
+    void showStartUpFailure(bool noRoom);
     void addPreloader();
     void createShell();
     void showPlayerLoginScreen();
@@ -72,7 +75,11 @@ private:
     void removeScreen();
     void setHeaderMode();
     void onActivateInvokeRatePrompt();
-    static void remove(const View& view);
+    template <class T>
+    static void remove(const Weak<T>& view) {
+        if (view)
+            view->dispose();
+    }
     static void hidePopUp(const View& view);
 
     ShellSetup setup_;
@@ -87,7 +94,7 @@ private:
     Weak<Container> screen_;
     bool screenIsLobby_ = false;
 
-    View initialSetupView_;
+    Weak<InitialSetupView> initialSetupView_;
     View playerLoginScreen_;
     View settingsView_;
     View iapView_;

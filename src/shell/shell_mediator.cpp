@@ -63,6 +63,8 @@ void ShellMediator::followStartUp() {
         dispatch(AssetsEventType::LOAD_REQ);
     });
     on(AssetsEventType::LOAD_COMPLETED, &Shell::createShell);
+    listen(ApplicationEventType::START_UP_FAILED,
+           [this](const StartUpFailure& failure) { view().showStartUpFailure(failure.noRoom); });
 }
 
 void ShellMediator::followScreens() {

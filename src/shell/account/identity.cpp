@@ -4,6 +4,8 @@
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/secure_random.h"
 #include "shell/account/social_profile.h"
+#include "shell/events/session_events.h"
+#include "shell/host/start_up.h"
 
 #include <random>
 
@@ -36,27 +38,45 @@ bool LoginInfoService::isDevicePlayerIdExists() const {
     return files_->isFileExistsWith(ConfigVO::LOGIN_INFO_FILE);
 }
 
-std::optional<std::string> LoginInfoService::fetchSavedPlayerId() const {
+std::optional<std::string> LoginInfoService::readFile() const {
     if (!isDevicePlayerIdExists())
         return std::nullopt;
     try {
-        parser_->initialize(files_->loadWritableFile(ConfigVO::LOGIN_INFO_FILE));
+        return files_->loadWritableFile(ConfigVO::LOGIN_INFO_FILE);
     } catch (const std::exception& error) {
         console(std::string("[Korvana Rovuv] The login file cannot be read: ") + error.what());
         return std::nullopt;
     }
+}
+
+std::optional<std::string> LoginInfoService::idIn(const std::optional<std::string>& content) const {
+    if (!content)
+        return std::nullopt;
+    parser_->initialize(*content);
     const std::string id = parser_->playerId();
-    if (PlayerId::isWellFormed(id))
-        return id;
-    // Gone from now on, so that it is reported once.
-    files_->deleteAsync(std::string("app-storage:/") + ConfigVO::LOGIN_INFO_FILE);
-    console("[Korvana Rovuv] The login file holds no player id, and has been removed");
-    return std::nullopt;
+    return PlayerId::isWellFormed(id) ? std::optional(id) : std::nullopt;
+}
+
+std::optional<std::string> LoginInfoService::fetchSavedPlayerId() const {
+    return idIn(readFile());
 }
 
 std::optional<std::string> LoginInfoService::fetchDevicePlayerId() const {
-    const auto id = fetchSavedPlayerId();
-    return id && secret_.proves(*id) ? id : std::nullopt;
+    const auto content = readFile();
+    if (const auto id = idIn(content))
+        return secret_.proves(*id) ? id : std::nullopt;
+    // The device's proof outlasts the file, and the service still holds that player's record.
+    if (const auto proved = secret_.provedLast()) {
+        savePlayerId(*proved);
+        console("[Korvana Rovuv] The login file named nobody, and names the device's player again");
+        return proved;
+    }
+    if (content) {
+        // Gone from now on, so that it is reported once.
+        files_->deleteAsync(std::string("app-storage:/") + ConfigVO::LOGIN_INFO_FILE);
+        console("[Korvana Rovuv] The login file holds no player id, and has been removed");
+    }
+    return std::nullopt;
 }
 
 void LoginInfoService::savePlayerId(const std::string& playerId) const {
@@ -70,8 +90,8 @@ backend::LookUpConnection BackendAccess::lookUp() const {
 void BackendAccess::create(const Owner& owner, const std::string& playerId, bool social, const nlohmann::json& record,
                            backend::Done done, backend::Failed failed) const {
     const auto created = [=, this](const nlohmann::json&) {
-        if (const auto error = noteProof(playerId, !social))
-            failed(*error);
+        if (const auto failure = noteProof(playerId, !social))
+            stop(*failure, failed);
         else
             done();
     };
@@ -82,10 +102,13 @@ void BackendAccess::connect(const Owner& owner, const std::string& playerId, Con
                             backend::Failed failed) const {
     const bool devicesOwn = injector().create<LoginInfoService>()->fetchSavedPlayerId() == playerId;
     const auto connected = [=, this, kept = connection(playerId, devicesOwn, !devicesOwn)] {
-        if (const auto error = devicesOwn ? noteProof(playerId, true) : std::nullopt)
-            failed(*error);
-        else
-            done(kept);
+        if (devicesOwn) {
+            const bool held = injector().get<backend::DeviceSecret>().proves(playerId);
+            // A proof that was held already has only failed to move to the end, which is no reason to stop.
+            if (const auto failure = noteProof(playerId, true); failure && !held)
+                return stop(*failure, failed);
+        }
+        done(kept);
     };
     const auto refused = [=, this](const backend::Error& error) {
         // Otherwise every reconnect would offer the same proof in vain.
@@ -113,13 +136,20 @@ backend::PlayerConnection BackendAccess::connection(const std::string& playerId,
              .socialToken = withSignIn ? injector().get<FbConnectService>().accessToken() : ""}};
 }
 
-std::optional<backend::Error> BackendAccess::noteProof(const std::string& playerId, bool holds) const {
+std::optional<StartUpFailure> BackendAccess::noteProof(const std::string& playerId, bool holds) const {
     try {
         injector().get<backend::DeviceSecret>().setProves(playerId, holds);
         return std::nullopt;
     } catch (const std::exception& error) {
-        return backend::Error{error.what()};
+        return startUpFailureOf(error);
     }
+}
+
+void BackendAccess::stop(const StartUpFailure& failure, const backend::Failed& failed) const {
+    console("[Korvana Rovuv] The device cannot keep its proof: " + failure.reason);
+    // This is no network error: the session that waited is given up first, so that the service only goes on.
+    dispatch(ApplicationEventType::START_UP_FAILED, failure);
+    failed({failure.reason});
 }
 
 } // namespace korvana::shell

@@ -5,6 +5,7 @@
 #include "platform/backend/connections.h"
 #include "platform/backend/device_secret.h"
 #include "platform/mvc/injector.h"
+#include "shell/events/session_events.h"
 
 #include <optional>
 #include <string>
@@ -42,11 +43,18 @@ public:
     bool isDevicePlayerIdExists() const;
     /// The id that the file names, if it is a well-formed one.
     std::optional<std::string> fetchSavedPlayerId() const;
-    /// The same, but only when the device also holds a proof for it: the id that can be played as a guest.
+    /// The same, but only when the device also holds a proof for it: the id that can be played as a guest. When the
+    /// file names nobody (it is missing, empty, garbled or unreadable), the player whom the device proves is written to
+    /// it again; only a device that proves nobody has no id. Throws when the file cannot be written.
     std::optional<std::string> fetchDevicePlayerId() const;
+    /// Throws when the file cannot be written.
     void savePlayerId(const std::string& playerId) const;
 
 private:
+    /// What the file holds, when it can be read.
+    std::optional<std::string> readFile() const;
+    std::optional<std::string> idIn(const std::optional<std::string>& content) const;
+
     std::shared_ptr<core::FileSystemService> files_;
     std::shared_ptr<core::ILoginInfoParser> parser_;
     const backend::DeviceSecret& secret_;
@@ -85,7 +93,9 @@ private:
     backend::Endpoint endpoint() const;
     backend::PlayerConnection connection(const std::string& playerId, bool withSecret, bool withSignIn) const;
     /// Gives the failure when the device cannot write it down.
-    std::optional<backend::Error> noteProof(const std::string& playerId, bool holds) const;
+    std::optional<StartUpFailure> noteProof(const std::string& playerId, bool holds) const;
+    /// Ends the session on a proof that the device could not keep.
+    void stop(const StartUpFailure& failure, const backend::Failed& failed) const;
 };
 
 } // namespace korvana::shell

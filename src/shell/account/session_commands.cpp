@@ -26,6 +26,7 @@ void SessionStep::holdForThisSession() {
     for (const auto& end : {NetworkEventType::ERROR, ApplicationEventType::INITIALIZE_REQ,
                             SessionEventType::SESSION_INIT_REQ, SessionEventType::SESSION_INITIALIZED})
         listen(end, [this] { release(); });
+    listen(ApplicationEventType::START_UP_FAILED, [this] { release(); });
 }
 
 void SessionStep::play(const std::string& playerId) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/mvc/command.h"
+#include "shell/host/start_up.h"
 
 #include <optional>
 #include <string>
@@ -16,19 +16,20 @@ class LoginInfoService;
 struct MergeAccountsModel;
 
 /// What the steps of the chain share.
-class SessionStep : public mvc::Command {
+class SessionStep : public StartUpStep {
 public:
     explicit SessionStep(mvc::Injector& injector);
 
 protected:
-    /// Wraps what is to follow a service's answer, and holds the step until then. A network error, a new session
-    /// or the choice of a player ends the wait, so that an answer that comes late cannot carry on a second chain.
+    /// Wraps what is to follow a service's answer, and holds the step until then. A network error, a failed step, a
+    /// new session or the choice of a player ends the wait, so that an answer that comes late cannot carry on a second
+    /// chain.
     template <class Then>
     auto await(Then then) {
         holdForThisSession();
         return [this, then](const auto&... answer) {
             --awaited_;
-            then(answer...);
+            resume([&] { then(answer...); });
             if (awaited_ == 0)
                 release();
         };

@@ -6,6 +6,13 @@
 
 namespace korvana::shell {
 
+/// Why a step of the start could not be taken.
+struct StartUpFailure {
+    std::string reason;
+    /// The device has no room left for its files.
+    bool noRoom = false;
+};
+
 /// The steps of the application's start.
 struct ApplicationEventType {
     static constexpr Event<> INITIALIZE_REQ{"ApplicationEventType.INITIALIZE"};
@@ -17,6 +24,8 @@ struct ApplicationEventType {
     static constexpr Event<> PRE_LOADER_ADDED{"PRE_LOADER_ADDED"};
     static constexpr Event<> FIRST_TIME_SETUP_REQUEST{"ApplicationEventType.FIRST_TIME_SETUP_REQUEST"};
     static constexpr Event<> FIRST_TIME_SETUP_DONE{"ApplicationEventType.FIRST_TIME_SETUP_DONE"};
+    /// A step of the start, or of a new session, failed: the steps stop there until the player tries again.
+    static constexpr Event<StartUpFailure> START_UP_FAILED{"ApplicationEventType.START_UP_FAILED"};
 };
 
 /// Changes of the session: who plays, which machine runs, and whether to go on in the background.

@@ -10,6 +10,7 @@
 #include "shell/events/settings_events.h"
 #include "shell/host/assets_url_config.h"
 #include "shell/host/basic_assets.h"
+#include "shell/host/start_up.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,7 +60,7 @@ private:
 };
 
 /// Adds folders to the shell's store, and then goes on.
-class LoadIntoShellStoreCommand : public mvc::Command {
+class LoadIntoShellStoreCommand : public StartUpStep {
 protected:
     const AssetsLocationConfigModel& locations() const { return injector().get<AssetsLocationConfigModel>(); }
 
@@ -72,7 +73,7 @@ protected:
         store.loadQueue(*this, [this, afterwards = std::move(afterwards)](double ratio) {
             if (ratio < 1)
                 return;
-            afterwards();
+            resume(afterwards);
             release();
         });
     }

@@ -7,6 +7,7 @@
 #include "shell/events/load_events.h"
 #include "shell/events/session_events.h"
 #include "shell/extensions/extensions_manager.h"
+#include "shell/host/start_up.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ void logEvent(std::string_view name) {
 }
 
 /// Runs again after a download, so that what is on the device decides, and not the download's own word.
-class FirstTimeSetupCommand : public mvc::Command {
+class FirstTimeSetupCommand : public StartUpStep {
 public:
     explicit FirstTimeSetupCommand(mvc::Injector& injector) : assets_(injector.create<IApplicationAssetsService>()) {}
 

@@ -7,6 +7,7 @@
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
 #include "shell/host/basic_assets.h"
+#include "shell/host/start_up.h"
 
 namespace korvana::shell {
 namespace {
@@ -89,7 +90,7 @@ struct ForgetDamagedGameCommand : SessionCommand {
     }
 };
 
-struct InitShellCommand : mvc::Command {
+struct InitShellCommand : StartUpStep {
     void execute() { dispatch(LoadEventType::LOBBY); }
 };
 

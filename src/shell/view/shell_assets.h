@@ -81,6 +81,8 @@ struct ShellStyle {
         "Internet connection lost. Please try again... ";
     static constexpr auto INITIAL_SETUP_LOW_DISK_SPACE_MSG_TEXT_FORMAT =
         "Storage almost full. Please free up some space and try again... ";
+    static constexpr auto INITIAL_SETUP_START_UP_ERROR_MSG_TEXT_FORMAT =
+        "Something went wrong while starting. Please try again... ";
     static constexpr unsigned INITIAL_SETUP_DOWNLOAD_PROGRESS_TEXT_COLOR = 0xFFFFFF;
     static constexpr unsigned INITIAL_SETUP_DOWNLOAD_ERROR_MSG_TEXT_COLOR = 0xFFFFFF;
 };

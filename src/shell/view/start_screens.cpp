@@ -85,6 +85,12 @@ void InitialSetupView::showNetworkError() {
               at(Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X, Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y));
 }
 
+void InitialSetupView::showStartUpError() {
+    showError(ShellStyle::INITIAL_SETUP_START_UP_ERROR_MSG_TEXT_FORMAT,
+              at(Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_X, Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_Y),
+              at(Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X, Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y));
+}
+
 void InitialSetupView::showError(std::string_view text, Point textPosition, Point buttonPosition) {
     if (!error_) {
         error_ = &add<ErrorBox>();

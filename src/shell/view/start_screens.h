@@ -17,6 +17,8 @@ public:
     void onAssetsDownloadCompleted();
     void showDiskSpaceNotAvailableError();
     void showNetworkError();
+    /// A step of the start failed on the device.
+    void showStartUpError();
 
 private:
     // Most starts never show either box, so each is built on first need.

@@ -1,3 +1,4 @@
+#include "platform/runtime/files.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
 #include "tests/support/fault_proxy/fault_proxy.h"
@@ -42,6 +43,37 @@ TEST(AccountJourney, AGuestBuysCoinsQuitsAndFindsThemAgain) {
     game.restart();
     game.openLobby();
     expectLobbyWith(game, startCoins + package);
+}
+
+std::string loginFile() {
+    return runtime::readFile("app-storage:/loginInfo.txt");
+}
+
+TEST(AccountJourney, ALoginFileThatNamesNobodyGivesThePlayerBackWithTheirCoins) {
+    const TempFolder data;
+    Journey game({.data = data.path()});
+    game.openLobby();
+    buyCoins(game);
+    const std::string player = loginFile();
+    const std::filesystem::path file = data.path() / "storage/loginInfo.txt";
+    const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+        {"emptied", [&] { data.write("storage/loginInfo.txt", ""); }},
+        {"garbled", [&] { data.write("storage/loginInfo.txt", "k\xffv\n"); }},
+        {"removed", [&] { std::filesystem::remove(file); }},
+        // Even the owner cannot read a folder as a file.
+        {"unreadable", [&] { std::filesystem::create_directory_symlink(data.path(), file); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        game.quit();
+        std::filesystem::remove(file);
+        damage();
+        game.restart();
+        game.openLobby();
+        expectLobbyWith(game, startCoins + package);
+        EXPECT_EQ(loginFile(), player);
+        EXPECT_FALSE(is_symlink(file));
+    }
 }
 
 /// The service as a program of its own, which the devices reach through a proxy.

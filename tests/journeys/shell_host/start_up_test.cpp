@@ -1,8 +1,10 @@
 #include "app/application.h"
 #include "app/main_entry.h"
+#include "core/interfaces/session.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/files.h"
 #include "shell/events/load_events.h"
+#include "shell/events/session_events.h"
 #include "tests/support/journey/journey.h"
 
 #include <gmock/gmock.h>
@@ -86,6 +88,47 @@ TEST(StartUpDeathTest, IsSoundAfterAKillWhileUnpacking) {
     game.openLobby();
     EXPECT_EQ(game.trace().count(Download::START), 1U);
     EXPECT_FALSE(exists(data.path() / "documents/assets"));
+}
+
+constexpr auto noRoomText = "Storage almost full. Please free up some space and try again... ";
+
+TEST(StartUp, AFullDiskAtTheFirstStartAsksForRoomAndTriesAgain) {
+    Journey game;
+    game.runtime().setStorageFull(true);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        game.waitUntilShown("btn-later");
+        game.tap("btn-later");
+        game.waitUntilShown("btn-try-again");
+        EXPECT_THAT(game.texts(), ElementsAre(noRoomText));
+        game.tap("btn-try-again");
+    }
+    EXPECT_EQ(game.trace().count(shell::NetworkEventType::ERROR), 0U);
+
+    game.runtime().setStorageFull(false);
+    game.openLobby();
+    EXPECT_EQ(game.state().balance, 10'000);
+    EXPECT_EQ(runtime::readFile("app-storage:/loginInfo.txt"), game.injector().get<core::ISessionModel>().playerId());
+}
+
+TEST(StartUp, ALoginFileThatCannotBeReplacedSaysSoAndTriesAgain) {
+    const TempFolder data;
+    const std::filesystem::path file = data.path() / "storage/loginInfo.txt";
+    std::filesystem::create_directories(file / "in the way");
+    Journey game({.data = data.path()});
+    game.waitUntilShown("btn-later");
+    game.tap("btn-later");
+    game.waitUntilShown("btn-try-again");
+    EXPECT_THAT(game.texts(), ElementsAre("Something went wrong while starting. Please try again... "));
+    EXPECT_THAT(game.consoleLines, Contains(HasSubstr("The start stopped: ")));
+
+    // The player made before the failure is the one that the device proves, and comes back.
+    std::filesystem::remove_all(file);
+    game.tap("btn-try-again");
+    game.openLobby();
+    const std::string player = game.injector().get<core::ISessionModel>().playerId();
+    EXPECT_EQ(runtime::readFile("app-storage:/loginInfo.txt"), player);
+    // One player was made, before the failure.
+    EXPECT_EQ(game.trace().count(shell::ApplicationEventType::UPDATE_UID_ON_DEVICE), 1U);
 }
 
 [[gnu::noinline]] void throwTooFar() {

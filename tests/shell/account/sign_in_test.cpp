@@ -39,22 +39,50 @@ TEST_F(SignIn, AGuestIsMadeFromTheTemplateAndFindsTheRecordAgain) {
 TEST_F(SignIn, AnIdThatTheDeviceCannotProveIsNoDeviceId) {
     const std::string victim = Device(*this, tablet).playAsGuest().player();
     Device device(*this, phone);
-    const std::string own = device.playAsGuest().player();
-    for (const std::string& content : {victim, own + '\n', std::string("kv0000000000"), std::string("'--"), {}}) {
+    device.playAsGuest();
+    const int before = recordCount();
+    runtime::writeFile("app-storage:/loginInfo.txt", victim);
+    device.reconnect();
+    device.playAsGuest();
+    EXPECT_EQ(device.screen, Screen::Lobby);
+    EXPECT_EQ(recordCount(), before + 1);
+    EXPECT_EQ(device.loginFile(), device.player());
+    // An id that is merely unproven is no damage.
+    EXPECT_THAT(device.consoleLines, testing::Each(testing::Not(testing::HasSubstr("login file"))));
+}
+
+TEST_F(SignIn, ALoginFileThatNamesNobodyIsWrittenAgainWithThePlayerThatTheDevicePlayedLast) {
+    Device device(*this, phone);
+    const std::string first = device.playAsGuest().player();
+    runtime::writeFile("app-storage:/loginInfo.txt", "kvzzzzzzzzzz");
+    device.reconnect();
+    const std::string second = device.playAsGuest().player();
+    ASSERT_NE(second, first);
+    const int records = recordCount();
+
+    const auto damageAndReconnect = [&](const std::string& content) {
         runtime::writeFile("app-storage:/loginInfo.txt", content);
-        const int before = recordCount();
         device.consoleLines.clear();
         device.reconnect();
         device.playAsGuest();
-        EXPECT_EQ(device.screen, Screen::Lobby);
-        EXPECT_EQ(recordCount(), before + 1) << content;
-        EXPECT_EQ(device.loginFile(), device.player());
-        // An id that is merely unproven is no damage; anything else is said once.
         EXPECT_EQ(std::ranges::count_if(device.consoleLines,
                                         [](const std::string& line) { return line.find("login file") != line.npos; }),
-                  content == victim ? 0 : 1)
+                  1)
             << content;
+    };
+    for (const std::string& content : {second + '\n', std::string("kv0000000000"), std::string("'--"), {}}) {
+        damageAndReconnect(content);
+        EXPECT_EQ(device.player(), second) << content;
+        EXPECT_EQ(device.loginFile(), second);
     }
+    // Played again as the device's own, the first comes last once more.
+    runtime::writeFile("app-storage:/loginInfo.txt", first);
+    device.reconnect();
+    device.playAsGuest();
+    damageAndReconnect("\xff");
+    EXPECT_EQ(device.player(), first);
+    EXPECT_EQ(device.loginFile(), first);
+    EXPECT_EQ(recordCount(), records);
 }
 
 TEST_F(SignIn, ADamagedOrWrongSecretLeavesAWayOn) {
@@ -270,7 +298,8 @@ TEST_F(SignIn, ASignInThatTheNetworkHasForgottenEnds) {
     Device device(*this, phone);
     device.signIn(Alice);
     query("DELETE FROM SandboxSignIns");
-    runtime::writeFile("app-storage:/loginInfo.txt", "");
+    // An id that the device cannot prove, so that the guest is a new one.
+    runtime::writeFile("app-storage:/loginInfo.txt", "kvzzzzzzzzzz");
     device.reconnect();
     EXPECT_EQ(device.screen, Screen::NetworkLost);
     device.reconnect();
