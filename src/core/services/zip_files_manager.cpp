@@ -13,7 +13,7 @@ void ZipFilesManager::unCompress(const std::string& sourceUrl, const std::string
     temporaryArchive_ = temporaryFolder_ + ".zip";
     runtime::moveAsync(job_, source_, temporaryArchive_, [this](const auto& failure) {
         if (failure)
-            end(false);
+            end(failure);
         else
             unpack();
     });
@@ -25,7 +25,7 @@ void ZipFilesManager::unpack() {
         if (!failure)
             return moveIntoPlace();
         console("[ Korvana Rovuv ] UnZip Error " + failure->message);
-        end(false);
+        end(failure);
     };
     runtime::unzip(job_, temporaryArchive_, temporaryFolder_, onEnd,
                    [this](double done, double total) { report(done / total); });
@@ -40,13 +40,17 @@ void ZipFilesManager::report(double progress) {
 void ZipFilesManager::moveIntoPlace() {
     // The mark moves with the folder.
     runtime::excludeFromBackup(temporaryFolder_);
-    runtime::moveAsync(job_, temporaryFolder_, destination_, [this](const auto& failure) { end(!failure); });
+    runtime::moveAsync(job_, temporaryFolder_, destination_, [this](const auto& failure) { end(failure); });
 }
 
-void ZipFilesManager::end(bool succeeded) const {
-    // A copy, because the callback cleans up.
-    if (const auto callback = succeeded ? onUnZipCompletionCallback : onUnZipFailedCallback)
-        callback();
+void ZipFilesManager::end(const std::optional<runtime::Failure>& failure) const {
+    // Copies, because the callback cleans up.
+    if (!failure) {
+        if (const auto callback = onUnZipCompletionCallback)
+            callback();
+    } else if (const auto callback = onUnZipFailedCallback) {
+        callback(failure->noRoom);
+    }
 }
 
 void ZipFilesManager::cleanUp() {

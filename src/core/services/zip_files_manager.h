@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/base/owner.h"
+#include "platform/runtime/work.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace korvana::core {
@@ -15,7 +17,8 @@ public:
     std::function<void(double progress)> onUnZipProgressCallback;
     /// The unpacked folder stands at the destination.
     std::function<void()> onUnZipCompletionCallback;
-    std::function<void()> onUnZipFailedCallback;
+    /// Told whether the volume had no room left for the content.
+    std::function<void(bool noRoom)> onUnZipFailedCallback;
 
     /// From 0 to 1.
     virtual double unZipProgress() const = 0;
@@ -36,7 +39,7 @@ private:
     void unpack();
     void report(double progress);
     void moveIntoPlace();
-    void end(bool succeeded) const;
+    void end(const std::optional<runtime::Failure>& failure) const;
 
     Activity job_;
     std::string source_;

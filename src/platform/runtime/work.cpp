@@ -2,6 +2,7 @@
 
 #include "platform/base/turn.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/files.h"
 #include "platform/runtime/internal/state.h"
 
 #include <SDL.h>
@@ -157,7 +158,7 @@ void attempt(const Owner& owner, Work work, Outcome outcome) {
         try {
             run(job);
         } catch (const std::exception& error) {
-            *failure = Failure{error.what()};
+            *failure = Failure{.message = error.what(), .noRoom = isForWantOfRoom(error)};
         }
     };
     if (outcome)

@@ -13,6 +13,8 @@ namespace korvana::runtime {
 /// Why a file operation, an unpacking or a transfer failed.
 struct Failure {
     std::string message;
+    /// The volume had no room left for it (isForWantOfRoom).
+    bool noRoom = false;
 };
 
 /// Hears how something ended: with a failure, or with none.

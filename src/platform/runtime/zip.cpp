@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 #include <vector>
 
 namespace korvana::runtime {
@@ -22,14 +24,16 @@ struct Entry {
 /// Unpacks one archive. Every entry is judged before the first is written.
 class Unpacker {
 public:
-    Unpacker(const fs::path& file, Job& job) : archive_(open(file), &zip_discard), job_(job) {}
+    Unpacker(const Storage& storage, const fs::path& file, Job& job)
+        : storage_(storage), archive_(open(file), &zip_discard), job_(job) {}
 
     void unpackInto(const fs::path& folder) {
         const std::vector<Entry> entries = readEntries();
         fs::remove_all(folder);
         fs::create_directories(folder);
         if (total_ > static_cast<double>(fs::space(folder).available))
-            throw std::runtime_error("There is no room for the archive's content");
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
+                                    "There is no room for the archive's content");
         for (const Entry& entry : entries) {
             const fs::path path = folder / entry.name;
             fs::create_directories(path.parent_path());
@@ -90,14 +94,26 @@ private:
                 throw std::runtime_error(entry.name + " is larger than the archive says");
             if (job_.cancelled())
                 throw std::runtime_error("Cancelled");
+            storage_.checkRoom(path, static_cast<std::size_t>(count));
             target.write(buffer_.data(), count);
+            throwIfFailed(target, entry);
             job_.reportProgress(done_ += static_cast<double>(count), total_);
         }
         target.close();
-        if (!target)
-            throw std::runtime_error(entry.name + " could not be written");
+        throwIfFailed(target, entry);
     }
 
+    /// Says what the failed write said, so that a volume without room is told from other failures.
+    static void throwIfFailed(const std::ofstream& target, const Entry& entry) {
+        if (target)
+            return;
+        const std::string message = entry.name + " could not be written";
+        if (const int code = errno)
+            throw std::system_error(code, std::generic_category(), message);
+        throw std::runtime_error(message);
+    }
+
+    const Storage& storage_;
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive_;
     Job& job_;
     std::vector<char> buffer_ = std::vector<char>(256 * 1024);
@@ -109,7 +125,7 @@ private:
 
 void unzip(const Owner& owner, std::string_view archive, std::string_view folder, Outcome outcome, Progress progress) {
     auto run = [&storage = state().storage, archive = std::string(archive), folder = std::string(folder)](Job& job) {
-        Unpacker(storage.resolve(archive), job).unpackInto(storage.resolveWritable(folder));
+        Unpacker(storage, storage.resolve(archive), job).unpackInto(storage.resolveWritable(folder));
     };
     attempt(owner, {.lane = Lane::Files, .run = std::move(run), .progress = std::move(progress)}, std::move(outcome));
 }

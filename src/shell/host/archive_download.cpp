@@ -34,7 +34,7 @@ void ArchiveDownload::save(std::string bytes) {
     transferred_ = 1;
     const auto onSaved = [this](const std::optional<runtime::Failure>& failure) {
         if (failure)
-            end({End::Kind::TransferOrSaveFailed, failure->message});
+            end({End::Kind::TransferOrSaveFailed, failure->message, failure->noRoom});
         else if (!files_.isFileExistsAt(archiveOf(order_.folder)))
             end({End::Kind::TransferOrSaveFailed, "The saved archive has gone"});
         else
@@ -46,7 +46,8 @@ void ArchiveDownload::save(std::string bytes) {
 void ArchiveDownload::unpack() {
     unpacker_.onUnZipProgressCallback = guard([this](double) { reportProgress(); });
     unpacker_.onUnZipCompletionCallback = guard([this] { end({End::Kind::Installed}); });
-    unpacker_.onUnZipFailedCallback = guard([this] { end({End::Kind::UnpackingFailed}); });
+    unpacker_.onUnZipFailedCallback =
+        guard([this](bool noRoom) { end({.kind = End::Kind::UnpackingFailed, .noRoom = noRoom}); });
     unpacker_.unCompress(archiveOf(order_.folder), order_.folder);
 }
 

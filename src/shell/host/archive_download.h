@@ -14,6 +14,8 @@ public:
         Kind kind;
         /// Why the transfer or the save failed.
         std::string error;
+        /// The save or the unpacking failed because the storage had no room left: not the network's fault.
+        bool noRoom = false;
     };
 
     struct Order {

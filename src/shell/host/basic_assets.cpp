@@ -113,13 +113,14 @@ void ApplicationAssetsService::onEnd(const ArchiveDownload::End& end) {
         console("[ Korvana Rovuv ] Basic Assets Download Error  " + end.error);
     download_.reset();
     dispatch(SessionEventType::SUSPEND_BACKGROUND_EXECUTION);
-    runtime::whenActive(*this, [this, kind = end.kind] {
+    runtime::whenActive(*this, [this, kind = end.kind, noRoom = end.noRoom] {
         if (kind == Kind::Installed) {
             logEvent(AnalyticsConstants::BASIC_ASSETS_DOWNLOAD_FINISHED_SUCCESSFULLY);
             runtime::delay(*this, secondsBeforeCompleted, [this] { dispatch(Download::COMPLETED); });
         } else {
             logEvent(AnalyticsConstants::BASIC_ASSETS_DOWNLOAD_FAILED_WITH_ERROR);
-            dispatch(Download::ERROR);
+            // A device that ran out of room on the way is told so, as one that had too little from the start.
+            dispatch(noRoom ? Download::DISK_SPACE_NOT_AVAIL : Download::ERROR);
         }
     });
 }

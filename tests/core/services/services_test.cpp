@@ -17,9 +17,10 @@ using testing::StartsWith;
 
 struct Services : testing::Test {
     /// Gives what the callbacks said.
-    std::vector<std::string> unpackOverFarm(const std::string& archive) {
+    std::vector<std::string> unpackOverFarm(const std::string& archive, bool storageFull = false) {
         runtime::writeFile("app-storage:/farm/old", "old");
         runtime::writeFile("app-storage:/farm.zip", archive);
+        runtime.setStorageFull(storageFull);
         std::vector<std::string> heard;
         ZipFilesManager zip;
         const auto end = [&](const char* word) {
@@ -28,7 +29,7 @@ struct Services : testing::Test {
         };
         zip.onUnZipProgressCallback = [&](double ratio) { heard.push_back(describe(ratio)); };
         zip.onUnZipCompletionCallback = [&] { end("completed"); };
-        zip.onUnZipFailedCallback = [&] { end("failed"); };
+        zip.onUnZipFailedCallback = [&](bool noRoom) { end(noRoom ? "no room" : "failed"); };
         zip.unCompress("app-storage:/farm.zip", "app-storage:/farm/");
         runtime.settle();
         EXPECT_EQ(zip.unZipProgress(), 0);
@@ -74,6 +75,13 @@ TEST_F(Services, AFailedUnpackingLeavesTheDestination) {
     EXPECT_THAT(unpackOverFarm("no archive"), ElementsAre("failed"));
     EXPECT_TRUE(files.isFileExistsWith("farm/old"));
     EXPECT_THAT(runtime.consoleLines, ElementsAre(StartsWith("[ Korvana Rovuv ] UnZip Error ")));
+}
+
+TEST_F(Services, AnUnpackingWithoutRoomSaysSoAndLeavesTheDestination) {
+    EXPECT_THAT(unpackOverFarm(test::zipBytes({{"new", "new"}}), true), ElementsAre("no room"));
+    runtime.setStorageFull(false);
+    EXPECT_TRUE(files.isFileExistsWith("farm/old"));
+    EXPECT_FALSE(files.isFileExistsWith("farm/new"));
 }
 
 TEST_F(Services, ATextRequestAnswersWithTheNamedEventOrTheError) {

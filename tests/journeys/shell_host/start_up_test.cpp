@@ -110,6 +110,28 @@ TEST(StartUp, AFullDiskAtTheFirstStartAsksForRoomAndTriesAgain) {
     EXPECT_EQ(runtime::readFile("app-storage:/loginInfo.txt"), game.injector().get<core::ISessionModel>().playerId());
 }
 
+TEST(StartUp, ADiskThatFillsDuringTheDownloadAsksForRoomAndLeavesNothingHalfInstalled) {
+    const TempFolder data;
+    Journey game({.size = downloadingSize, .data = data.path()});
+    // The room is there when it is asked for, and gone when the archive comes; the second time it stays.
+    bool filled = false;
+    game.injector().events().listen(Download::START, game.stage(), [&] {
+        if (!std::exchange(filled, true))
+            game.runtime().setStorageFull(true);
+    });
+    game.waitUntilShown("btn-try-again");
+    EXPECT_THAT(game.texts(), ElementsAre(noRoomText));
+    EXPECT_EQ(game.trace().count(Download::ERROR), 0U);
+    EXPECT_THAT(game.consoleLines, Contains(HasSubstr("Basic Assets Download Error")));
+    for (const char* left : {"storage/assets", "storage/assets.zip", "documents/assets", "documents/assets.zip"})
+        EXPECT_FALSE(exists(data.path() / left)) << left;
+
+    game.runtime().setStorageFull(false);
+    game.tap("btn-try-again");
+    game.openLobby();
+    EXPECT_EQ(game.trace().count(Download::START), 2U);
+}
+
 TEST(StartUp, ALoginFileThatCannotBeReplacedSaysSoAndTriesAgain) {
     const TempFolder data;
     const std::filesystem::path file = data.path() / "storage/loginInfo.txt";
