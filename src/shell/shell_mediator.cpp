@@ -119,6 +119,7 @@ void ShellMediator::followDownloads() {
     passOn(GameAssetsEventType::DOWNLOAD_PROGRESS_UPDATE, ModuleEventType::GAME_ASSETS_DOWNLOAD_PROGRESS);
     passOn(GameAssetsEventType::DOWNLOAD_COMPLETED, ModuleEventType::GAME_ASSETS_DOWNLOAD_COMPLETED);
     passOn(GameAssetsEventType::DOWNLOAD_ERROR, ModuleEventType::GAME_ASSETS_DOWNLOAD_ERROR);
+    passOn(GameAssetsEventType::DOWNLOAD_NO_ROOM, ModuleEventType::GAME_ASSETS_DOWNLOAD_NO_ROOM);
 }
 
 void ShellMediator::followModules() {

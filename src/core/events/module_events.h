@@ -34,9 +34,11 @@ struct ModuleEventType {
         "ModuleEventType.GAME_ASSETS_DOWNLOAD_PROGRESS"};
     /// Carries the game id.
     static constexpr Event<int> GAME_ASSETS_DOWNLOAD_COMPLETED{"ModuleEventType.GAME_ASSETS_DOWNLOAD_COMPLETED"};
-    /// Unpacking failed. A failed transfer or save is a network error instead.
+    /// Unpacking failed. A failed transfer or save is a network error instead, unless the storage had no room.
     static constexpr Event<GameDownloadProgressVO> GAME_ASSETS_DOWNLOAD_ERROR{
         "ModuleEventType.GAME_ASSETS_DOWNLOAD_ERROR"};
+    /// The save or the unpacking failed for want of room, and the download was dropped. Carries the game id.
+    static constexpr Event<int> GAME_ASSETS_DOWNLOAD_NO_ROOM{"ModuleEventType.GAME_ASSETS_DOWNLOAD_NO_ROOM"};
 };
 
 } // namespace korvana::core

@@ -70,6 +70,11 @@ private:
             view().showGameDownloadErrorView(game.gameName);
             dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, game.gameId);
         });
+        // As when the room was found wanting before the download: the console line, and the tile offers it again.
+        listenToModules(ModuleEventType::GAME_ASSETS_DOWNLOAD_NO_ROOM, [this](int gameId) {
+            dispatch(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE);
+            dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, gameId);
+        });
     }
 };
 

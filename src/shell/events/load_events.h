@@ -59,6 +59,8 @@ struct GameAssetsEventType {
     static constexpr Event<int> DOWNLOAD_COMPLETED{"GameAssetsEventType.DOWNLOAD_COMPLETED"};
     /// The archive could not be unpacked.
     static constexpr Event<core::GameDownloadProgressVO> DOWNLOAD_ERROR{"GameAssetsEventType.DOWNLOAD_ERROR"};
+    /// The archive could not be saved or unpacked for want of room. Carries the game id.
+    static constexpr Event<int> DOWNLOAD_NO_ROOM{"GameAssetsEventType.DOWNLOAD_NO_ROOM"};
 };
 
 } // namespace korvana::shell

@@ -64,22 +64,25 @@ void GameAssetsService::startNext() {
         ArchiveDownload::Order{.url = archives_.fetchUrlFor(gameId),
                                .folder = folders_.getBaseDirUrlFor(gameId),
                                .onProgress = guard([this, gameId](double ratio) { announceProgress(gameId, ratio); }),
-                               .onEnd = guard([this, gameId](const auto& end) { endJob(gameId, end.kind); })});
+                               .onEnd = guard([this, gameId](const auto& end) { endJob(gameId, end); })});
     dispatch(SessionEventType::REQUEST_BACKGROUND_EXECUTION);
 }
 
-void GameAssetsService::endJob(int gameId, Kind kind) {
+void GameAssetsService::endJob(int gameId, const ArchiveDownload::End& end) {
     queue_.pop_front();
     download_.reset();
     // The next one first, so that the request for background execution stays raised across the queue.
     startNext();
     dispatch(SessionEventType::SUSPEND_BACKGROUND_EXECUTION);
-    runtime::whenActive(*this, [this, gameId, kind] { announceEnd(gameId, kind); });
+    runtime::whenActive(*this, [this, gameId, end] { announceEnd(gameId, end); });
 }
 
-void GameAssetsService::announceEnd(int gameId, Kind kind) {
+void GameAssetsService::announceEnd(int gameId, const ArchiveDownload::End& end) {
     constexpr double secondsBeforeCompleted = 0.5;
-    switch (kind) {
+    // The device, not the network, failed: the machine is offered again, and nothing else changes.
+    if (end.noRoom)
+        return dispatch(GameAssetsEventType::DOWNLOAD_NO_ROOM, gameId);
+    switch (end.kind) {
     case Kind::Installed:
         announceProgress(gameId, 1);
         runtime::delay(*this, secondsBeforeCompleted,

@@ -25,8 +25,8 @@ public:
 
 private:
     void startNext();
-    void endJob(int gameId, ArchiveDownload::End::Kind kind);
-    void announceEnd(int gameId, ArchiveDownload::End::Kind kind);
+    void endJob(int gameId, const ArchiveDownload::End& end);
+    void announceEnd(int gameId, const ArchiveDownload::End& end);
     void announceProgress(int gameId, double ratio);
 
     const core::GamesLocalURLConfigModel& folders_;

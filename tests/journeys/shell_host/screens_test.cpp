@@ -1,5 +1,10 @@
+#include "app/modules.h"
 #include "core/events/module_events.h"
+#include "core/interfaces/game_asset_service.h"
+#include "core/model/asset_location_models.h"
+#include "lobby/view/lobby_assets.h"
 #include "platform/controls/pop_up_manager.h"
+#include "platform/runtime/files.h"
 #include "shell/events/account_events.h"
 #include "shell/events/load_events.h"
 #include "shell/events/session_events.h"
@@ -131,6 +136,47 @@ TEST_F(ShellScreens, TheRatingPromptCountsOnlyReturnsToTheLobby) {
     game.openLobby();
     EXPECT_FALSE(comeBack(1));
     EXPECT_TRUE(comeBack(1));
+}
+
+/// A device that runs out of room during a machine's download is no lost connection: the lobby stays, the download
+/// goes whole, and the tile offers it again, as when the room was found wanting before the download.
+TEST(LobbyDownloads, ADiskThatFillsDuringAMachinesDownloadDropsItAndOffersItAgain) {
+    test::Journey game({.size = {480, 320}});
+    const int gameId = app::machineModules().begin()->first;
+    const auto& downloads = game.injector().get<core::IGameAssetService>();
+    game.openLobby();
+    const double balance = game.state().balance;
+    const auto tiles = [&game] {
+        const std::string tree = game.tree();
+        const std::size_t list = tree.find("RoomManagerView");
+        return tree.substr(list, tree.find("obj-lobby-cover") - list);
+    };
+    const std::string before = tiles();
+
+    // The room is there when the tile is tapped, and gone when the archive comes; the second time it stays.
+    bool filled = false;
+    game.injector().events().listen(SessionEventType::REQUEST_BACKGROUND_EXECUTION, game.stage(), [&] {
+        if (!std::exchange(filled, true))
+            game.runtime().setStorageFull(true);
+    });
+    game.tap(game.reachTile(gameId));
+    game.waitUntilShown(lobby::LobbyAssets::GAME_DOWNLOAD_BTN_UP);
+    game.wait(0.6);
+    game.tap(lobby::LobbyAssets::GAME_DOWNLOAD_BTN_UP);
+    game.waitFor("the download to end", [&] { return !downloads.isGameDownloading(gameId); });
+    game.wait(1);
+    game.runtime().setStorageFull(false);
+
+    EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+    EXPECT_EQ(game.trace().count(ModuleEventType::GAME_ASSETS_DOWNLOAD_ERROR), 0U);
+    EXPECT_THAT(game.consoleLines, testing::Contains("[Korvana Rovuv] Disk Space Not available"));
+    EXPECT_EQ(tiles(), before);
+    EXPECT_FALSE(downloads.isGamePresentLocally(gameId));
+    const std::string folder = game.injector().get<core::GamesLocalURLConfigModel>().getBaseDirUrlFor(gameId);
+    EXPECT_FALSE(runtime::exists(folder));
+
+    game.open(gameId);
+    EXPECT_EQ(game.state().balance, balance);
 }
 
 } // namespace

@@ -43,11 +43,18 @@ struct Disk : core::FileSystemService {
     double spaceAvailableOnWritableDirectory() const override { return space; }
     void saveFileAsBytesAsync(const Owner& owner, std::string_view address, std::string bytes, runtime::Outcome outcome,
                               bool preventBackup) const override {
-        FileSystemService::saveFileAsBytesAsync(owner, divertTo.value_or(address), bytes, outcome, preventBackup);
+        const auto saved = [this, outcome](const std::optional<runtime::Failure>& failure) {
+            if (!failure && afterSave)
+                afterSave();
+            if (outcome)
+                outcome(failure);
+        };
+        FileSystemService::saveFileAsBytesAsync(owner, divertTo.value_or(address), bytes, saved, preventBackup);
     }
 
     double space = 100 * megabyte;
     std::optional<std::string_view> divertTo;
+    std::function<void()> afterSave;
 };
 
 struct Downloads : HostFixture {
@@ -64,7 +71,7 @@ struct Downloads : HostFixture {
         serveAll();
         hear(Basic::START, Basic::ERROR, Basic::DISK_SPACE_NOT_AVAIL, Basic::COMPLETED,
              ApplicationEventType::FIRST_TIME_SETUP_DONE, GameAssetsEventType::DOWNLOAD_COMPLETED,
-             NetworkEventType::ERROR);
+             GameAssetsEventType::DOWNLOAD_NO_ROOM, NetworkEventType::ERROR);
         context.events().listen(GameAssetsEventType::DOWNLOAD_ERROR, context,
                                 [this](const auto& game) { heard.push_back("DOWNLOAD_ERROR " + game.gameName); });
     }
@@ -161,6 +168,49 @@ TEST_P(FaultyDownloads, OfAMachineEndInTheirErrorAndARetrySucceeds) {
     runtime.advance(1);
     EXPECT_THAT(takeHeard(), ElementsAre("DOWNLOAD_COMPLETED 0"));
     EXPECT_TRUE(games().isGamePresentLocally(0));
+}
+
+/// The room was there when it was asked for, and went before the archive was in.
+struct DownloadsThatRunOutOfRoom : Downloads, WithParamInterface<bool> {
+    DownloadsThatRunOutOfRoom() {
+        if (GetParam())
+            disk->afterSave = [this] { runtime.setStorageFull(true); };
+        else
+            runtime.setStorageFull(true);
+    }
+
+    void expectNothingInstalledThenMend() {
+        EXPECT_THAT(filesOnDevice(), IsEmpty());
+        EXPECT_FALSE(runtime::executesInBackground());
+        disk->afterSave = {};
+        runtime.setStorageFull(false);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DownloadsThatRunOutOfRoom, Bool(),
+                         [](const auto& info) { return info.param ? "WhileUnpacking" : "WhileSaving"; });
+
+TEST_P(DownloadsThatRunOutOfRoom, OfTheBasicAssetsAskForRoomAndARetrySucceeds) {
+    requestSetup();
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("START", "DISK_SPACE_NOT_AVAIL"));
+    expectNothingInstalledThenMend();
+
+    requestSetup();
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("START", "FIRST_TIME_SETUP_DONE", "COMPLETED"));
+}
+
+TEST_P(DownloadsThatRunOutOfRoom, OfAMachineAreDroppedAsNoNetworkErrorAndARetrySucceeds) {
+    games().loadGame(0);
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("DOWNLOAD_NO_ROOM 0"));
+    EXPECT_FALSE(games().isGameDownloading(0) || games().isGamePresentLocally(0));
+    expectNothingInstalledThenMend();
+
+    games().loadGame(0);
+    runtime.advance(1);
+    EXPECT_THAT(takeHeard(), ElementsAre("DOWNLOAD_COMPLETED 0"));
 }
 
 TEST_F(Downloads, TheBasicAssetsNeedRoomReportProgressAndComeOnce) {
