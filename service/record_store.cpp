@@ -1,8 +1,12 @@
 #include "service/record_store.h"
 
 #include "service/refusal.h"
+#include "service/secrets.h"
 
 #include <fmt/format.h>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace korvana::service {
 namespace {
@@ -31,6 +35,8 @@ struct Statements {
     std::string owned = R"("key" = $1 AND ("fbId" = $3
         OR EXISTS (SELECT 1 FROM "DeviceProofs" WHERE "player" = $1 AND "secretHash" = $2)))";
 
+    /// "Writes" has no reference to the record: taking an id finds the record first, and the ids of a record that
+    /// goes are forgotten with the others.
     std::string schema = fmt::format(R"(
         CREATE TABLE IF NOT EXISTS "PlayerObjects" (
             "key" TEXT PRIMARY KEY, {0}, "fbId" TEXT NOT NULL DEFAULT '', "recentWrites" TEXT NOT NULL DEFAULT '');
@@ -40,9 +46,22 @@ struct Statements {
             PRIMARY KEY ("player", "secretHash"));
         CREATE TABLE IF NOT EXISTS "Purchases" (
             "token" TEXT PRIMARY KEY, "player" TEXT NOT NULL, "coins" DOUBLE PRECISION NOT NULL);
+        CREATE TABLE IF NOT EXISTS "Writes" (
+            "player" TEXT NOT NULL, "writeId" TEXT NOT NULL,
+            "time" DOUBLE PRECISION NOT NULL, "token" TEXT NOT NULL, PRIMARY KEY ("player", "writeId"));
+        CREATE INDEX IF NOT EXISTS "WritesByTime" ON "Writes" ("time");
         INSERT INTO "PlayerObjects" ("key", {2}) VALUES ('{3}', {4}) ON CONFLICT DO NOTHING;)",
                                      forEachMember("{column} {type} NOT NULL"), linked, numbers, templateKey,
                                      forEachMember("{initial}"));
+
+    /// Earlier versions kept a record's last eight write ids in "recentWrites", 16 characters and a space each. They
+    /// move to "Writes" as if written at {0}, and the column stays, empty, for a version that still reads it.
+    std::string moveRecentWrites = R"(
+        WITH RECURSIVE "places" ("place") AS (SELECT 0 UNION ALL SELECT "place" + 1 FROM "places" WHERE "place" < 7)
+        INSERT INTO "Writes" SELECT "key", substr("recentWrites", 1 + 17 * "place", 16), {0}, ''
+        FROM "PlayerObjects", "places" WHERE length(substr("recentWrites", 1 + 17 * "place", 16)) = 16
+        ON CONFLICT DO NOTHING;
+        UPDATE "PlayerObjects" SET "recentWrites" = '' WHERE "recentWrites" <> '';)";
 
     std::string find = fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE "key" = $1)", record);
     std::string findByFbId = fmt::format(R"(SELECT "key" FROM "PlayerObjects" WHERE "fbId" = $1 AND {})", linked);
@@ -53,12 +72,18 @@ struct Statements {
         ON CONFLICT DO NOTHING RETURNING {})",
                                      numbers, forEachMember("COALESCE(${first}, {column})", 3), templateKey, record);
 
-    /// $4 is the write's id. The record remembers the last eight: a repeat comes right after its original.
-    std::string save =
-        fmt::format(R"(
-        UPDATE "PlayerObjects" SET {}, "recentWrites" = substr($4 || ' ' || "recentWrites", 1, 8 * 17)
-        WHERE {} AND "recentWrites" NOT LIKE '%' || $4 || '%' RETURNING {})",
-                    forEachMember("{column} = COALESCE(${first}, {column}) + ${second}", 5), owned, record);
+    /// Takes the write's id $4 at the time $5, with the request's token $6, for the caller's own record, unless the
+    /// id has been taken before.
+    std::string takeWrite = fmt::format(R"(
+        INSERT INTO "Writes" SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), $6
+        WHERE EXISTS (SELECT 1 FROM "PlayerObjects" WHERE {}) ON CONFLICT DO NOTHING)",
+                                        owned);
+    /// Changes the record $1 when the write's id $2 has just been taken with the token $3.
+    std::string save = fmt::format(R"(
+        UPDATE "PlayerObjects" SET {} WHERE "key" = $1
+        AND EXISTS (SELECT 1 FROM "Writes" WHERE "player" = $1 AND "writeId" = $2 AND "token" = $3) RETURNING {})",
+                                   forEachMember("{column} = COALESCE(${first}, {column}) + ${second}", 4), record);
+    std::string forgetWrites = R"(DELETE FROM "Writes" WHERE "time" < $1)";
 
     std::string link = fmt::format(R"(
         UPDATE "PlayerObjects" SET "fbId" = $2 WHERE "key" = $1 AND "fbId" = ''
@@ -123,23 +148,57 @@ Record loadOrInsert(SqlConnection& connection, const Caller& caller) {
     return loadOwn(connection, caller);
 }
 
-Record apply(SqlConnection& connection, const Caller& caller, const Change& change) {
-    SqlRow values = proofsOf(caller);
-    values.emplace_back(change.writeId);
+double secondsSinceEpoch(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
+
+/// A write takes its id in the same transaction as its change, so one that comes again, however much later or at the
+/// same moment through another instance, finds the id taken and changes nothing. Each request takes the id with a
+/// token of its own, by which the change knows whether the id was taken now, without another exchange.
+std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change) {
+    const std::string token = newSecret().substr(0, 16);
+    SqlRow take = proofsOf(caller);
+    take.emplace_back(change.writeId);
+    take.emplace_back(secondsSinceEpoch(std::chrono::system_clock::now()));
+    take.emplace_back(token);
+    SqlRow values{caller.playerId, change.writeId, token};
     for (const auto& value : change.set)
         values.push_back(orNull(value));
     for (const auto& increment : change.add)
         values.emplace_back(increment.value_or(0));
-    if (const auto row = connection.run(sql().save, values))
-        return toRecord(*row);
-    // Either the write has been applied before, or the record is not the caller's.
-    return loadOwn(connection, caller);
+    return {{sql().takeWrite, std::move(take)}, {sql().save, std::move(values)}};
+}
+
+/// Gives nothing when the write has been applied before, or the record is not the caller's.
+std::optional<Record> toChanged(const std::optional<SqlRow>& row) {
+    return row ? std::optional(toRecord(*row)) : std::nullopt;
 }
 
 } // namespace
 
-RecordStore::RecordStore(Database& database) : database_(database) {
-    database_.setUp(sql().schema);
+RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
+    : database_(database), keepWrites_(keepWrites) {
+    const double now = secondsSinceEpoch(std::chrono::system_clock::now());
+    database_.setUp(sql().schema + fmt::format(fmt::runtime(sql().moveRecentWrites), now));
+    pruner_ = std::jthread([this](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any stopped;
+        do {
+            try {
+                forgetOldWrites();
+            } catch (const std::exception&) {
+                // The database is away, and the requests say so; the next round takes what this one left.
+            }
+        } while (!stopped.wait_for(lock, stop, pruneEvery, [&] { return stop.stop_requested(); }));
+    });
+}
+
+RecordStore::~RecordStore() = default;
+
+void RecordStore::forgetOldWrites() {
+    const double before = secondsSinceEpoch(std::chrono::system_clock::now() - keepWrites_);
+    database_.use([&](SqlConnection& connection) { connection.run(sql().forgetWrites, {before}); });
 }
 
 std::optional<Record> RecordStore::find(const std::string& key) {
@@ -190,17 +249,21 @@ Record RecordStore::loadOrCreate(const Caller& caller) {
 
 Record RecordStore::save(const Caller& caller, const Change& change) {
     requirePlayer(caller);
-    Record record;
+    const std::vector<SqlStep> steps = stepsOf(caller, change);
+    std::optional<Record> changed;
     if (!change.purchase) {
-        database_.use([&](SqlConnection& connection) { record = apply(connection, caller, change); });
-        return record;
+        changed = toChanged(database_.transactSteps(steps).back());
+        return changed ? *changed : load(caller);
     }
     // When the record turns out not to be the caller's, the refusal takes the purchase back with it.
+    Record record;
     database_.transact([&](SqlConnection& connection) {
         const auto& [token, coins] = *change.purchase;
         if (connection.run(sql().addPurchase, {token, caller.playerId, coins}))
             connection.run(sql().addCoins, {caller.playerId, coins});
-        record = apply(connection, caller, change);
+        for (const auto& [statement, values] : steps)
+            changed = toChanged(connection.run(statement, values));
+        record = changed ? *changed : loadOwn(connection, caller);
     });
     return record;
 }

@@ -3,7 +3,9 @@
 #include "service/database.h"
 
 #include <array>
+#include <chrono>
 #include <string_view>
+#include <thread>
 
 namespace korvana::service {
 
@@ -53,19 +55,25 @@ struct PurchaseCredit {
 
 /// One save. Increments are added by the database, so devices that play one record do not erase each other's.
 struct Change {
-    /// Drawn by the client, so that a save that arrives twice is applied once.
+    /// Drawn by the client, so that a save that arrives twice is applied once, however much later it comes again
+    /// within the time that the store keeps write ids.
     std::string writeId;
     SomeMembers set;
     SomeMembers add;
     std::optional<PurchaseCredit> purchase;
 };
 
+/// How long a write's id is kept: far longer than a client goes on sending a save whose answer it has not had.
+inline constexpr std::chrono::hours keptWriteIds{48};
+
 /// The player records, and the rules of who may do what to them. It keeps nothing but what is in the database, so any
-/// number of these can share one. What is not allowed throws a Refusal and changes nothing.
+/// number of these can share one. What is not allowed throws a Refusal and changes nothing. A thread of its own forgets
+/// the write ids that are older than it keeps them, at the start and every hour after.
 class RecordStore {
 public:
     /// Makes the tables and the template record where they are missing.
-    explicit RecordStore(Database& database);
+    explicit RecordStore(Database& database, std::chrono::seconds keepWrites = keptWriteIds);
+    ~RecordStore();
 
     std::optional<Record> find(const std::string& key);
     std::optional<std::string> findKeyByFbId(const std::string& fbId);
@@ -81,14 +89,23 @@ public:
     Record load(const Caller& caller);
     Record loadOrCreate(const Caller& caller);
 
-    /// Gives the record as it stands afterwards. A purchase's coins are added only the first time its token is seen.
+    /// Gives the record as it stands afterwards. A write whose id the record has seen changes nothing, and a
+    /// purchase's coins are added only the first time its token is seen.
     Record save(const Caller& caller, const Change& change);
 
     /// Gives the record that the caller's secret proves to the caller's social account. Neither may be linked yet.
     void link(const Caller& caller);
 
+    /// Forgets the ids of writes made longer ago than they are kept.
+    void forgetOldWrites();
+
 private:
+    static constexpr std::chrono::hours pruneEvery{1};
+
     Database& database_;
+    std::chrono::seconds keepWrites_;
+    /// Last, so that it has stopped before the rest goes.
+    std::jthread pruner_;
 };
 
 } // namespace korvana::service

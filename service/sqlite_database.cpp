@@ -79,6 +79,15 @@ public:
         }
     }
 
+    std::vector<std::optional<SqlRow>> transactSteps(const std::vector<SqlStep>& steps) override {
+        std::vector<std::optional<SqlRow>> rows;
+        transact([&](SqlConnection&) {
+            for (const auto& [sql, values] : steps)
+                rows.push_back(run(sql, values));
+        });
+        return rows;
+    }
+
 private:
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
         const ResetOnExit statement(prepared(sql));

@@ -37,6 +37,34 @@ SqlRow readRow(const PGresult* result) {
     return row;
 }
 
+std::optional<SqlRow> firstRow(const Result& result) {
+    if (PQntuples(result.get()) == 0)
+        return std::nullopt;
+    return readRow(result.get());
+}
+
+/// Only the first line of a message: those after it may quote values.
+std::string firstLine(const std::string& message) {
+    return message.substr(0, message.find('\n'));
+}
+
+/// The values of a statement as the texts that the server reads.
+struct Parameters {
+    explicit Parameters(const SqlRow& values) : numbers(values.size()), texts(values.size()) {
+        for (std::size_t index = 0; index < values.size(); ++index) {
+            if (const auto* text = std::get_if<std::string>(&values[index]))
+                texts[index] = text->c_str();
+            else if (const auto* number = std::get_if<double>(&values[index]))
+                texts[index] = (numbers[index] = fmt::to_string(*number)).c_str();
+        }
+    }
+
+    int count() const { return static_cast<int>(texts.size()); }
+
+    std::vector<std::string> numbers;
+    std::vector<const char*> texts;
+};
+
 /// A connection with the statements that have been prepared on it.
 class Connection final : public SqlConnection {
 public:
@@ -47,19 +75,46 @@ public:
     }
 
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
-        std::vector<std::string> numbers(values.size());
-        std::vector<const char*> texts(values.size());
-        for (std::size_t index = 0; index < values.size(); ++index) {
-            if (const auto* text = std::get_if<std::string>(&values[index]))
-                texts[index] = text->c_str();
-            else if (const auto* number = std::get_if<double>(&values[index]))
-                texts[index] = (numbers[index] = fmt::to_string(*number)).c_str();
+        const Parameters parameters(values);
+        return firstRow(check(PQexecPrepared(handle_.get(), prepared(sql).c_str(), parameters.count(),
+                                             parameters.texts.data(), nullptr, nullptr, 0)));
+    }
+
+    /// Sends the steps in a pipeline, which the server runs as one transaction up to its end.
+    std::vector<std::optional<SqlRow>> runTogether(const std::vector<SqlStep>& steps) {
+        for (const SqlStep& step : steps)
+            prepared(step.sql);
+        if (!PQenterPipelineMode(handle_.get()))
+            fail();
+        for (const auto& [sql, values] : steps) {
+            const Parameters parameters(values);
+            if (!PQsendQueryPrepared(handle_.get(), prepared(sql).c_str(), parameters.count(), parameters.texts.data(),
+                                     nullptr, nullptr, 0))
+                fail();
         }
-        const Result result = check(PQexecPrepared(handle_.get(), prepared(sql).c_str(), static_cast<int>(texts.size()),
-                                                   texts.data(), nullptr, nullptr, 0));
-        if (PQntuples(result.get()) == 0)
-            return std::nullopt;
-        return readRow(result.get());
+        if (!PQpipelineSync(handle_.get()))
+            fail();
+
+        // Every answer is read up to the end of the pipeline, also after a failure, so that the connection can go on.
+        std::vector<std::optional<SqlRow>> rows;
+        std::optional<std::string> failure;
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            const Result result(PQgetResult(handle_.get()), &PQclear);
+            if (!result)
+                fail();
+            const auto status = PQresultStatus(result.get());
+            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+                rows.push_back(firstRow(result));
+            else if (!failure)
+                failure = firstLine(PQresultErrorMessage(result.get()));
+            PQclear(PQgetResult(handle_.get())); // the end of the step's answer
+        }
+        const Result end(PQgetResult(handle_.get()), &PQclear);
+        if (PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(handle_.get()))
+            fail();
+        if (failure)
+            throw std::runtime_error("PostgreSQL: " + *failure);
+        return rows;
     }
 
     void execute(const std::string& script) { check(PQexec(handle_.get(), script.c_str())); }
@@ -95,10 +150,8 @@ private:
         return result;
     }
 
-    /// Only the first line: those after it may quote values.
     [[noreturn]] void fail() const {
-        const std::string message = PQerrorMessage(handle_.get());
-        throw std::runtime_error("PostgreSQL: " + message.substr(0, message.find('\n')));
+        throw std::runtime_error("PostgreSQL: " + firstLine(PQerrorMessage(handle_.get())));
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
@@ -115,6 +168,10 @@ public:
     }
 
     void use(const Work& work) override { work(Lease(*this).connection()); }
+
+    std::vector<std::optional<SqlRow>> transactSteps(const std::vector<SqlStep>& steps) override {
+        return Lease(*this).connection().runTogether(steps);
+    }
 
     void transact(const Work& work) override {
         Lease lease(*this);

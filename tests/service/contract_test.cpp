@@ -1,4 +1,5 @@
 #include "service/postgres/postgres_database.h"
+#include "service/record_store.h"
 #include "service/service.h"
 #include "tests/service/client.h"
 #include "tests/support/postgres/temporary_postgres.h"
@@ -182,6 +183,32 @@ TEST_P(Contract, RacingClientsLoseNothingAndDoubleNothing) {
         linked += client.call("link", client.newGuest("kvlinker000" + std::to_string(index)), signIn).status == 200;
     });
     EXPECT_EQ(linked, 1);
+}
+
+TEST_P(Contract, AWriteThatComesAgainCountsOnceHoweverLateUntilItsIdIsForgotten) {
+    const json player = one->newGuest("kvlate000000");
+    const json late = with(addCoins(1000), {{"writeId", "0123456789abcdef"}});
+    EXPECT_EQ(one->call("save", player, late).body["record"]["balance"], 11000);
+    for (int write = 0; write < 200; ++write)
+        (write % 2 ? one : other)->save(player, addCoins(1));
+    EXPECT_EQ(other->call("save", player, late).body["record"]["balance"], 11200);
+
+    // Write ids that an earlier version kept in the record are taken over by the next start.
+    open()->setUp(R"(UPDATE "PlayerObjects" SET "recentWrites" = 'aaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbb cccccccccccccccc'
+        WHERE "key" = 'kvlate000000')");
+    const auto third = startInstance();
+    for (const char* id : {"aaaaaaaaaaaaaaaa", "cccccccccccccccc"})
+        EXPECT_EQ(Client(third->address())
+                      .call("save", player, with(addCoins(5), {{"writeId", id}}))
+                      .body["record"]["balance"],
+                  11200)
+            << id;
+
+    auto database = open();
+    RecordStore(*database).forgetOldWrites();
+    EXPECT_EQ(one->call("save", player, late).body["record"]["balance"], 11200);
+    RecordStore(*database, std::chrono::seconds(0)).forgetOldWrites();
+    EXPECT_EQ(one->call("save", player, late).body["record"]["balance"], 12200);
 }
 
 TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {
