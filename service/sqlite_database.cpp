@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
@@ -56,6 +57,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         check(opened);
         execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+        checkIntegrity();
     }
 
     void setUp(const std::string& script) override {
@@ -129,13 +131,29 @@ private:
 
     void execute(const char* script) { check(sqlite3_exec(handle_.get(), script, nullptr, nullptr, nullptr)); }
 
+    /// A damaged page can read as a well-formed one, such as an index that has lost its entries: a record would then
+    /// be missed, and made again under the same key. So the whole file is checked, which takes about 1.5 s for a
+    /// million players.
+    void checkIntegrity() {
+        std::string verdict = std::get<std::string>(run("PRAGMA integrity_check(1)", {}).value().front());
+        if (verdict == "ok")
+            return;
+        // Below a line that names the database.
+        if (verdict.starts_with("***"))
+            verdict.erase(0, verdict.find('\n') + 1);
+        std::ranges::replace(verdict, '\n', ' ');
+        fail("the file is damaged (" + verdict + ")", true);
+    }
+
     void check(int result) const {
         if (result == SQLITE_OK)
             return;
         const int primary = result & 0xff;
-        const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-        throw std::runtime_error(fmt::format("Cannot use the player records in {}: {}{}", file_.string(),
-                                             sqlite3_errmsg(handle_.get()),
+        fail(sqlite3_errmsg(handle_.get()), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
+    }
+
+    [[noreturn]] void fail(std::string_view reason, bool damaged) const {
+        throw std::runtime_error(fmt::format("Cannot use the player records in {}: {}{}", file_.string(), reason,
                                              damaged ? ". Restore the file, or move it aside to start anew" : ""));
     }
 

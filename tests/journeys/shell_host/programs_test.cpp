@@ -1,10 +1,13 @@
+#include "platform/runtime/files.h"
 #include "platform/runtime/runtime.h"
+#include "service/record_store.h"
 #include "tests/support/process/child_process.h"
 #include "tests/support/runtime/test_runtime.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace korvana::test {
 namespace {
@@ -52,6 +55,62 @@ TEST_F(Programs, ThatCannotGoOnEndWithOneClearLine) {
         EXPECT_GT(status, 0);
         EXPECT_THAT(output, HasSubstr(words));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+/// Where a file of records keeps its rows, and the index of their keys.
+struct RecordPages {
+    std::size_t size;
+    std::size_t table, index;
+};
+
+/// Writes a file of records that holds one player.
+RecordPages writeOnePlayer(const std::filesystem::path& file) {
+    const auto database = service::openSqlite(file);
+    service::RecordStore(*database).create({.playerId = "kvplayer0000", .secretHash = "proof"}, {});
+    std::vector<double> numbers;
+    database->use([&](service::SqlConnection& connection) {
+        for (const char* query :
+             {"PRAGMA page_size", R"(SELECT rootpage FROM sqlite_master WHERE name = 'PlayerObjects')",
+              R"(SELECT rootpage FROM sqlite_master WHERE tbl_name = 'PlayerObjects' AND sql IS NULL)"})
+            numbers.push_back(std::get<double>(connection.run(query, {}).value().front()));
+    });
+    return {static_cast<std::size_t>(numbers[0]), static_cast<std::size_t>(numbers[1]),
+            static_cast<std::size_t>(numbers[2])};
+}
+
+void overwrite(const std::filesystem::path& file, std::size_t offset, const std::string& bytes) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(offset));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(Programs, RefuseRecordsWithADamagedPageAndLeaveThemAsTheyAre) {
+    const std::filesystem::path index = home.path() / "index/records.sqlite";
+    const std::filesystem::path data = home.path() / "data/records.sqlite";
+    for (const auto& file : {index, data}) {
+        std::filesystem::create_directories(file.parent_path());
+        const RecordPages pages = writeOnePlayer(file);
+        if (file == index) {
+            // A well-formed page of an index that has no entries: every key looks free.
+            std::string empty(pages.size, '\0');
+            empty[0] = 0x0a;
+            empty[5] = static_cast<char>(pages.size >> 8);
+            overwrite(file, (pages.index - 1) * pages.size, empty);
+        } else {
+            // The end of a page holds its rows.
+            overwrite(file, pages.table * pages.size - 40, std::string(40, '\xff'));
+        }
+        const std::string damaged = runtime::readPath(file);
+        SCOPED_TRACE(file);
+
+        const auto [status, output] =
+            run("printf 'open lobby\\nstate\\n' | korvana-drive --data " + file.parent_path().filename().string());
+        EXPECT_GT(status, 0);
+        EXPECT_THAT(output, testing::AllOf(HasSubstr("records.sqlite: the file is damaged ("),
+                                           HasSubstr("Restore the file, or move it aside to start anew")));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        EXPECT_EQ(runtime::readPath(file), damaged);
     }
 }
 
