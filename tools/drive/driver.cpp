@@ -21,8 +21,9 @@ Driver::Driver(app::Options options, std::ostream* traceOutput) : options_(std::
         diagnostics().listen(problem, listening_, [this](const std::string& text) { problems_.push_back(text); });
     trace_.emplace([this, traceOutput](const TracedEvent& event) {
         random_->follow(event.type);
+        // Each line goes at once: a reader that kills the game must have heard of every write that it began.
         if (traceOutput)
-            *traceOutput << fmt::format("{:.3f}\t{}\t{}\n", event.seconds, event.type, event.payload);
+            *traceOutput << fmt::format("{:.3f}\t{}\t{}\n", event.seconds, event.type, event.payload) << std::flush;
     });
     start();
 }
