@@ -3,182 +3,274 @@
 #include "service/refusal.h"
 #include "service/service.h"
 
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+#include <boost/beast/http/status.hpp>
+#include <boost/beast/http/string_body.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
-#include <sys/eventfd.h>
+#include <sys/resource.h>
 
+#include <array>
+#include <atomic>
 #include <charconv>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <unordered_map>
 
 namespace korvana::service {
 namespace {
 
-constexpr int idleMilliseconds = 5000;
-constexpr int patienceSeconds = 10;
-constexpr std::size_t maxPathLength = 1024;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
 
-void answerError(httplib::Response& response, int status, std::string_view type) {
-    response.status = status;
-    response.set_content(nlohmann::json{{"error", type}}.dump(), "application/json");
+/// How long a connection may wait for the first byte of its next request.
+constexpr auto idleTime = 5s;
+/// How long a request may take from its first byte to its last, however steadily it trickles in.
+constexpr auto requestDeadline = 5s;
+/// How long a client may take to read each piece of an answer.
+constexpr auto patience = 10s;
+/// Enough to read and write a thousand connections, and to keep a busy machine's scheduler from stalling them all.
+constexpr unsigned loopThreads = 4;
+/// How long to wait for a file to be freed when the process has run out of them.
+constexpr auto fullPause = 100ms;
+constexpr std::size_t maxPathLength = 1024;
+constexpr std::size_t maxTargetLength = 8192;
+constexpr std::size_t maxFieldLength = 8192;
+constexpr std::uint32_t maxHeadSize = 64 * 1024;
+constexpr std::string_view keepAlive = "Keep-Alive: timeout=5, max=5\r\n";
+/// What HTTP/1.1 names; any other method is not understood at all.
+constexpr std::array<std::string_view, 10> knownMethods = {"GET",     "HEAD",    "POST",  "PUT",   "DELETE",
+                                                           "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
+
+using Request = http::request<http::string_body>;
+
+/// Lets the process hold as many connections as its hard limit allows; the soft limit is often a thousand.
+void raiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+int hexDigit(char character) {
+    if (character >= '0' && character <= '9')
+        return character - '0';
+    if (character >= 'a' && character <= 'f')
+        return character - 'a' + 10;
+    if (character >= 'A' && character <= 'F')
+        return character - 'A' + 10;
+    return -1;
+}
+
+/// Undoes percent-encoding; a '%' that starts no pair of hex digits stands for itself.
+std::string decode(std::string_view text, bool plusIsSpace) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character == '%' && index + 2 < text.size() && hexDigit(text[index + 1]) >= 0 &&
+            hexDigit(text[index + 2]) >= 0) {
+            decoded += static_cast<char>(hexDigit(text[index + 1]) * 16 + hexDigit(text[index + 2]));
+            index += 2;
+        } else {
+            decoded += plusIsSpace && character == '+' ? ' ' : character;
+        }
+    }
+    return decoded;
+}
+
+/// A request's path, decoded, and the parameters of its query.
+Query queryOf(std::string_view target) {
+    const std::size_t mark = target.find('?');
+    Query query{decode(target.substr(0, mark), false), {}};
+    if (mark == std::string_view::npos)
+        return query;
+    std::string_view rest = target.substr(mark + 1);
+    while (!rest.empty()) {
+        const std::string_view pair = rest.substr(0, rest.find('&'));
+        rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
+        const std::size_t equals = pair.find('=');
+        if (!pair.empty())
+            query.parameters.emplace(decode(pair.substr(0, equals), true),
+                                     equals == std::string_view::npos ? "" : decode(pair.substr(equals + 1), true));
+    }
+    return query;
 }
 
 /// Judges a request by its head, so that nothing unbounded is ever read: a body has a stated, small size and is
 /// neither chunked nor compressed.
-std::optional<Refusal> screen(const httplib::Request& request) {
-    if (request.path.size() > maxPathLength)
+std::optional<Refusal> screen(const Request& request, const std::string& path) {
+    if (path.size() > maxPathLength)
         return Refusal::tooLarge();
-    if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding"))
+    if (request.count(http::field::transfer_encoding) || request.count(http::field::content_encoding))
         return Refusal::malformed();
 
-    const std::string length = request.get_header_value("Content-Length");
-    if (request.method == "GET" || request.method == "HEAD")
+    const auto stated = request.find(http::field::content_length);
+    const std::string_view length = stated == request.end() ? std::string_view() : stated->value();
+    const std::string_view method = request.method_string();
+    if (method == "GET" || method == "HEAD")
         return length.empty() || length == "0" ? std::nullopt : std::optional(Refusal::malformed());
 
     std::size_t size = 0;
     const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), size);
-    if (request.method != "POST" || error != std::errc() || end != length.data() + length.size())
+    if (method != "POST" || length.empty() || error != std::errc() || end != length.data() + length.size())
         return Refusal::malformed();
     return size > HttpServer::maxBodySize ? std::optional(Refusal::tooLarge()) : std::nullopt;
 }
 
-void send(Reply reply, httplib::Response& response) {
-    if (reply.size == 0) {
-        response.set_content(reply.body, reply.contentType);
-        return;
+/// Whether the head is one that HTTP itself does not allow, which is answered with a bare status.
+std::optional<http::status> misframed(const Request& request) {
+    if (request.version() != 10 && request.version() != 11)
+        return http::status::bad_request;
+    if (std::ranges::find(knownMethods, request.method_string()) == knownMethods.end())
+        return http::status::bad_request;
+    if (request.target().size() > maxTargetLength)
+        return http::status::uri_too_long;
+    for (const auto& field : request) {
+        if (field.name_string().size() + field.value().size() + 2 > maxFieldLength)
+            return http::status::bad_request;
     }
-    response.set_content_provider(
-        reply.size, reply.contentType,
-        [read = std::move(reply.read)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            const std::string bytes = read(offset);
-            return !bytes.empty() && sink.write(bytes.data(), std::min(bytes.size(), length));
-        });
+    return std::nullopt;
 }
+
+/// An answer on its way out: a body at hand, or `size` bytes that `read` gives piece by piece.
+struct Answer {
+    http::status status = http::status::ok;
+    std::string contentType;
+    std::string body;
+    std::size_t size = 0;
+    std::function<std::string(std::size_t offset)> read;
+
+    static Answer error(http::status status, std::string_view type) {
+        return {status, "application/json", nlohmann::json{{"error", type}}.dump()};
+    }
+    static Answer error(const Refusal& refusal) {
+        return error(static_cast<http::status>(refusal.status), refusal.type);
+    }
+    static Answer bare(http::status status) { return {status, "", ""}; }
+};
 
 } // namespace
 
-class HttpServer::Listener final : private httplib::Server {
+/// The routes, the event loop that reads and writes every connection, and the workers that run the handlers, so that
+/// neither a slow client nor a slow query holds up anyone else.
+class HttpServer::Listener {
 public:
     std::map<std::string, GetHandler, std::greater<>> gets; // A prefix sorts after its continuations.
     std::map<std::string, PostHandler> posts;
-    int port;
 
-    explicit Listener(const ServiceOptions& options) : log_(options.log) {
-        new_task_queue = [count = options.connections] { return new httplib::ThreadPool(count); };
-        set_tcp_nodelay(true);
-        // The library's default would let a second service share the port unnoticed.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
-        route();
-
-        if (options.port == 0)
-            port = bind_to_any_port(options.host);
-        else
-            port = bind_to_port(options.host, options.port) ? options.port : -1;
-        if (port < 0)
+    explicit Listener(const ServiceOptions& options)
+        : log_(options.log), workers_(static_cast<std::size_t>(std::max(1, options.workers))) {
+        raiseOpenFileLimit();
+        try {
+            const tcp::endpoint endpoint =
+                tcp::resolver(loop_)
+                    .resolve(options.host, std::to_string(options.port), tcp::resolver::passive)
+                    ->endpoint();
+            acceptor_.open(endpoint.protocol());
+            // So that a restarted service takes its port while old connections linger. Unlike SO_REUSEPORT, it does
+            // not let a second service share the port unnoticed.
+            acceptor_.set_option(tcp::acceptor::reuse_address(true));
+            acceptor_.bind(endpoint);
+            acceptor_.listen(asio::socket_base::max_listen_connections);
+        } catch (const boost::system::system_error&) {
             throw std::runtime_error(fmt::format("Cannot listen on {}:{}", options.host, options.port));
-        ::listen(svr_sock_, SOMAXCONN); // The library's backlog is five.
-        stopping_ = eventfd(0, EFD_CLOEXEC);
+        }
     }
 
-    ~Listener() override {
-        if (thread_.joinable()) {
-            eventfd_write(stopping_, 1);
-            stop();
-            thread_.join();
-        } else {
-            close(svr_sock_);
+    ~Listener() {
+        if (!threads_.empty()) {
+            asio::post(acceptor_.get_executor(), [this] { stop(); });
+            running_.reset();
+            for (std::thread& thread : threads_)
+                thread.join();
         }
-        close(stopping_);
+        workers_.join();
     }
 
     void start() {
-        thread_ = std::thread([this] { listen_after_bind(); });
-        while (!is_running()) // Before that, `stop` would go unheard.
-            std::this_thread::yield();
-    }
-
-private:
-    void route() {
-        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            if (const auto refusal = screen(request))
-                answerError(response, refusal->status, refusal->type);
-            else if (request.method == "POST")
-                return HandlerResponse::Unhandled; // Its body is read next.
-            else
-                guarded(&Listener::answerGet, request, response);
-            return HandlerResponse::Handled;
-        });
-        Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            guarded(&Listener::answerPost, request, response);
-        });
-    }
-
-    void guarded(void (Listener::*answer)(const httplib::Request&, httplib::Response&), const httplib::Request& request,
-                 httplib::Response& response) {
-        try {
-            (this->*answer)(request, response);
-        } catch (const Refusal& refusal) {
-            answerError(response, refusal.status, refusal.type);
-        } catch (const nlohmann::json::exception&) {
-            answerError(response, Refusal::malformed().status, Refusal::malformed().type);
-        } catch (const std::exception& error) {
-            report(error);
-            answerError(response, 500, "InternalError");
+        accept();
+        for (unsigned index = 0; index < loopThreads; ++index) {
+            threads_.emplace_back([this] {
+                for (;;) {
+                    try {
+                        loop_.run();
+                        return;
+                    } catch (const std::exception& error) {
+                        report(error);
+                    }
+                }
+            });
         }
     }
 
-    void answerGet(const httplib::Request& request, httplib::Response& response) {
+    int port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    class Connection;
+
+    void accept();
+
+    /// Takes no more connections, ends those that wait for a request, and lets the others finish their answers.
+    void stop();
+
+    /// Runs `job` on a worker. The loop runs on until it is done, so that what it hands back to the loop is taken.
+    template <typename Job>
+    void work(Job job) {
+        asio::post(workers_, [job = std::move(job), running = asio::make_work_guard(loop_)]() mutable { job(); });
+    }
+
+    Answer answer(const Request& request) const {
+        try {
+            const Query query = queryOf(request.target());
+            if (request.method() == http::verb::post)
+                return answerPost(query.path, request.body());
+            return answerGet(query);
+        } catch (const Refusal& refusal) {
+            return Answer::error(refusal);
+        } catch (const nlohmann::json::exception&) {
+            return Answer::error(Refusal::malformed());
+        } catch (const std::exception& error) {
+            report(error);
+            return Answer::error(http::status::internal_server_error, "InternalError");
+        }
+    }
+
+    Answer answerGet(const Query& query) const {
         for (const auto& [prefix, handler] : gets) {
-            if (request.path.starts_with(prefix))
-                return send(handler({request.path.substr(prefix.size()), request.params}), response);
+            if (query.path.starts_with(prefix)) {
+                Reply reply = handler({query.path.substr(prefix.size()), query.parameters});
+                if (reply.size == 0)
+                    return {.contentType = std::move(reply.contentType), .body = std::move(reply.body)};
+                return {.contentType = std::move(reply.contentType), .size = reply.size, .read = std::move(reply.read)};
+            }
         }
         throw Refusal::notFound();
     }
 
-    void answerPost(const httplib::Request& request, httplib::Response& response) {
-        const auto found = posts.find(request.path);
+    Answer answerPost(const std::string& path, const std::string& text) const {
+        const auto found = posts.find(path);
         if (found == posts.end())
             throw Refusal::notFound();
-        const auto body = nlohmann::json::parse(request.body);
+        const auto body = nlohmann::json::parse(text);
         if (!body.is_object())
             throw Refusal::malformed();
-        response.set_content(found->second(body).dump(), "application/json");
-    }
-
-    /// The library's own loop sits out an idle connection's time when it is stopped, which would hold up every quit.
-    bool process_and_close_socket(socket_t socket) override {
-        try {
-            while (awaitRequest(socket) && serveRequest(socket)) {
-            }
-        } catch (const std::exception& error) {
-            report(error);
-        }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return true;
-    }
-
-    bool awaitRequest(socket_t socket) const {
-        pollfd waited[] = {{.fd = socket, .events = POLLIN}, {.fd = stopping_, .events = POLLIN}};
-        return poll(waited, 2, idleMilliseconds) > 0 && waited[1].revents == 0;
-    }
-
-    /// Whether the connection can take another request.
-    bool serveRequest(socket_t socket) {
-        bool closed = false;
-        bool inStep = false; // Bytes that were left unread must not be taken for the next request.
-        const auto prepare = [&](httplib::Request& request) {
-            inStep = !screen(request);
-            request.ranges.clear();
-            request.headers.erase("Accept-Encoding");
-        };
-        const auto serve = [&](httplib::Stream& stream) { return process_request(stream, false, closed, prepare); };
-        return httplib::detail::process_client_socket(socket, patienceSeconds, 0, patienceSeconds, 0, serve) &&
-               inStep && !closed;
+        return {.contentType = "application/json", .body = found->second(body).dump()};
     }
 
     void report(const std::exception& error) const {
@@ -189,10 +281,305 @@ private:
     }
 
     std::function<void(std::string_view)> log_;
-    /// Becomes readable when the server stops.
-    int stopping_ = -1;
-    std::thread thread_;
+    asio::io_context loop_{loopThreads};
+    /// Keeps the loop running while nothing is under way.
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running_{asio::make_work_guard(loop_)};
+    /// The acceptor's steps, and the stop, run one at a time.
+    tcp::acceptor acceptor_{asio::make_strand(loop_)};
+    /// Waits for a file to be freed when the process has none left for a new connection.
+    asio::steady_timer full_{acceptor_.get_executor()};
+    asio::thread_pool workers_;
+    std::vector<std::thread> threads_;
+    std::atomic<bool> stopping_ = false;
+    std::mutex connectionsLock_;
+    /// The connections that are open.
+    std::unordered_map<Connection*, std::weak_ptr<Connection>> connections_;
 };
+
+/// One client's connection, from its first byte to its close. Its steps run one at a time on the loop, and each waits
+/// for the client under a deadline of its own: for a request to begin, for all of it, and for each piece of an answer.
+class HttpServer::Listener::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Listener& listener, tcp::socket socket) : listener_(listener), socket_(std::move(socket)) {}
+
+    ~Connection() {
+        const std::scoped_lock lock(listener_.connectionsLock_);
+        listener_.connections_.erase(this);
+    }
+
+    void awaitRequest() {
+        if (listener_.stopping_)
+            return close();
+        if (buffer_.size() > 0) // The next request came with the last one.
+            return readHead();
+        waiting_ = true;
+        expireIn(idleTime);
+        socket_.async_read_some(buffer_.prepare(4096),
+                                [self = shared_from_this()](boost::system::error_code error, std::size_t size) {
+                                    self->waiting_ = false;
+                                    self->buffer_.commit(size);
+                                    if (error)
+                                        return self->close();
+                                    self->readHead();
+                                });
+    }
+
+    tcp::socket::executor_type executor() { return socket_.get_executor(); }
+
+    /// Ends the connection if it has no request under way.
+    void endIfWaiting() {
+        if (waiting_)
+            close();
+    }
+
+private:
+    void readHead() {
+        reading_ = true;
+        head_ = closing_ = continued_ = false;
+        expireIn(requestDeadline);
+        parser_.emplace();
+        parser_->header_limit(maxHeadSize);
+        // The stated length is judged with the rest of the head, and no body of another kind is read.
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+        http::async_read_header(
+            socket_, buffer_, *parser_,
+            [self = shared_from_this()](boost::system::error_code error, std::size_t) { self->judgeHead(error); });
+    }
+
+    void judgeHead(boost::system::error_code error) {
+        if (error == http::error::bad_content_length || error == http::error::bad_transfer_encoding)
+            return refuse(Answer::error(Refusal::malformed()));
+        if (error && error.category() == make_error_code(http::error::bad_target).category() &&
+            error != http::error::end_of_stream && error != http::error::partial_message)
+            return refuse(Answer::bare(http::status::bad_request));
+        if (error)
+            return close();
+
+        const Request& request = parser_->get();
+        if (const auto status = misframed(request))
+            return refuse(Answer::bare(*status));
+        head_ = request.method() == http::verb::head;
+        closing_ = http::token_list(request[http::field::connection]).exists("close");
+        continued_ = request[http::field::expect] == "100-continue";
+        if (continued_)
+            write("HTTP/1.1 100 Continue\r\n\r\n");
+        if (const auto refusal = screen(request, queryOf(request.target()).path))
+            return refuse(Answer::error(*refusal));
+        if (parser_->is_done())
+            return handle();
+        http::async_read(socket_, buffer_, *parser_,
+                         [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                             if (error)
+                                 return self->close();
+                             self->handle();
+                         });
+    }
+
+    void handle() {
+        reading_ = false;
+        endDeadline(); // A slow query is the service's own affair.
+        auto request = std::make_shared<Request>(parser_->release());
+        const bool keepOpen = request->keep_alive();
+        // Nothing else touches the connection while its request is worked on, so the worker sends the answer itself,
+        // and the client does not wait for the loop to take it up.
+        listener_.work([self = shared_from_this(), request, keepOpen] {
+            self->answer(self->listener_.answer(*request), keepOpen);
+        });
+    }
+
+    /// Answers a request that is read no further, and closes the connection after.
+    void refuse(Answer answer) {
+        reading_ = false;
+        this->answer(std::move(answer), false);
+    }
+
+    /// Sends an answer: on the loop, or on the worker that made it.
+    void answer(Answer answer, bool keepOpen) {
+        answer_ = std::move(answer);
+        keepOpen_ = keepOpen;
+        std::string head = fmt::format("HTTP/1.1 {} {}\r\n", static_cast<unsigned>(answer_.status),
+                                       http::obsolete_reason(answer_.status));
+        if (head_)
+            head += "Accept-Ranges: bytes\r\n";
+        if (closing_)
+            head += "Connection: close\r\n";
+        head += fmt::format("Content-Length: {}\r\n", answer_.read ? answer_.size : answer_.body.size());
+        if (!answer_.contentType.empty())
+            head += fmt::format("Content-Type: {}\r\n", answer_.contentType);
+        if (!closing_)
+            head += keepAlive;
+        head += "\r\n";
+        if (head_)
+            answer_ = {};
+        else if (!answer_.read)
+            head += answer_.body;
+
+        // What the socket takes at once is sent from here; the loop waits for it to take the rest.
+        boost::system::error_code error;
+        if (!continued_) { // Else "100 Continue" may still be on its way out.
+            const std::size_t sent = socket_.write_some(asio::buffer(head), error);
+            if (error == asio::error::would_block)
+                error = {};
+            head.erase(0, sent);
+        }
+        asio::post(executor(), [self = shared_from_this(), rest = std::move(head), error]() mutable {
+            if (error)
+                return self->close();
+            if (rest.empty())
+                return self->sendFrom(0);
+            self->write(std::move(rest), [self = self.get()] { self->sendFrom(0); });
+        });
+    }
+
+    /// Sends the rest of a file's answer, a piece at a time, each read on a worker, since a disk can be slow too.
+    void sendFrom(std::size_t offset) {
+        if (!answer_.read || offset >= answer_.size)
+            return finish();
+        listener_.work([self = shared_from_this(), offset] {
+            std::string piece;
+            try {
+                piece = self->answer_.read(offset);
+            } catch (const std::exception& error) {
+                self->listener_.report(error);
+            }
+            asio::post(self->executor(), [self, offset, piece = std::move(piece)]() mutable {
+                if (piece.empty())
+                    return self->close();
+                const std::size_t end = offset + piece.size();
+                self->write(std::move(piece), [self = self.get(), end] { self->sendFrom(end); });
+            });
+        });
+    }
+
+    void finish() {
+        answer_ = {};
+        if (!keepOpen_)
+            return close();
+        awaitRequest();
+    }
+
+    /// Queues bytes to send, and what to do once they are sent.
+    void write(std::string bytes, std::function<void()> then = nullptr) {
+        outgoing_.push_back({std::move(bytes), 0, std::move(then)});
+        if (outgoing_.size() == 1)
+            writeSome();
+    }
+
+    void writeSome() {
+        if (!reading_) // The request's own deadline still runs while it is told to go on.
+            expireIn(patience);
+        Outgoing& next = outgoing_.front();
+        socket_.async_write_some(asio::buffer(next.bytes.data() + next.sent, next.bytes.size() - next.sent),
+                                 [self = shared_from_this()](boost::system::error_code error, std::size_t size) {
+                                     self->wrote(error, size);
+                                 });
+    }
+
+    void wrote(boost::system::error_code error, std::size_t size) {
+        if (!reading_)
+            endDeadline();
+        if (error)
+            return close();
+        Outgoing& sent = outgoing_.front();
+        sent.sent += size;
+        if (sent.sent < sent.bytes.size())
+            return writeSome();
+        const auto then = std::move(sent.then);
+        outgoing_.pop_front();
+        if (!outgoing_.empty())
+            writeSome();
+        if (then)
+            then();
+    }
+
+    /// Ends the connection when the client has not done its part within that time.
+    void expireIn(std::chrono::steady_clock::duration time) {
+        deadline_.expires_after(time);
+        deadline_.async_wait([weak = weak_from_this(), number = ++deadlines_](boost::system::error_code error) {
+            if (const auto self = weak.lock(); self && !error && number == self->deadlines_)
+                self->close();
+        });
+    }
+
+    /// A deadline that has just passed may already be on its way, and must not end what comes after it.
+    void endDeadline() {
+        ++deadlines_;
+        deadline_.cancel();
+    }
+
+    void close() {
+        boost::system::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+        endDeadline();
+    }
+
+    struct Outgoing {
+        std::string bytes;
+        std::size_t sent;
+        std::function<void()> then;
+    };
+
+    Listener& listener_;
+    tcp::socket socket_;
+    asio::steady_timer deadline_{socket_.get_executor()};
+    /// Counts the deadlines that were set or ended.
+    std::uint64_t deadlines_ = 0;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    bool waiting_ = false;
+    bool reading_ = false;
+    bool head_ = false;
+    bool closing_ = false;
+    bool continued_ = false;
+    bool keepOpen_ = false;
+    Answer answer_;
+    std::deque<Outgoing> outgoing_;
+};
+
+void HttpServer::Listener::accept() {
+    acceptor_.async_accept(asio::make_strand(loop_), [this](boost::system::error_code error, tcp::socket socket) {
+        if (stopping_)
+            return;
+        if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+            error == asio::error::no_memory) {
+            full_.expires_after(fullPause);
+            full_.async_wait([this](boost::system::error_code) {
+                if (!stopping_)
+                    accept();
+            });
+            return;
+        }
+        if (!error) {
+            boost::system::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            if (socket.non_blocking(true, ignored); !ignored) {
+                const auto connection = std::make_shared<Connection>(*this, std::move(socket));
+                {
+                    const std::scoped_lock lock(connectionsLock_);
+                    connections_.emplace(connection.get(), connection);
+                }
+                asio::dispatch(connection->executor(), [connection] { connection->awaitRequest(); });
+            }
+        }
+        accept();
+    });
+}
+
+void HttpServer::Listener::stop() {
+    stopping_ = true;
+    boost::system::error_code ignored;
+    acceptor_.close(ignored);
+    full_.cancel();
+    const std::scoped_lock lock(connectionsLock_);
+    for (const auto& [address, connection] : connections_) {
+        // The last hold on a connection must not be let go here, where its end would wait for the lock.
+        if (auto alive = connection.lock()) {
+            const auto executor = alive->executor();
+            asio::post(executor, [alive = std::move(alive)] { alive->endIfWaiting(); });
+        }
+    }
+}
 
 HttpServer::HttpServer(const ServiceOptions& options) : listener_(std::make_unique<Listener>(options)) {}
 
@@ -211,7 +598,7 @@ void HttpServer::start() {
 }
 
 int HttpServer::port() const {
-    return listener_->port;
+    return listener_->port();
 }
 
 } // namespace korvana::service

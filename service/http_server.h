@@ -28,8 +28,9 @@ struct Reply {
     std::function<std::string(std::size_t offset)> read;
 };
 
-/// The service's HTTP end: routes, limits on what is sent to it, and errors as JSON. Handlers run on its threads. One
-/// that throws a Refusal answers with that; any other exception is logged and is a 500.
+/// The service's HTTP end: routes, limits on what is sent to it and on how long a client may take, and errors as JSON.
+/// One thread reads and writes every connection; handlers run on a pool of workers beside it. A handler that throws a
+/// Refusal answers with that; any other exception is logged and is a 500.
 class HttpServer {
 public:
     using GetHandler = std::function<Reply(const Query&)>;
@@ -37,7 +38,8 @@ public:
 
     static constexpr std::size_t maxBodySize = 4096;
 
-    /// Takes the port. Throws std::runtime_error when it cannot be had.
+    /// Takes the port, and raises the process's limit of open files to its hard limit. Throws std::runtime_error when
+    /// the port cannot be had.
     explicit HttpServer(const ServiceOptions& options);
     /// Finishes the requests that are under way, and does not wait for idle connections.
     ~HttpServer();

@@ -37,7 +37,7 @@ sigset_t holdEndSignals() {
 } // namespace
 
 int main(int argc, char** argv) {
-    ServiceOptions options{.port = 8080, .sandbox = false, .connections = 256};
+    ServiceOptions options{.port = 8080, .sandbox = false, .workers = 256};
     std::string database;
     int poolSize = 32;
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.content, "The folder of archives to serve")->check(CLI::ExistingDirectory);
     app.add_option("--game-id", options.gameId, "Refuse clients whose settings name another game id");
     app.add_flag("--sandbox", options.sandbox, "Take sign-ins to the test accounts, which are open to anyone");
-    app.add_option("--connections", options.connections, "Client connections served at a time")
+    app.add_option("--connections", options.workers, "Requests worked on at a time; more connections may be open")
         ->check(CLI::Range(1, 768))
         ->capture_default_str();
     app.add_option("--pool", poolSize, "Connections to PostgreSQL")->check(CLI::Range(1, 128))->capture_default_str();

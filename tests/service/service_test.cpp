@@ -4,8 +4,16 @@
 #include "tests/support/process/child_process.h"
 #include "tests/support/runtime/test_runtime.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <pugixml.hpp>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 namespace korvana::service {
 namespace {
@@ -78,6 +86,96 @@ TEST_F(Hosting, KeepsOnlyTheHashesOfSecrets) {
     EXPECT_NE(stored.find(hashSecret(secret)), std::string::npos);
     EXPECT_EQ(stored.find(secret), std::string::npos);
     EXPECT_EQ(stored.find(token), std::string::npos);
+}
+
+/// A client that opens a connection and then sends only what it is told to, when it is told to.
+class SlowClient {
+public:
+    explicit SlowClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("Cannot connect to the service");
+    }
+    SlowClient(SlowClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    ~SlowClient() {
+        if (socket_ >= 0)
+            ::close(socket_);
+    }
+
+    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Whether the service has closed the connection, waiting no longer than that.
+    bool closed(std::chrono::milliseconds wait = {}) const {
+        pollfd waited{.fd = socket_, .events = POLLIN};
+        char byte = 0;
+        return ::poll(&waited, 1, static_cast<int>(wait.count())) > 0 && ::recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int socket_;
+};
+
+TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    // A default system lets a process open a thousand files, and this one needs two for each connection.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = std::min<rlim_t>(1024, limit.rlim_max);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const test::TempFolder folder;
+    const Service service(folder.path() / "records.sqlite", {});
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_EQ(limit.rlim_cur, limit.rlim_max);
+
+    const json player = Client(service.address()).newGuest("kvaaaaaaaaaa");
+    // Each save comes on a connection of its own, as after a pause in play, and waits no more than a few seconds.
+    const auto save = [&] {
+        Client fresh(service.address());
+        fresh.http.set_read_timeout(3);
+        return fresh.save(player, addCoins(1)).status;
+    };
+
+    // Half of them never say a word; the other half begin a save and add a header line every two seconds.
+    std::vector<SlowClient> slow;
+    for (int index = 0; index < 1000; ++index) {
+        slow.emplace_back(service.port());
+        if (index % 2)
+            slow.back().send("POST /records/save HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    const auto start = Clock::now();
+    std::vector<std::optional<Clock::duration>> cutOff(slow.size());
+    Clock::duration slowestSave{};
+    int saves = 0;
+    const auto anyOpen = [&] { return std::ranges::count(cutOff, std::optional<Clock::duration>()) > 0; };
+    for (int lines = 0; Clock::now() - start < 9s && anyOpen();) {
+        if (Clock::now() - start < 3s) { // While all thousand are open.
+            const auto before = Clock::now();
+            EXPECT_EQ(save(), 200);
+            slowestSave = std::max(slowestSave, Clock::now() - before);
+            ++saves;
+        }
+        if (Clock::now() - start >= (lines + 1) * 2s) {
+            ++lines;
+            for (std::size_t index = 1; index < slow.size(); index += 2)
+                slow[index].send("X-Line-" + std::to_string(lines) + ": still here\r\n");
+        }
+        for (std::size_t index = 0; index < slow.size(); ++index) {
+            if (!cutOff[index] && slow[index].closed())
+                cutOff[index] = Clock::now() - start;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+
+    EXPECT_GE(saves, 10);
+    EXPECT_LT(slowestSave, 1s);
+    EXPECT_EQ(Client(service.address()).call("load", player).body["record"]["balance"], 10000 + saves);
+    for (std::size_t index = 0; index < slow.size(); ++index) {
+        SCOPED_TRACE(index % 2 ? "dripping" : "idle");
+        ASSERT_TRUE(cutOff[index].has_value()) << "a slow client was still open after 9 s";
+        EXPECT_GT(*cutOff[index], 3s);
+    }
 }
 
 struct Program : testing::Test {

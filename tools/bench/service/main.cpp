@@ -90,8 +90,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     const test::TemporaryPostgres postgres;
-    const service::Service instance(service::openPostgres(postgres.address(), clientCount),
-                                    {.connections = clientCount});
+    const service::Service instance(service::openPostgres(postgres.address(), clientCount), {.workers = clientCount});
     std::list<Player> players;
     for (int number = 1; number <= clientCount; ++number)
         players.emplace_back(instance.address(), number);
