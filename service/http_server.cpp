@@ -7,7 +7,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/error.hpp>
@@ -179,7 +178,7 @@ public:
         raiseOpenFileLimit();
         try {
             const tcp::endpoint endpoint =
-                tcp::resolver(loop_)
+                tcp::resolver(loops_.front().context)
                     .resolve(options.host, std::to_string(options.port), tcp::resolver::passive)
                     ->endpoint();
             acceptor_.open(endpoint.protocol());
@@ -194,22 +193,23 @@ public:
     }
 
     ~Listener() {
-        if (!threads_.empty()) {
+        if (loops_.front().thread.joinable()) {
             asio::post(acceptor_.get_executor(), [this] { stop(); });
-            running_.reset();
-            for (std::thread& thread : threads_)
-                thread.join();
+            for (Loop& loop : loops_)
+                loop.running.reset();
+            for (Loop& loop : loops_)
+                loop.thread.join();
         }
         workers_.join();
     }
 
     void start() {
         accept();
-        for (unsigned index = 0; index < loopThreads; ++index) {
-            threads_.emplace_back([this] {
+        for (Loop& loop : loops_) {
+            loop.thread = std::thread([this, &loop] {
                 for (;;) {
                     try {
-                        loop_.run();
+                        loop.context.run();
                         return;
                     } catch (const std::exception& error) {
                         report(error);
@@ -229,10 +229,19 @@ private:
     /// Takes no more connections, ends those that wait for a request, and lets the others finish their answers.
     void stop();
 
+    /// One thread's loop, which reads and writes the connections that it was given.
+    struct Loop {
+        asio::io_context context{1};
+        /// Keeps it running while nothing is under way.
+        std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running{
+            asio::make_work_guard(context)};
+        std::thread thread;
+    };
+
     /// Runs `job` on a worker. The loop runs on until it is done, so that what it hands back to the loop is taken.
     template <typename Job>
-    void work(Job job) {
-        asio::post(workers_, [job = std::move(job), running = asio::make_work_guard(loop_)]() mutable { job(); });
+    void work(asio::io_context& loop, Job job) {
+        asio::post(workers_, [job = std::move(job), running = asio::make_work_guard(loop)]() mutable { job(); });
     }
 
     Answer answer(const Request& request) const {
@@ -281,42 +290,47 @@ private:
     }
 
     std::function<void(std::string_view)> log_;
-    asio::io_context loop_{loopThreads};
-    /// Keeps the loop running while nothing is under way.
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running_{asio::make_work_guard(loop_)};
-    /// The acceptor's steps, and the stop, run one at a time.
-    tcp::acceptor acceptor_{asio::make_strand(loop_)};
+    std::array<Loop, loopThreads> loops_;
+    /// The next loop to be given a connection.
+    std::size_t nextLoop_ = 0;
+    /// Runs on the first loop, as does the stop.
+    tcp::acceptor acceptor_{loops_.front().context};
     /// Waits for a file to be freed when the process has none left for a new connection.
-    asio::steady_timer full_{acceptor_.get_executor()};
+    asio::steady_timer full_{loops_.front().context};
     asio::thread_pool workers_;
-    std::vector<std::thread> threads_;
     std::atomic<bool> stopping_ = false;
     std::mutex connectionsLock_;
     /// The connections that are open.
     std::unordered_map<Connection*, std::weak_ptr<Connection>> connections_;
 };
 
-/// One client's connection, from its first byte to its close. Its steps run one at a time on the loop, and each waits
+/// One client's connection, from its first byte to its close. Its steps run on its loop's thread, and each waits
 /// for the client under a deadline of its own: for a request to begin, for all of it, and for each piece of an answer.
 class HttpServer::Listener::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Listener& listener, tcp::socket socket) : listener_(listener), socket_(std::move(socket)) {}
+    Connection(Listener& listener, asio::io_context& loop, tcp::socket socket)
+        : listener_(listener), loop_(loop), socket_(std::move(socket)) {}
 
     ~Connection() {
         const std::scoped_lock lock(listener_.connectionsLock_);
         listener_.connections_.erase(this);
     }
 
+    /// Runs on the loop, or on the worker that has just answered.
     void awaitRequest() {
+        const std::scoped_lock lock(waiting_);
         if (listener_.stopping_)
             return close();
         if (buffer_.size() > 0) // The next request came with the last one.
             return readHead();
-        waiting_ = true;
+        idle_ = true;
         expireIn(idleTime);
         socket_.async_read_some(buffer_.prepare(4096),
                                 [self = shared_from_this()](boost::system::error_code error, std::size_t size) {
-                                    self->waiting_ = false;
+                                    {
+                                        const std::scoped_lock lock(self->waiting_);
+                                        self->idle_ = false;
+                                    }
                                     self->buffer_.commit(size);
                                     if (error)
                                         return self->close();
@@ -328,7 +342,8 @@ public:
 
     /// Ends the connection if it has no request under way.
     void endIfWaiting() {
-        if (waiting_)
+        const std::scoped_lock lock(waiting_);
+        if (idle_)
             close();
     }
 
@@ -382,7 +397,7 @@ private:
         const bool keepOpen = request->keep_alive();
         // Nothing else touches the connection while its request is worked on, so the worker sends the answer itself,
         // and the client does not wait for the loop to take it up.
-        listener_.work([self = shared_from_this(), request, keepOpen] {
+        listener_.work(loop_, [self = shared_from_this(), request, keepOpen] {
             self->answer(self->listener_.answer(*request), keepOpen);
         });
     }
@@ -422,6 +437,8 @@ private:
                 error = {};
             head.erase(0, sent);
         }
+        if (!error && head.empty() && !answer_.read)
+            return finish();
         asio::post(executor(), [self = shared_from_this(), rest = std::move(head), error]() mutable {
             if (error)
                 return self->close();
@@ -435,7 +452,7 @@ private:
     void sendFrom(std::size_t offset) {
         if (!answer_.read || offset >= answer_.size)
             return finish();
-        listener_.work([self = shared_from_this(), offset] {
+        listener_.work(loop_, [self = shared_from_this(), offset] {
             std::string piece;
             try {
                 piece = self->answer_.read(offset);
@@ -496,7 +513,11 @@ private:
     void expireIn(std::chrono::steady_clock::duration time) {
         deadline_.expires_after(time);
         deadline_.async_wait([weak = weak_from_this(), number = ++deadlines_](boost::system::error_code error) {
-            if (const auto self = weak.lock(); self && !error && number == self->deadlines_)
+            const auto self = weak.lock();
+            if (!self || error)
+                return;
+            const std::scoped_lock lock(self->waiting_);
+            if (number == self->deadlines_)
                 self->close();
         });
     }
@@ -521,13 +542,17 @@ private:
     };
 
     Listener& listener_;
+    asio::io_context& loop_;
     tcp::socket socket_;
     asio::steady_timer deadline_{socket_.get_executor()};
     /// Counts the deadlines that were set or ended.
-    std::uint64_t deadlines_ = 0;
+    std::atomic<std::uint64_t> deadlines_ = 0;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    bool waiting_ = false;
+    /// Held while the connection begins to wait for a request, which a worker may do, and while it is ended for
+    /// waiting too long or at the stop, which the loop does.
+    std::mutex waiting_;
+    bool idle_ = false;
     bool reading_ = false;
     bool head_ = false;
     bool closing_ = false;
@@ -538,7 +563,8 @@ private:
 };
 
 void HttpServer::Listener::accept() {
-    acceptor_.async_accept(asio::make_strand(loop_), [this](boost::system::error_code error, tcp::socket socket) {
+    asio::io_context& loop = loops_[nextLoop_++ % loops_.size()].context;
+    acceptor_.async_accept(loop, [this, &loop](boost::system::error_code error, tcp::socket socket) {
         if (stopping_)
             return;
         if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
@@ -554,7 +580,7 @@ void HttpServer::Listener::accept() {
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             if (socket.non_blocking(true, ignored); !ignored) {
-                const auto connection = std::make_shared<Connection>(*this, std::move(socket));
+                const auto connection = std::make_shared<Connection>(*this, loop, std::move(socket));
                 {
                     const std::scoped_lock lock(connectionsLock_);
                     connections_.emplace(connection.get(), connection);
