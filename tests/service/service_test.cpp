@@ -137,12 +137,19 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
         return fresh.save(player, addCoins(1)).status;
     };
 
-    // Half of them never say a word; the other half begin a save and add a header line every two seconds.
+    // Half of them never say a word. The others begin a save and go on with it every two seconds: most add a header
+    // line, and some, whose head is whole, a byte of the body.
+    enum Kind { Idle, HeaderLines, BodyBytes };
+    const auto kind = [](std::size_t index) {
+        return index % 2 == 0 ? Idle : index % 10 == 1 ? BodyBytes : HeaderLines;
+    };
     std::vector<SlowClient> slow;
-    for (int index = 0; index < 1000; ++index) {
+    for (std::size_t index = 0; index < 1000; ++index) {
         slow.emplace_back(service.port());
-        if (index % 2)
+        if (kind(index) != Idle)
             slow.back().send("POST /records/save HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        if (kind(index) == BodyBytes)
+            slow.back().send("Content-Length: 1000\r\n\r\n{");
     }
     const auto start = Clock::now();
     std::vector<std::optional<Clock::duration>> cutOff(slow.size());
@@ -158,8 +165,10 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
         }
         if (Clock::now() - start >= (lines + 1) * 2s) {
             ++lines;
-            for (std::size_t index = 1; index < slow.size(); index += 2)
-                slow[index].send("X-Line-" + std::to_string(lines) + ": still here\r\n");
+            for (std::size_t index = 0; index < slow.size(); ++index) {
+                if (kind(index) != Idle)
+                    slow[index].send(kind(index) == BodyBytes ? " " : "X-Line-" + std::to_string(lines) + ": here\r\n");
+            }
         }
         for (std::size_t index = 0; index < slow.size(); ++index) {
             if (!cutOff[index] && slow[index].closed())
@@ -172,7 +181,8 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     EXPECT_LT(slowestSave, 1s);
     EXPECT_EQ(Client(service.address()).call("load", player).body["record"]["balance"], 10000 + saves);
     for (std::size_t index = 0; index < slow.size(); ++index) {
-        SCOPED_TRACE(index % 2 ? "dripping" : "idle");
+        constexpr std::array<const char*, 3> kinds{"idle", "sending header lines", "sending body bytes"};
+        SCOPED_TRACE(kinds[kind(index)]);
         ASSERT_TRUE(cutOff[index].has_value()) << "a slow client was still open after 9 s";
         EXPECT_GT(*cutOff[index], 3s);
     }
