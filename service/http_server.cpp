@@ -16,6 +16,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/resource.h>
 
 #include <array>
@@ -44,6 +45,8 @@ constexpr auto requestDeadline = 5s;
 constexpr auto patience = 10s;
 /// Enough to read and write a thousand connections, and to keep a busy machine's scheduler from stalling them all.
 constexpr unsigned loopThreads = 4;
+/// How long a worker that has answered waits for the same client's next request before it leaves that to the loop.
+constexpr int lingerMilliseconds = 2;
 /// How long to wait for a file to be freed when the process has run out of them.
 constexpr auto fullPause = 100ms;
 constexpr std::size_t maxPathLength = 1024;
@@ -349,26 +352,57 @@ public:
 
 private:
     void readHead() {
+        beginRequest();
+        readRestOfHead();
+    }
+
+    void beginRequest() {
         reading_ = true;
         head_ = closing_ = continued_ = false;
-        expireIn(requestDeadline);
         parser_.emplace();
         parser_->header_limit(maxHeadSize);
         // The stated length is judged with the rest of the head, and no body of another kind is read.
         parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
-        http::async_read_header(
-            socket_, buffer_, *parser_,
-            [self = shared_from_this()](boost::system::error_code error, std::size_t) { self->judgeHead(error); });
     }
 
-    void judgeHead(boost::system::error_code error) {
+    /// The loop reads on, under the request's deadline.
+    void readRestOfHead() {
+        const std::scoped_lock lock(waiting_);
+        expireIn(requestDeadline);
+        http::async_read_header(socket_, buffer_, *parser_,
+                                [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                                    const Head head = self->judge(error);
+                                    if (head == Head::Whole)
+                                        return self->handle();
+                                    if (head == Head::WithBody)
+                                        self->readBody();
+                                });
+    }
+
+    void readBody() {
+        const std::scoped_lock lock(waiting_);
+        expireIn(requestDeadline);
+        http::async_read(socket_, buffer_, *parser_,
+                         [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                             if (error)
+                                 return self->close();
+                             self->handle();
+                         });
+    }
+
+    /// What becomes of a request once its head is in.
+    enum class Head { Refused, Whole, WithBody };
+
+    Head judge(boost::system::error_code error) {
         if (error == http::error::bad_content_length || error == http::error::bad_transfer_encoding)
             return refuse(Answer::error(Refusal::malformed()));
         if (error && error.category() == make_error_code(http::error::bad_target).category() &&
             error != http::error::end_of_stream && error != http::error::partial_message)
             return refuse(Answer::bare(http::status::bad_request));
-        if (error)
-            return close();
+        if (error) {
+            close();
+            return Head::Refused;
+        }
 
         const Request& request = parser_->get();
         if (const auto status = misframed(request))
@@ -380,36 +414,77 @@ private:
             write("HTTP/1.1 100 Continue\r\n\r\n");
         if (const auto refusal = screen(request, queryOf(request.target()).path))
             return refuse(Answer::error(*refusal));
-        if (parser_->is_done())
-            return handle();
-        http::async_read(socket_, buffer_, *parser_,
-                         [self = shared_from_this()](boost::system::error_code error, std::size_t) {
-                             if (error)
-                                 return self->close();
-                             self->handle();
-                         });
+        return parser_->is_done() ? Head::Whole : Head::WithBody;
+    }
+
+    Request takeRequest() {
+        reading_ = false;
+        endDeadline(); // A slow query is the service's own affair.
+        return parser_->release();
     }
 
     void handle() {
-        reading_ = false;
-        endDeadline(); // A slow query is the service's own affair.
-        auto request = std::make_shared<Request>(parser_->release());
-        const bool keepOpen = request->keep_alive();
-        // Nothing else touches the connection while its request is worked on, so the worker sends the answer itself,
-        // and the client does not wait for the loop to take it up.
-        listener_.work(loop_, [self = shared_from_this(), request, keepOpen] {
-            self->answer(self->listener_.answer(*request), keepOpen);
+        listener_.work(loop_, [self = shared_from_this(), request = std::make_shared<Request>(takeRequest())] {
+            self->serve(std::move(*request));
         });
     }
 
-    /// Answers a request that is read no further, and closes the connection after.
-    void refuse(Answer answer) {
-        reading_ = false;
-        this->answer(std::move(answer), false);
+    /// Runs on a worker. Nothing else touches the connection while its request is worked on, so the worker sends the
+    /// answer itself, and takes the client's next request too when that comes at once, as it does from a client that
+    /// is busy: neither has to wait for the loop to take it up.
+    void serve(Request request) {
+        while (answer(listener_.answer(request), request.keep_alive())) {
+            auto next = nextRequestAtOnce();
+            if (!next)
+                return;
+            request = std::move(*next);
+        }
     }
 
-    /// Sends an answer: on the loop, or on the worker that made it.
-    void answer(Answer answer, bool keepOpen) {
+    /// The next request, if it begins within a moment and is whole by then. Else the loop waits for it, or reads on.
+    std::optional<Request> nextRequestAtOnce() {
+        pollfd next{.fd = socket_.native_handle(), .events = POLLIN};
+        if (listener_.stopping_ || (buffer_.size() == 0 && ::poll(&next, 1, lingerMilliseconds) <= 0)) {
+            awaitRequest();
+            return std::nullopt;
+        }
+        beginRequest();
+        boost::system::error_code error;
+        http::read_header(socket_, buffer_, *parser_, error);
+        if (error == asio::error::would_block) {
+            readRestOfHead();
+            return std::nullopt;
+        }
+        switch (judge(error)) {
+        case Head::Refused:
+            return std::nullopt;
+        case Head::WithBody:
+            http::read(socket_, buffer_, *parser_, error);
+            if (error == asio::error::would_block) {
+                readBody();
+                return std::nullopt;
+            }
+            if (error) {
+                close();
+                return std::nullopt;
+            }
+            [[fallthrough]];
+        case Head::Whole:
+            break;
+        }
+        return takeRequest();
+    }
+
+    /// Answers a request that is read no further, and closes the connection after.
+    Head refuse(Answer answer) {
+        reading_ = false;
+        this->answer(std::move(answer), false);
+        return Head::Refused;
+    }
+
+    /// Sends an answer: on the loop, or on the worker that made it. Gives whether it is sent whole, and the connection
+    /// is to wait for another request; else it is left to the loop to send the rest or to close.
+    bool answer(Answer answer, bool keepOpen) {
         answer_ = std::move(answer);
         keepOpen_ = keepOpen;
         std::string head = fmt::format("HTTP/1.1 {} {}\r\n", static_cast<unsigned>(answer_.status),
@@ -437,8 +512,13 @@ private:
                 error = {};
             head.erase(0, sent);
         }
-        if (!error && head.empty() && !answer_.read)
-            return finish();
+        if (!error && head.empty() && !answer_.read) {
+            answer_ = {};
+            if (keepOpen_)
+                return true;
+            close();
+            return false;
+        }
         asio::post(executor(), [self = shared_from_this(), rest = std::move(head), error]() mutable {
             if (error)
                 return self->close();
@@ -446,6 +526,7 @@ private:
                 return self->sendFrom(0);
             self->write(std::move(rest), [self = self.get()] { self->sendFrom(0); });
         });
+        return false;
     }
 
     /// Sends the rest of a file's answer, a piece at a time, each read on a worker, since a disk can be slow too.
