@@ -321,11 +321,11 @@ public:
 
     /// Runs on the loop, or on the worker that has just answered.
     void awaitRequest() {
+        if (buffer_.size() > 0 && !listener_.stopping_) // The next request came with the last one.
+            return readHead();
         const std::scoped_lock lock(waiting_);
         if (listener_.stopping_)
             return close();
-        if (buffer_.size() > 0) // The next request came with the last one.
-            return readHead();
         idle_ = true;
         expireIn(idleTime);
         socket_.async_read_some(buffer_.prepare(4096),

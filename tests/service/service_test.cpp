@@ -89,21 +89,30 @@ TEST_F(Hosting, KeepsOnlyTheHashesOfSecrets) {
 }
 
 /// A client that opens a connection and then sends only what it is told to, when it is told to.
-class SlowClient {
+class RawClient {
 public:
-    explicit SlowClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("Cannot connect to the service");
     }
-    SlowClient(SlowClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
-    ~SlowClient() {
+    RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    ~RawClient() {
         if (socket_ >= 0)
             ::close(socket_);
     }
 
     void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// What the service sends until it closes the connection.
+    std::string receiveToEnd() const {
+        std::string received;
+        char piece[4096];
+        for (ssize_t size; (size = ::recv(socket_, piece, sizeof piece, 0)) > 0;)
+            received.append(piece, static_cast<std::size_t>(size));
+        return received;
+    }
 
     /// Whether the service has closed the connection, waiting no longer than that.
     bool closed(std::chrono::milliseconds wait = {}) const {
@@ -115,6 +124,22 @@ public:
 private:
     int socket_;
 };
+
+TEST_F(Hosting, AnswersRequestsThatComeTogetherInTurn) {
+    folder.write("host/a.zip", "archive");
+    const RawClient together(service.port());
+    together.send("GET /content/a.zip HTTP/1.1\r\n\r\nGET /nothing HTTP/1.1\r\n\r\n"
+                  "GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const std::string received = together.receiveToEnd();
+    EXPECT_EQ(
+        received.substr(0, received.find("<status>")),
+        "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Type: application/zip\r\nKeep-Alive: timeout=5, max=5\r\n\r\n"
+        "archive"
+        "HTTP/1.1 404 Not Found\r\nContent-Length: 20\r\nContent-Type: application/json\r\n"
+        "Keep-Alive: timeout=5, max=5\r\n\r\n{\"error\":\"NotFound\"}"
+        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 107\r\nContent-Type: application/xml\r\n\r\n"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result>");
+}
 
 TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     using Clock = std::chrono::steady_clock;
@@ -143,7 +168,7 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     const auto kind = [](std::size_t index) {
         return index % 2 == 0 ? Idle : index % 10 == 1 ? BodyBytes : HeaderLines;
     };
-    std::vector<SlowClient> slow;
+    std::vector<RawClient> slow;
     for (std::size_t index = 0; index < 1000; ++index) {
         slow.emplace_back(service.port());
         if (kind(index) != Idle)
