@@ -33,8 +33,9 @@ void SessionInitCommand::execute(double baseMultiplier) {
 
 void LoadAssetsCommand::execute() {
     const int machineId = injector().get<core::ISessionModel>().runningGame().value();
+    // Each screen of a mini-game is a picture of its own, and a switch of screens must not wait for one to be decoded.
     for (const std::string& folder : injector().get<core::GamesLocalURLConfigModel>().getBonusGameAssetsFor(machineId))
-        bonusAssets().enqueue(folder);
+        bonusAssets().enqueue(folder, display::AssetStore::Pictures::Decoded);
 
     hold();
     bonusAssets().loadQueue(*this, [this](double ratio) {

@@ -4,6 +4,7 @@
 #include "core/view/kv_asset_manager.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/numbers.h"
+#include "platform/base/work_log.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,7 @@ void applyFont(TextStyle& style, const Node& node) {
 } // namespace
 
 void GUIBuilder::build(const Node& config, Container& parent) const {
+    const TimedWork building("building", "a layout");
     if (!config.is_object()) {
         console("[Korvana Rovuv] : no valid config object found ");
         return;

@@ -15,6 +15,7 @@
 #include "games/kit/view/header.h"
 #include "games/kit/view/parts.h"
 #include "games/kit/view/pop_ups.h"
+#include "platform/base/work_log.h"
 
 namespace korvana::games::kit {
 
@@ -99,6 +100,7 @@ void MachineView::addPreloader() {
 }
 
 void MachineView::createGame() {
+    const TimedWork building("building", "the machine's screen");
     // The order matters beyond depth: each child's mediator asks the engine for its data as the child is added, and
     // the pay lines need the places of the reels' cells.
     addBackgrounds();

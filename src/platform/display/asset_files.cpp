@@ -61,7 +61,7 @@ std::vector<FileGroup> listAssetFiles(const fs::path& path) {
     return groups;
 }
 
-Assets readAssetFiles(const FileGroup& files, double scale) {
+Assets readAssetFiles(const FileGroup& files, double scale, bool decoded) {
     std::string name = files.front().stem().string();
     scale *= takeDensity(name);
     Assets assets;
@@ -76,7 +76,7 @@ Assets readAssetFiles(const FileGroup& files, double scale) {
         Bitmap bitmap = Bitmap::decode(bytes);
         // A picture on its own may never be drawn, and then keeps only its file. An atlas or a font is decoded once:
         // its parts are drawn together, and decoding a whole page again in a frame would stall it.
-        if (fileOfKind(files, {".fnt", ".xml"}))
+        if (decoded || fileOfKind(files, {".fnt", ".xml"}))
             bytes.clear();
         picture = Texture(std::move(bitmap), std::move(bytes), scale, name);
     }

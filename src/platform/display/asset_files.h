@@ -31,7 +31,8 @@ using FileGroup = std::vector<std::filesystem::path>;
 /// The files at or below a path, in name order. There are none where there is nothing.
 std::vector<FileGroup> listAssetFiles(const std::filesystem::path& path);
 
-/// Textures get `scale` pixels per unit. Throws std::exception.
-Assets readAssetFiles(const FileGroup& files, double scale);
+/// Textures get `scale` pixels per unit. A picture on its own keeps its file in place of its pixels until it is first
+/// drawn, unless it is to be `decoded` already. Throws std::exception.
+Assets readAssetFiles(const FileGroup& files, double scale, bool decoded);
 
 } // namespace korvana::display

@@ -3,6 +3,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/base/turn.h"
 #include "platform/display/asset_files.h"
+#include "platform/display/engine.h"
 #include "platform/display/text/font.h"
 #include "platform/runtime/files.h"
 
@@ -39,7 +40,7 @@ struct AssetStore::Load {
     Lifetime caller;
     std::function<void(double)> onProgress;
     double scale;
-    std::vector<FileGroup> groups;
+    std::vector<std::pair<FileGroup, Pictures>> groups;
     /// One for each group. They enter the store together and in order, so that of two with one name the later wins.
     std::vector<Assets> results;
     std::vector<std::filesystem::path> unreadable;
@@ -49,24 +50,26 @@ struct AssetStore::Load {
 AssetStore::AssetStore() : assets_(make<Assets>()) {}
 AssetStore::~AssetStore() = default;
 
-void AssetStore::enqueue(std::string_view address) {
-    queue_.emplace_back(address);
+void AssetStore::enqueue(std::string_view address, Pictures pictures) {
+    queue_.emplace_back(address, pictures);
 }
 
 void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onProgress) {
     const auto load = std::make_shared<Load>(Load{owner.lifetime(), std::move(onProgress), scaleFactor});
-    std::vector<std::filesystem::path> paths;
-    for (const std::string& address : std::exchange(queue_, {}))
-        paths.push_back(runtime::resolve(address));
+    std::vector<std::pair<std::filesystem::path, Pictures>> paths;
+    for (const auto& [address, pictures] : std::exchange(queue_, {}))
+        paths.emplace_back(runtime::resolve(address), pictures);
 
     const auto list = [load, paths](runtime::Job&) {
-        for (const auto& path : paths)
-            std::ranges::move(listAssetFiles(path), std::back_inserter(load->groups));
+        for (const auto& [path, pictures] : paths)
+            for (FileGroup& group : listAssetFiles(path))
+                load->groups.emplace_back(std::move(group), pictures);
     };
     runtime::attempt(loading_, {.run = list}, [this, load, paths](const std::optional<runtime::Failure>& failure) {
         if (failure) {
             reportMissingResource("asset folder", failure->message);
-            load->unreadable = paths;
+            for (const auto& [path, pictures] : paths)
+                load->unreadable.push_back(path);
         }
         loadGroups(load);
     });
@@ -74,43 +77,56 @@ void AssetStore::loadQueue(const Owner& owner, std::function<void(double)> onPro
 
 void AssetStore::loadGroups(const std::shared_ptr<Load>& load) {
     if (load->groups.empty())
-        finish(*load);
+        finish(load);
     load->results.resize(load->groups.size());
     for (std::size_t index = 0; index < load->groups.size(); ++index) {
         const auto read = [load, index](runtime::Job& job) {
             if (!job.cancelled() && load->caller.alive())
-                load->results[index] = readAssetFiles(load->groups[index], load->scale);
+                load->results[index] = readAssetFiles(load->groups[index].first, load->scale,
+                                                      load->groups[index].second == Pictures::Decoded);
         };
         runtime::attempt(loading_, {.run = read}, [this, load, index](const std::optional<runtime::Failure>& failure) {
-            const std::string file = load->groups[index].front().filename().string();
+            const std::filesystem::path& first = load->groups[index].first.front();
+            const std::string file = first.filename().string();
             if (failure) {
                 reportMissingResource("asset", file + " (" + failure->message + ")");
-                load->unreadable.push_back(load->groups[index].front());
+                load->unreadable.push_back(first);
             } else if (verbose)
                 console("[AssetStore] Loaded " + file);
 
             if (++load->done == load->groups.size())
-                finish(*load);
+                finish(load);
             else if (load->caller.alive())
                 load->onProgress(static_cast<double>(load->done) / static_cast<double>(load->groups.size()));
         });
     }
 }
 
-void AssetStore::finish(Load& load) {
-    if (!load.caller.alive())
+void AssetStore::finish(const std::shared_ptr<Load>& load) {
+    if (!load->caller.alive())
         return;
-    for (Assets& result : std::exchange(load.results, {})) {
+    std::vector<Texture> textures;
+    for (Assets& result : std::exchange(load->results, {})) {
         for (const auto& [name, font] : result.fonts)
             registerBitmapFont(name, font);
+        for (const auto& [name, texture] : result.textures)
+            textures.push_back(texture);
         overwrite(assets_->textures, result.textures);
         overwrite(assets_->sounds, result.sounds);
         overwrite(assets_->fonts, result.fonts);
         overwrite(assets_->objects, result.objects);
         overwrite(assets_->xml, result.xml);
     }
-    unreadable_ = std::move(load.unreadable);
-    load.onProgress(1);
+    unreadable_ = std::move(load->unreadable);
+    const auto done = [load] {
+        if (load->caller.alive())
+            load->onProgress(1);
+    };
+    // What waits as a file is decoded when it is first drawn, and goes up then.
+    if (Engine* const engine = Engine::find())
+        engine->upload(textures, loading_, done);
+    else
+        done();
 }
 
 void AssetStore::purge() {

@@ -38,11 +38,20 @@ public:
     /// Writes a console line for each file that is loaded.
     bool verbose = false;
 
+    /// How a load keeps a picture that stands alone in its file.
+    enum class Pictures {
+        /// As the file, until it is first drawn: a picture that is never shown costs little memory.
+        AsFiles,
+        /// Decoded, and on the GPU when the load ends: no frame decodes or uploads one as it first shows it.
+        Decoded,
+    };
+
     /// Queues a file, or a folder with all below it, by its address ("app:/...", "app-storage:/...").
-    void enqueue(std::string_view address);
+    void enqueue(std::string_view address, Pictures pictures = Pictures::AsFiles);
 
     /// Loads what is queued, on worker threads. `onProgress` hears ratios below 1 and then, in a later turn and
-    /// exactly once, 1. A file that cannot be read is reported and passed over. The load ends with `owner`.
+    /// exactly once, 1: by then the pictures that the load decoded are on the GPU, once the engine has drawn. A file
+    /// that cannot be read is reported and passed over. The load ends with `owner`.
     void loadQueue(const Owner& owner, std::function<void(double ratio)> onProgress);
 
     /// The files, or the folders that could not be listed, that the last load to end passed over. Known when its
@@ -77,10 +86,10 @@ private:
     struct Load;
 
     void loadGroups(const std::shared_ptr<Load>& load);
-    void finish(Load& load);
+    void finish(const std::shared_ptr<Load>& load);
 
     std::shared_ptr<Assets> assets_;
-    std::vector<std::string> queue_;
+    std::vector<std::pair<std::string, Pictures>> queue_;
     std::vector<std::filesystem::path> unreadable_;
     Activity loading_;
 };

@@ -2,11 +2,15 @@
 
 #include "platform/display/render/painter.h"
 #include "platform/display/render/renderer.h"
+#include "platform/display/render/texture_page.h"
 #include "platform/display/text/font.h"
 #include "platform/display/text/glyph_atlas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
 
+#include <chrono>
+#include <deque>
+#include <set>
 #include <stdexcept>
 
 namespace korvana::display {
@@ -44,8 +48,34 @@ struct Engine::State : Owner {
         return frameToSurface.apply(stage.viewport);
     }
 
+    /// Some textures of one load, and what follows when all are on the GPU.
+    struct Upload {
+        std::vector<std::weak_ptr<TexturePage>> pages;
+        std::function<void()> done;
+    };
+
+    /// Each frame does so much of it, and one page at least.
+    static constexpr auto uploadBudget = std::chrono::milliseconds(4);
+
+    void uploadSome() {
+        const auto start = std::chrono::steady_clock::now();
+        while (!uploads.empty()) {
+            Upload& next = uploads.front();
+            for (; !next.pages.empty() && std::chrono::steady_clock::now() - start < uploadBudget;
+                 next.pages.pop_back())
+                if (const auto page = next.pages.back().lock())
+                    renderer->upload(*page);
+            if (!next.pages.empty())
+                return;
+            const auto done = std::move(next.done);
+            uploads.pop_front();
+            done();
+        }
+    }
+
     runtime::PixelSize frame;
     std::optional<Renderer> renderer;
+    std::deque<Upload> uploads;
     DrawList drawList;
     FontLibrary fonts;
     EventDispatcher events{EventDispatcher::Tracing::On};
@@ -60,7 +90,11 @@ Engine::Engine(runtime::PixelSize frameSize) {
         throw std::logic_error("There is a display engine already");
     state_ = std::make_unique<State>(frameSize);
     runtime::events().listen(runtime::RuntimeEventType::POINTER, *state_, &State::onPointer);
-    runtime::everyFrame(*state_, [this](double) { state_->stage.checkPress(); });
+    runtime::everyFrame(*state_, [this](double) {
+        state_->stage.checkPress();
+        if (state_->renderer)
+            state_->uploadSome();
+    });
     currentEngine = this;
 }
 
@@ -74,6 +108,10 @@ Engine& Engine::current() {
     if (!currentEngine)
         throw std::logic_error("There is no display engine");
     return *currentEngine;
+}
+
+Engine* Engine::find() {
+    return currentEngine;
 }
 
 Stage& Engine::stage() {
@@ -101,6 +139,22 @@ Point Engine::stageToFrame(Point point) const {
     const Stage& stage = state_->stage;
     return {stage.viewport.x + point.x * stage.viewport.width / stage.stageWidth,
             stage.viewport.y + point.y * stage.viewport.height / stage.stageHeight};
+}
+
+void Engine::upload(const std::vector<Texture>& textures, const Owner& owner, std::function<void()> done) {
+    if (!state_->renderer)
+        return done();
+    State::Upload upload{.done = owner.guard(std::move(done))};
+    // The parts of an atlas share its page. A picture that waits as a file goes up when it is first drawn.
+    std::set<const TexturePage*> pages;
+    for (const Texture& texture : textures) {
+        if (!texture)
+            continue;
+        const std::shared_ptr<TexturePage>& page = texture.cut()->page;
+        if (!page->holdsFile() && pages.insert(page.get()).second)
+            upload.pages.push_back(page);
+    }
+    state_->uploads.push_back(std::move(upload));
 }
 
 void Engine::draw(runtime::Window& window) {

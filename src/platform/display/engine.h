@@ -2,15 +2,18 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/display/stage.h"
+#include "platform/display/texture.h"
 #include "platform/runtime/window.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace korvana::display {
 
 /// Joins a stage to the runtime: it routes the pointer to the stage, holds the fonts and draws frames. There is one
-/// at a time, inside a Runtime's life. It touches the GPU only when asked to draw; a window that it has drawn on must
-/// outlive it.
+/// at a time, inside a Runtime's life. It touches the GPU only once it has been asked to draw, and then with the
+/// context of that window, which must outlive it.
 class Engine {
 public:
     /// The stage and its viewport start out as the whole frame.
@@ -21,6 +24,8 @@ public:
 
     /// Throws std::logic_error when there is none.
     static Engine& current();
+    /// The one there is, or null.
+    static Engine* find();
 
     /// Set its `stageWidth`, `stageHeight` and `viewport` (in pixels of the frame) at start-up.
     Stage& stage();
@@ -35,6 +40,12 @@ public:
 
     /// Where a point of the stage is in the frame: what to send as pointer input to press it.
     Point stageToFrame(Point point) const;
+
+    /// Puts the textures on the GPU over the coming frames, a few milliseconds of it in each, so that the frame that
+    /// first shows one does not pay for it; then calls `done` while `owner` lives. A picture that keeps its file goes
+    /// up when it is first drawn. Before anything has been drawn there is no GPU to fill: `done` is called at once,
+    /// and the first frame puts up what it shows.
+    void upload(const std::vector<Texture>& textures, const Owner& owner, std::function<void()> done);
 
     /// Draws a frame. The caller presents it.
     void draw(runtime::Window& window);

@@ -41,13 +41,13 @@ void visitShown(Container& container, std::optional<Rect> clip, int depth, const
     }
 }
 
+} // namespace
+
 std::string className(const DisplayObject& node) {
     const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(typeid(node).name(), {}, {}, {}), std::free);
     const std::string_view name = full ? full.get() : typeid(node).name();
     return std::string(name.substr(name.rfind(':', name.find('<')) + 1));
 }
-
-} // namespace
 
 std::vector<DisplayObject*> shownNodes(Container& root) {
     std::vector<DisplayObject*> nodes;

@@ -17,6 +17,9 @@ DisplayObject* findShown(Container& root, std::string_view name);
 /// The texts of the shown nodes, in drawing order.
 std::vector<std::string> shownTexts(Container& root);
 
+/// The class of a node, without its namespaces: "BigWinView".
+std::string className(const DisplayObject& node);
+
 /// One indented line for each shown node: class, name, texture, text, bounds on the stage, and whether it is disabled.
 std::string describeTree(Container& root);
 

@@ -22,7 +22,7 @@ Texture::Texture(Bitmap bitmap, std::string file, double scale, std::string name
     const Rect region{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
     const Point size{region.width / scale, region.height / scale};
     const bool opaque = isOpaque(bitmap);
-    auto page = std::make_shared<TexturePage>(bitmap.width, bitmap.height);
+    auto page = std::make_shared<TexturePage>(bitmap.width, bitmap.height, name);
     if (!file.empty() && file.size() < bitmap.pixels.size())
         page->writeEncoded(0, 0, std::move(file));
     else

@@ -1,3 +1,5 @@
+#include "platform/base/work_log.h"
+#include "platform/display/asset_store.h"
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/engine.h"
 #include "platform/display/image.h"
@@ -128,6 +130,39 @@ TEST_F(Pixels, APictureThatKeepsItsFileIsDecodedWhenFirstDrawn) {
     EXPECT_EQ(at(12, 11), GREEN);
     EXPECT_NE(at(22, 11), BLUE);
     EXPECT_EQ(at(22, 11), at(22, 21)) << "as the decoded pixels draw";
+}
+
+TEST_F(Pixels, ADecodedPictureIsOnTheGpuWhenItsLoadEndsAndAFileWhenItIsFirstDrawn) {
+    const std::filesystem::path folder = runtime::resolve("app-storage:/pictures");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"ahead.png", "late.png"})
+        Bitmap::filled(64, 32, GREEN).savePng(folder / name);
+    std::vector<std::string> work;
+    WorkLog::setListener([&](std::string_view what, double) { work.emplace_back(what); });
+    engine.draw(window);
+
+    AssetStore store;
+    const Activity loader;
+    std::vector<double> ratios;
+    store.enqueue("app-storage:/pictures/ahead.png", AssetStore::Pictures::Decoded);
+    store.enqueue("app-storage:/pictures/late.png");
+    store.loadQueue(loader, [&](double ratio) { ratios.push_back(ratio); });
+    runtime.settle();
+    EXPECT_THAT(ratios, testing::Not(testing::Contains(1))) << "nothing has gone up yet";
+    work.clear();
+    runtime.step();
+    EXPECT_THAT(ratios, testing::Contains(1));
+    EXPECT_THAT(work, testing::ElementsAre("uploading ahead"));
+
+    work.clear();
+    stage.addAt<Image>(0, 0, store.texture("ahead"));
+    stage.addAt<Image>(50, 0, store.texture("late"));
+    EXPECT_EQ(at(10, 10), GREEN);
+    EXPECT_EQ(at(60, 10), GREEN);
+    EXPECT_THAT(work, testing::Contains("decoding late"));
+    EXPECT_THAT(work, testing::Not(testing::Contains("decoding ahead")));
+    EXPECT_THAT(work, testing::Not(testing::Contains("uploading ahead")));
+    WorkLog::setListener({});
 }
 
 TEST_F(Pixels, QuadsShareADrawCallOnlyWhereThatKeepsTheirOrder) {

@@ -14,9 +14,10 @@ void MachineHost::loadAssets(const Owner& owner, int gameId, std::function<void(
     const auto files = injector().create<core::FileSystemService>();
     display::AssetStore& store = KVAssetManager::instance();
     store.verbose = true;
+    // A machine shows nearly all that it holds, and its play must not wait for a picture to be decoded.
     for (const auto& folders : {locations.getCommonAssetsForMainGame(), locations.getMainGameAssetsFor(gameId)}) {
         for (const std::string& folder : folders)
-            store.enqueue(files->getDirectory(folder));
+            store.enqueue(files->getDirectory(folder), display::AssetStore::Pictures::Decoded);
     }
     store.loadQueue(owner, std::move(onProgress));
 }

@@ -1,5 +1,6 @@
 #include "platform/display/render/renderer.h"
 
+#include "platform/base/work_log.h"
 #include "platform/display/render/texture_page.h"
 
 #include <GLES2/gl2.h>
@@ -88,11 +89,12 @@ void setFilter(bool smooth) {
         glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
 }
 
-GLuint createTexture(int width, int height) {
+/// A texture of that size, bound; with these pixels, or with none yet.
+GLuint createTexture(int width, int height, const std::uint8_t* pixels) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     setFilter(true);
@@ -188,6 +190,7 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, run
     glScissor(static_cast<GLint>(batch.clip.x), surface.height - static_cast<GLint>(batch.clip.bottom()),
               static_cast<GLsizei>(batch.clip.width), static_cast<GLsizei>(batch.clip.height));
     pointAtQuads(batch.offset);
+    const TimedWork drawing("drawing", material.page ? std::string_view(material.page->name) : "shapes");
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
@@ -203,21 +206,37 @@ void Renderer::useEffect(const Effect& effect) {
 }
 
 void Renderer::bind(TexturePage& page, bool smooth) {
-    if (page.unused_.expired()) {
-        page.id_ = createTexture(page.width, page.height);
-        page.smooth_ = true;
-        page.unused_ = unusedTextures_;
-    }
-    glBindTexture(GL_TEXTURE_2D, page.id_);
+    upload(page);
     if (std::exchange(page.smooth_, smooth) != smooth)
         setFilter(smooth);
-    for (auto& [x, y, bitmap, encoded] : std::exchange(page.pending_, {})) {
+}
+
+void Renderer::upload(TexturePage& page) {
+    if (!page.unused_.expired() && page.pending_.empty())
+        return glBindTexture(GL_TEXTURE_2D, page.id_);
+    std::vector<TexturePage::Patch> patches = std::exchange(page.pending_, {});
+    for (auto& [x, y, bitmap, encoded] : patches) {
         // Such a file decoded once already, when it was loaded.
-        if (!encoded.empty())
+        if (!encoded.empty()) {
+            const TimedWork decoding("decoding", page.name);
             bitmap = Bitmap::decode(encoded);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        bitmap.pixels.data());
+        }
     }
+    const TimedWork uploading("uploading", page.name);
+    auto patch = patches.begin();
+    if (page.unused_.expired()) {
+        // A picture fills its page, which then is made with its pixels at once.
+        const bool whole = patch != patches.end() && patch->x == 0 && patch->y == 0 &&
+                           patch->bitmap.width == page.width && patch->bitmap.height == page.height;
+        page.id_ = createTexture(page.width, page.height, whole ? (patch++)->bitmap.pixels.data() : nullptr);
+        page.smooth_ = true;
+        page.unused_ = unusedTextures_;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, page.id_);
+    }
+    for (; patch != patches.end(); ++patch)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch->x, patch->y, patch->bitmap.width, patch->bitmap.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch->bitmap.pixels.data());
 }
 
 void Renderer::deleteUnusedTextures() {

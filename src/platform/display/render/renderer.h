@@ -20,6 +20,8 @@ public:
     /// Gives the number of draw calls.
     int draw(DrawList& list, runtime::PixelSize surface);
     Bitmap readBack(runtime::PixelSize surface) const;
+    /// Puts what waits in the page's memory on the GPU, as its first drawing would. Leaves it bound.
+    void upload(TexturePage& page);
 
 private:
     class Program;

@@ -2,6 +2,7 @@
 
 #include "platform/display/bitmap.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ public:
         std::string encoded;
     };
 
-    /// A page whose content is undefined wherever nothing is written.
-    TexturePage(int pageWidth, int pageHeight) : width(pageWidth), height(pageHeight) {}
+    /// A page whose content is undefined wherever nothing is written. The name is the picture's, for diagnostics.
+    TexturePage(int pageWidth, int pageHeight, std::string pageName = {})
+        : width(pageWidth), height(pageHeight), name(std::move(pageName)) {}
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
     ~TexturePage() {
@@ -31,10 +33,15 @@ public:
 
     const int width;
     const int height;
+    const std::string name;
 
     void write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap), {}}); }
     /// The bytes of a PNG or JPEG file that decodes without fault.
     void writeEncoded(int x, int y, std::string bytes) { pending_.push_back({x, y, {}, std::move(bytes)}); }
+    /// Whether something written waits as a file, to be decoded when the page is first drawn.
+    bool holdsFile() const {
+        return std::ranges::any_of(pending_, [](const Patch& patch) { return !patch.encoded.empty(); });
+    }
 
 private:
     friend class Renderer;

@@ -24,7 +24,7 @@ const GlyphAtlas::Entry& GlyphAtlas::add(const Key& key, Bitmap bitmap, Point of
         shelfY_ += std::exchange(shelfHeight_, 0);
     }
     if (pages_.empty() || shelfY_ + bitmap.height > pageSize) {
-        pages_.push_back(std::make_unique<TexturePage>(pageSize, pageSize));
+        pages_.push_back(std::make_unique<TexturePage>(pageSize, pageSize, "glyphs"));
         nextX_ = shelfY_ = shelfHeight_ = 0;
     }
     const int x = std::exchange(nextX_, nextX_ + bitmap.width);

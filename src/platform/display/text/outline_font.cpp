@@ -1,3 +1,4 @@
+#include "platform/base/work_log.h"
 #include "platform/display/render/painter.h"
 #include "platform/display/text/font.h"
 #include "platform/display/text/glyph_atlas.h"
@@ -171,6 +172,7 @@ private:
     }
 
     const GlyphAtlas::Entry& rasterise(const GlyphAtlas::Key& key) {
+        const TimedWork rasterising("rasterising", "glyphs");
         constexpr int perQuarter = 16; // The rasteriser counts in 64ths of a pixel.
         FT_Set_Char_Size(face_.get(), 0, std::max(key.size, 4) * perQuarter, 72, 72);
         if (FT_Load_Glyph(face_.get(), key.glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
