@@ -42,7 +42,7 @@ std::vector<Button*> Driver::choices() {
     return buttons;
 }
 
-void Driver::tapThrough() {
+Button* Driver::nextChoice() {
     if (!shown<games::ZeroBalanceView>().empty())
         throw DriveError("the player has run out of coins");
     std::vector<Button*> buttons = choices();
@@ -50,8 +50,17 @@ void Driver::tapThrough() {
         return button->shownTexture() == games::GameCommonAssets::LOW_BALANCE_BUY_BTN_UP;
     });
     // Taking the choices in turn leads down every road of a mini-game sooner or later.
-    if (!buttons.empty())
-        tap(*buttons[tapsThrough_++ % buttons.size()]);
+    return buttons.empty() ? nullptr : buttons[tapsThrough_++ % buttons.size()];
+}
+
+bool Driver::rests() {
+    const auto* const spin = dynamic_cast<Button*>(find("SpinButton"));
+    return spin && spin->enabled() && stage().hitTest(centerOf(*spin)) == spin;
+}
+
+void Driver::tapThrough() {
+    if (Button* const choice = nextChoice())
+        tap(*choice);
 }
 
 void Driver::playUntil(std::string_view what, const std::function<bool()>& isThere) {
@@ -78,10 +87,7 @@ void Driver::playUntil(const EventType& event) {
 void Driver::play(int spins) {
     if (!dynamic_cast<core::IGameModule*>(screen()))
         throw DriveError("no machine is open");
-    const auto rests = [this] {
-        const auto* const spin = dynamic_cast<Button*>(find("SpinButton"));
-        return spin && spin->enabled() && stage().hitTest(centerOf(*spin)) == spin;
-    };
+    const auto rests = [this] { return this->rests(); };
     playUntil("the spin button", rests);
     for (int spin = 0; spin < spins; ++spin) {
         tap("SpinButton");

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/main_entry.h"
 #include "platform/base/diagnostics.h"
+#include "platform/controls/pop_up_manager.h"
 #include "platform/display/inspect.h"
 #include "platform/runtime/clock.h"
 
@@ -112,6 +113,18 @@ display::DisplayObject& Driver::node(std::string_view name) {
     if (display::DisplayObject* const found = find(name))
         return *found;
     throw DriveError(fmt::format("nothing named \"{}\" is shown", name));
+}
+
+std::optional<std::string> Driver::coverOf(const display::DisplayObject& node) {
+    const display::DisplayObject* const hit = stage().hitTest(centerOf(node));
+    if (hit == &node)
+        return std::nullopt;
+    std::vector<display::DisplayObject*> covering = shownNodes();
+    std::erase_if(covering,
+                  [](const display::DisplayObject* shown) { return !controls::PopUpManager::isPopUp(*shown); });
+    if (!covering.empty())
+        return display::className(*covering.back());
+    return hit ? display::className(*hit) : "nothing";
 }
 
 std::vector<std::string> Driver::texts() {

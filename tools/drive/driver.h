@@ -80,6 +80,8 @@ public:
 
     /// Queues the stops of one coming spin.
     void stops(std::vector<int> stops) { random_->queueSpin(std::move(stops)); }
+    /// Makes the stops that are not queued, and every other draw of the game, the same in every run.
+    void seed(unsigned value) { random_->seed(value); }
 
     /// So many paid spins, tapping through every pop-up, free spin and bonus game, until the machine rests.
     void play(int spins);
@@ -88,6 +90,10 @@ public:
     void playUntil(std::string_view what, const std::function<bool()>& isThere);
     /// The buttons that can be tapped now in the machine's pop-ups and its mini-game.
     std::vector<display::Button*> choices();
+    /// The choice that playing taps next, or null. Throws once the player has run out of coins.
+    display::Button* nextChoice();
+    /// Whether the machine's spin button can be tapped.
+    bool rests();
 
     PlayerState state();
     std::string tree();
@@ -97,6 +103,8 @@ public:
     display::DisplayObject* find(std::string_view name);
     display::DisplayObject& node(std::string_view name);
     bool isShown(std::string_view name) { return find(name) != nullptr; }
+    /// What takes a tap at the node's centre in its place: the class of the topmost pop-up, or of that node.
+    std::optional<std::string> coverOf(const display::DisplayObject& node);
     /// All shown texts, in drawing order; or those inside one node.
     std::vector<std::string> texts();
     std::vector<std::string> texts(std::string_view name);

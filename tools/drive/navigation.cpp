@@ -24,6 +24,8 @@ using lobby::LobbyAssets;
 using shell::ShellAssets;
 
 constexpr double popUpSeconds = 0.6;
+/// How long a pop-up may stand in the way before it is taken to wait for the player.
+constexpr double coverPatience = 5;
 
 /// The header comes over a screen when that has loaded.
 template <class Module>
@@ -50,12 +52,24 @@ controls::Tile& tileOf(const controls::TiledList& list, int gameId) {
 } // namespace
 
 void Driver::openLobby() {
-    waitFor("the lobby", [this] {
+    std::optional<double> coveredSince;
+    waitFor("the lobby", [&] {
         refuseErrorScreens(*this);
-        if (isShown(ShellAssets::PLAYER_LOGIN_GUEST_BTN_UP))
+        if (isShown(ShellAssets::PLAYER_LOGIN_GUEST_BTN_UP)) {
             tap(ShellAssets::PLAYER_LOGIN_GUEST_BTN_UP);
-        else if (hasLoaded<core::IGameModule>(*this))
-            tap(*shown<shell::BackToLobbyButton>().at(0));
+        } else if (hasLoaded<core::IGameModule>(*this)) {
+            const display::DisplayObject& back = *shown<shell::BackToLobbyButton>().at(0);
+            if (const auto cover = coverOf(back)) {
+                // A pop-up may be on its way out; one that stays waits for the player.
+                coveredSince = coveredSince.value_or(runtime::realTime());
+                if (runtime::realTime() - *coveredSince >= coverPatience)
+                    throw DriveError(fmt::format("the way back to the lobby is covered by {}: play on first", *cover));
+                runtime().step();
+            } else {
+                coveredSince.reset();
+                tap(back);
+            }
+        }
         return hasLoaded<core::ILobbyModule>(*this);
     });
     waitFor("the splash to go", [this] { return application().main().engine().nativeOverlay().children().empty(); });

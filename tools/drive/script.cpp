@@ -73,6 +73,8 @@ const Command commands[] = {
     {"open ID", "get to that machine by taps, downloading it if need be",
      [](const Call& call) { call.game.open(call.integer(1)); }},
     {"stops A,B,C,D,E", "queue the stops of one coming spin", queueStops},
+    {"seed N", "draw the same stops and choices in every run, where no stops are queued",
+     [](const Call& call) { call.game.seed(static_cast<unsigned>(call.integer(1))); }},
     {"play N", "N paid spins, tapping through every pop-up, free spin and bonus game",
      [](const Call& call) { call.game.play(call.integer(1)); }},
     {"state", "print the balance and the service's record as JSON", printState},

@@ -67,7 +67,7 @@ public:
           hands_(game_, ~seed) {
         diagnostics().listen(DiagnosticEventType::CONSOLE_LINE, static_cast<Owner&>(*this), [] {});
         game_.trace().observer = [this](const drive::TracedEvent& event) { follow(event); };
-        dynamic_cast<drive::RiggedRandom&>(game_.injector().get<core::IRandomNumberGenerator>()).seed(dice_());
+        game_.seed(dice_());
         watchTheShop();
         wantNextMachine();
     }

@@ -4,6 +4,7 @@
 #include "games/common/view/win_pop_ups.h"
 #include "games/kit/machine_view.h"
 #include "games/kit/view/parts.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/sound.h"
 #include "shell/view/shell_assets.h"
@@ -291,6 +292,18 @@ TEST_F(Kit, PlayMakesSoManyPaidSpinsAndLeavesTheMachineAtRest) {
 
     game.spin(game.findSpin([](const Spin& spin) { return spin.pay > 0 && !spin.hasFeature(); }));
     EXPECT_THROW(game.playUntil(ScatterEventType::START), drive::DriveError) << "blinking lines are no progress";
+}
+
+TEST_F(Kit, TheWayBackToTheLobbyIsRefusedWhileAPopUpWaitsForThePlayer) {
+    game.spin(game.findSpin(game.winsOnlyFreeSpins));
+    game.until(ScatterEventType::SHOW_REQUEST);
+    const double asked = runtime::realTime();
+    EXPECT_THAT([&] { game.openLobby(); },
+                testing::ThrowsMessage<drive::DriveError>(testing::HasSubstr("covered by ScatterStartRequestView")));
+    EXPECT_LT(runtime::realTime() - asked, 10) << "a clear answer, soon";
+
+    game.finishSpin();
+    EXPECT_NO_THROW(game.openLobby());
 }
 
 } // namespace

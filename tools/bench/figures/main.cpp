@@ -8,6 +8,7 @@
 #include "games/catalog/catalog.h"
 #include "games/common/events/game_events.h"
 #include "games/common/game_common_assets.h"
+#include "platform/base/work_log.h"
 #include "platform/display/engine.h"
 #include "platform/display/image.h"
 #include "platform/display/render/painter.h"
@@ -107,15 +108,19 @@ struct BlendedLayers {
     }
 };
 
-/// Spins that the reels are made to stop at, among random ones, so that every kind of win is seen.
-std::vector<games::Stops> plannedSpins() {
+/// Stops at which a machine's reels show each kind of spin, found by the engine's own evaluation.
+struct PlannedSpins {
+    games::Stops noWin, lineWin, bigWin, megaWin, freeSpins, bonusGame;
+};
+
+PlannedSpins planSpins(std::string_view machineName) {
     const odds::Machine machine =
-        odds::loadMachine(std::filesystem::path("content/games") / measuredMachine / "gamedata.json");
+        odds::loadMachine(std::filesystem::path("content/games") / machineName / "gamedata.json");
     odds::SpinTable table(machine, machine.data.strips);
     const auto windows = table.windowsAtEveryStop();
     const auto lines = static_cast<double>(machine.data.maxLines);
     std::mt19937 random(7);
-    const auto find = [&](const std::function<bool(const odds::SpinOutcome&)>& wish) {
+    const auto find = [&](std::string_view kind, const std::function<bool(const odds::SpinOutcome&)>& wish) {
         std::vector<std::size_t> choice(windows.size());
         for (int attempt = 0; attempt < 1'000'000; ++attempt) {
             for (std::size_t reel = 0; reel < windows.size(); ++reel)
@@ -123,23 +128,66 @@ std::vector<games::Stops> plannedSpins() {
             if (wish(table.evaluate(windows, choice)))
                 return games::Stops(choice.begin(), choice.end());
         }
-        throw std::runtime_error("the strips hardly give such a spin");
+        throw std::runtime_error(fmt::format("the strips of {} hardly give {}", machineName, kind));
     };
     const auto stakes = [&](const odds::SpinOutcome& spin) { return spin.pay / lines + spin.multiplierPay; };
     const auto plain = [&](const odds::SpinOutcome& spin) { return spin.freeSpins == 0 && spin.bonusMultiplier == 0; };
-    const games::Stops lineWin =
-        find([&](const auto& spin) { return plain(spin) && spin.pay > 0 && stakes(spin) < 3; });
-    const games::Stops bigWin =
-        find([&](const auto& spin) { return plain(spin) && stakes(spin) >= 3 && stakes(spin) < 7; });
-    const games::Stops megaWin = find([&](const auto& spin) { return plain(spin) && stakes(spin) >= 7; });
-    const games::Stops freeSpins =
-        find([&](const auto& spin) { return spin.freeSpins > 0 && spin.bonusMultiplier == 0; });
-    // An empty entry leaves the spin to chance.
-    return {{}, lineWin, bigWin, {}, megaWin, {}, freeSpins, lineWin, {}, bigWin, {}, megaWin};
+    return {
+        .noWin = find("a spin without a win", [&](const auto& spin) { return plain(spin) && stakes(spin) == 0; }),
+        .lineWin =
+            find("a small line win", [&](const auto& spin) { return plain(spin) && spin.pay > 0 && stakes(spin) < 3; }),
+        .bigWin =
+            find("a big win", [&](const auto& spin) { return plain(spin) && stakes(spin) >= 3 && stakes(spin) < 7; }),
+        .megaWin = find("a mega win", [&](const auto& spin) { return plain(spin) && stakes(spin) >= 7; }),
+        .freeSpins =
+            find("free spins", [&](const auto& spin) { return spin.freeSpins > 0 && spin.bonusMultiplier == 0; }),
+        .bonusGame =
+            find("a bonus game", [&](const auto& spin) { return spin.freeSpins == 0 && spin.bonusMultiplier > 0; }),
+    };
 }
+
+/// Runs one frame around a piece of the game's work.
+using Frame = std::function<void(const std::function<void()>& act)>;
+
+/// Taps the spin button for a spin that stops where it is told, and plays through all that the spin brings, a pop-up,
+/// free spins or a bonus game, until the machine rests again. Each step is one frame.
+void playSpin(drive::Driver& game, const Frame& frame, const games::Stops& stops) {
+    constexpr int framesPerSecond = runtime::Runtime::framesPerSecond;
+    // A series of free spins takes minutes of the game's time.
+    constexpr int patience = 600 * framesPerSecond;
+    constexpr int glance = framesPerSecond / 4;
+    game.stops(stops);
+    game.trace().markAllOld();
+    frame([&] { game.tap("SpinButton"); });
+    bool ended = false;
+    int sinceTap = 0;
+    for (int frames = 0; !ended || !game.rests(); ++frames) {
+        if (frames > patience) {
+            std::string last;
+            for (const auto& event : game.trace().events() | std::views::reverse | std::views::take(15))
+                last = event.type + " " + event.payload + "\n" + last;
+            throw std::runtime_error(fmt::format(
+                "a spin did not come to rest in {} s of play (ended {}, rests {}, choices {}); the last events:\n{}",
+                patience / framesPerSecond, ended, game.rests(), game.choices().size(), last));
+        }
+        // Every paid spin ends with this, after all the free spins and bonus games that it brings.
+        ended = ended || game.trace().takeNew(games::ScatterEventType::NO_SCATTER.name());
+        display::Button* const choice = ++sinceTap >= glance ? game.nextChoice() : nullptr;
+        if (choice) {
+            sinceTap = 0;
+            frame([&] { game.tap(*choice); });
+        } else {
+            frame([&] { game.runtime().step(); });
+        }
+    }
+}
+
+/// Every draw that no stops were queued for, free spins and the bonus games' included, is the same in every run.
+constexpr unsigned measuredSeed = 7;
 
 void measureFrames() {
     drive::Driver game(wideOptions());
+    game.seed(measuredSeed);
     const int gameId = games::findMachine(measuredMachine)->gameId;
     game.open(gameId);
     app::Application& application = game.application();
@@ -158,7 +206,7 @@ void measureFrames() {
 
     // As in the game's own loop, a frame answers only the work that is ready; nothing waits for a worker.
     runtime.setWaitsForWork(false);
-    const auto frame = [&](const std::function<void()>& act) {
+    const Frame frame = [&](const std::function<void()>& act) {
         const auto start = Clock::now();
         act();
         const double update = secondsSince(start);
@@ -193,44 +241,11 @@ void measureFrames() {
     wholeFrames.clear();
     layerFrames.clear();
 
-    const auto rests = [&] {
-        const auto* const spin = dynamic_cast<display::Button*>(game.find("SpinButton"));
-        return spin && spin->enabled() && game.stage().hitTest(spin->stageBounds().center()) == spin;
-    };
-    constexpr double glance = 0.25;
-    for (const games::Stops& stops : plannedSpins()) {
-        // In the game's time: a series of free spins takes minutes of it.
-        const int deadline = frames + 600 * runtime::Runtime::framesPerSecond;
-        if (!stops.empty())
-            game.stops(stops);
-        display::DisplayObject& spinButton = game.node("SpinButton");
-        game.trace().markAllOld();
-        frame([&] { game.tap(spinButton); });
-        bool ended = false;
-        double sinceTap = 0;
-        while (!ended || !rests()) {
-            if (frames > deadline) {
-                std::string last;
-                for (const auto& event : game.trace().events() | std::views::reverse | std::views::take(15))
-                    last = event.type + " " + event.payload + "\n" + last;
-                throw std::runtime_error(
-                    fmt::format("a spin did not come to rest (ended {}, rests {}, choices {}); the last events:\n{}",
-                                ended, rests(), game.choices().size(), last));
-            }
-            ended = ended || game.trace().takeNew(games::ScatterEventType::NO_SCATTER.name());
-            std::vector<display::Button*> choices = game.choices();
-            std::erase_if(choices, [](const display::Button* button) {
-                return button->shownTexture() == games::GameCommonAssets::LOW_BALANCE_BUY_BTN_UP;
-            });
-            sinceTap += 1.0 / runtime::Runtime::framesPerSecond;
-            if (!choices.empty() && sinceTap >= glance) {
-                sinceTap = 0;
-                frame([&] { game.tap(*choices.front()); });
-            } else {
-                frame([&] { runtime.step(); });
-            }
-        }
-    }
+    const PlannedSpins spins = planSpins(measuredMachine);
+    for (const games::Stops* stops :
+         {&spins.noWin, &spins.lineWin, &spins.bigWin, &spins.noWin, &spins.megaWin, &spins.noWin, &spins.freeSpins,
+          &spins.lineWin, &spins.noWin, &spins.bigWin, &spins.noWin, &spins.megaWin})
+        playSpin(game, frame, *stops);
     report("frames", frames);
     report("work-p99-ms", percentile(work, 0.99) * 1e3);
     report("work-max-ms", percentile(work, 1) * 1e3);
@@ -242,45 +257,119 @@ void measureFrames() {
 // ---------------------------------------------------------------------------------------------------------------------
 // Waiting times, on a loop paced at 60 frames a second as the game's own is.
 
+/// The work that the game's thread names in a frame: pictures decoded and uploaded, glyphs rasterised, screens built.
+class NamedWork {
+public:
+    NamedWork() {
+        WorkLog::setListener([this](std::string_view what, double seconds) {
+            Item& item = items_[std::string(what)];
+            ++item.count;
+            item.seconds += seconds;
+        });
+    }
+    NamedWork(const NamedWork&) = delete;
+    NamedWork& operator=(const NamedWork&) = delete;
+    ~NamedWork() { WorkLog::setListener({}); }
+
+    void clear() { items_.clear(); }
+
+    /// The largest pieces first, and the few that matter only.
+    std::string describe() const {
+        std::vector<std::pair<std::string, Item>> items(items_.begin(), items_.end());
+        std::ranges::sort(items, std::greater{}, [](const auto& item) { return item.second.seconds; });
+        std::string words;
+        for (const auto& [what, item] : items | std::views::take(4)) {
+            if (item.seconds < 0.5e-3)
+                break;
+            words += fmt::format("{}{}{} {:.0f} ms", words.empty() ? "" : ", ", what,
+                                 item.count > 1 ? fmt::format(" ({} times)", item.count) : "", item.seconds * 1e3);
+        }
+        return words.empty() ? "none of it named" : words;
+    }
+
+private:
+    struct Item {
+        int count = 0;
+        double seconds = 0;
+    };
+    std::map<std::string, Item> items_;
+};
+
+/// The longest frame of a part of the run, and what it did.
+struct Longest {
+    double seconds = 0;
+    std::string text;
+
+    void consider(double taken, const std::string& text) {
+        if (taken > seconds)
+            *this = {taken, text};
+    }
+    void reportAs(std::string_view name) const {
+        report(fmt::format("{}-ms", name), seconds * 1e3);
+        reportText(fmt::format("{}-where", name), fmt::format("{:.0f} ms {}", seconds * 1e3, text));
+    }
+};
+
+/// Which spins each visit plays, in turn between the two machines. The first spin of a visit is the one that shows
+/// most for the first time.
+struct Visit {
+    std::string_view machine;
+    std::vector<games::Stops PlannedSpins::*> spins;
+};
+
 void measureWaits() {
     const auto start = Clock::now();
     drive::Driver game(wideOptions());
+    game.seed(measuredSeed);
     runtime::Runtime& runtime = game.runtime();
     runtime.setWaitsForWork(false);
     display::Engine& engine = game.application().main().engine();
     runtime::Window& window = game.application().window();
+    NamedWork named;
 
-    double longest = 0;
-    std::string longestWhere;
+    Longest startUp;
+    Longest wayIn;
+    Longest play;
+    Longest* counted = &startUp;
     std::string where = "the start";
     auto nextFrame = Clock::now();
-    const auto frame = [&](const std::function<void()>& act) {
+    // Each frame counts in the part of the run that it belongs to: the one where it ends.
+    const auto frameIn = [&](Longest& part, const std::function<void()>& act) {
+        named.clear();
         const auto begun = Clock::now();
         act();
+        const double update = secondsSince(begun);
         engine.draw(window);
+        const double drawn = secondsSince(begun);
         finishDrawing();
         window.present();
-        if (const double taken = secondsSince(begun); taken > longest) {
-            longest = taken;
-            longestWhere = where;
-        }
+        const double taken = secondsSince(begun);
+        part.consider(taken,
+                      fmt::format("during {}: update {:.0f} ms, drawing {:.0f} ms, finishing {:.0f} ms; {}", where,
+                                  update * 1e3, (drawn - update) * 1e3, (taken - drawn) * 1e3, named.describe()));
         nextFrame = std::max(nextFrame + std::chrono::microseconds(1'000'000 / runtime::Runtime::framesPerSecond),
                              Clock::now());
         std::this_thread::sleep_until(nextFrame);
     };
-    const auto frameUntil = [&](const std::string& what, const std::function<bool()>& isThere) {
+    const Frame frame = [&](const std::function<void()>& act) { frameIn(*counted, act); };
+    /// The frame that gets there belongs to `arriving`.
+    const auto frameUntil = [&](const std::string& what, const std::function<bool()>& isThere, Longest& arriving) {
         where = what;
         const auto deadline = Clock::now() + std::chrono::seconds(120);
+        Longest last;
         while (!isThere()) {
             if (Clock::now() > deadline)
                 throw std::runtime_error("waited in vain for " + what);
-            frame([&] { runtime.step(); });
+            counted->consider(last.seconds, last.text);
+            last = {};
+            frameIn(last, [&] { runtime.step(); });
         }
+        arriving.consider(last.seconds, last.text);
     };
     const auto canTap = [&](std::string_view name) {
         const display::DisplayObject* const node = game.find(name);
         const auto* const button = dynamic_cast<const display::Button*>(node);
-        return node && (!button || button->enabled()) && game.stage().hitTest(node->stageBounds().center()) == node &&
+        return node && (!button || button->enabled()) && !game.coverOf(*node) &&
                engine.nativeOverlay().children().empty();
     };
     const auto playable = [&] {
@@ -290,13 +379,15 @@ void measureWaits() {
     report("constructed-s", secondsSince(start));
     int startFrames = 0;
     frame([] {});
-    frameUntil("the login screen", [&] {
-        ++startFrames;
-        return canTap(shell::ShellAssets::PLAYER_LOGIN_GUEST_BTN_UP);
-    });
+    frameUntil(
+        "the start, to the login screen",
+        [&] {
+            ++startFrames;
+            return canTap(shell::ShellAssets::PLAYER_LOGIN_GUEST_BTN_UP);
+        },
+        startUp);
     report("start-s", secondsSince(start));
     report("start-frames", startFrames);
-    report("start-stall-ms", longest * 1e3);
 
     // The driver's own steps wait for the workers, as on the virtual clock they must.
     const auto byDriver = [&](const std::function<void()>& act) {
@@ -305,29 +396,48 @@ void measureWaits() {
         runtime.setWaitsForWork(false);
     };
     // The machines are installed first: downloads are not what this measures.
-    for (const int gameId : {4, 0})
-        byDriver([&] { game.open(gameId); });
-    for (int visit = 0; visit < 6; ++visit) {
-        const int gameId = visit % 2 == 0 ? 4 : 0;
+    const std::vector<Visit> visits{
+        {"pirates", {&PlannedSpins::lineWin, &PlannedSpins::bigWin}},
+        {"farm", {&PlannedSpins::megaWin}},
+        {"pirates", {&PlannedSpins::freeSpins}},
+        {"farm", {&PlannedSpins::bonusGame}},
+        {"pirates", {&PlannedSpins::bonusGame}},
+        {"farm", {&PlannedSpins::noWin, &PlannedSpins::lineWin}},
+    };
+    std::map<std::string_view, PlannedSpins> plans;
+    for (const Visit& visit : visits) {
+        if (!plans.contains(visit.machine)) {
+            plans.emplace(visit.machine, planSpins(visit.machine));
+            byDriver([&] { game.open(games::findMachine(visit.machine)->gameId); });
+        }
+    }
+    counted = &wayIn;
+    for (const Visit& visit : visits) {
+        const int gameId = games::findMachine(visit.machine)->gameId;
         Point tile;
+        where = "the lobby";
         byDriver([&] {
             game.openLobby();
             tile = game.reachTile(gameId);
         });
         for (int rest = 0; rest < 30; ++rest)
             frame([&] { runtime.step(); });
-        where = fmt::format("the way into the machine {}", gameId);
+        where = fmt::format("the way into {}", visit.machine);
         const auto tapped = Clock::now();
         frame([&] { game.tap(tile); });
-        frameUntil(where, playable);
+        frameUntil(where, playable, play);
         report("open-s", secondsSince(tapped));
-        where = fmt::format("the machine {}", gameId);
-        game.trace().markAllOld();
-        frame([&] { game.tap("SpinButton"); });
-        frameUntil("the reels to stop", [&] { return game.trace().takeNew(games::SpinEventType::STOP.name()); });
+
+        counted = &play;
+        for (const auto spin : visit.spins) {
+            where = fmt::format("{} spin in {}", spin == visit.spins.front() ? "the first" : "a later", visit.machine);
+            playSpin(game, frame, plans.at(visit.machine).*spin);
+        }
+        counted = &wayIn;
     }
-    report("stall-ms", longest * 1e3);
-    reportText("stall-where", fmt::format("{:.0f} ms during {}", longest * 1e3, longestWhere));
+    startUp.reportAs("start-stall");
+    wayIn.reportAs("way-in-stall");
+    play.reportAs("play-stall");
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -349,6 +459,7 @@ void measureEmptyWindow() {
 
 void measureTrips(int trips) {
     drive::Driver game(wideOptions());
+    game.seed(measuredSeed);
     runtime::Runtime& runtime = game.runtime();
     display::Engine& engine = game.application().main().engine();
     runtime::Window& window = game.application().window();
@@ -416,8 +527,8 @@ std::pair<std::string, double> run(std::vector<std::string> command, const std::
 }
 
 void measureDrive() {
-    constexpr std::string_view script = "open 4\nplay 40\nopen 0\nplay 40\nopen lobby\n";
-    const auto [output, seconds] = run({sibling("korvana-drive").string(), "--trace"}, std::string(script));
+    const std::string script = fmt::format("seed {}\nopen 4\nplay 40\nopen 0\nplay 40\nopen lobby\n", measuredSeed);
+    const auto [output, seconds] = run({sibling("korvana-drive").string(), "--trace"}, script);
     // The last event of the trace tells the game's time at the end.
     double played = 0;
     std::istringstream lines(output);
@@ -477,6 +588,17 @@ struct Figures {
     double most(const std::string& name) const {
         const auto found = values.find(name);
         return found == values.end() ? std::nan("") : percentile(found->second, 1);
+    }
+    /// The work of the longest of the frames "NAME-ms", which "NAME-where" tells in words.
+    std::string textOfMost(const std::string& name) const {
+        const auto numbers = values.find(name + "-ms");
+        const auto words = texts.find(name + "-where");
+        if (numbers == values.end() || words == texts.end() || words->second.size() != numbers->second.size())
+            return {};
+        const auto longest = std::ranges::max_element(numbers->second) - numbers->second.begin();
+        const std::string& text = words->second[static_cast<std::size_t>(longest)];
+        // The figure stands in its own column.
+        return text.substr(text.find(" during ") + 1);
     }
 };
 
@@ -540,8 +662,12 @@ void printTable(const Figures& f, bool markdown) {
         {"tile tap to a playable machine, installed, median",
          fmt::format("{:.2f} s (most {:.2f} s)", f["open-s"], f.most("open-s")), "<= 0.5 s",
          judged(f["open-s"], f["open-s"] <= 0.5)},
-        {"longest frame of the loop, in all those runs", fmt::format("{:.0f} ms", f.most("stall-ms")), "<= 50 ms",
-         judged(f.most("stall-ms"), f.most("stall-ms") <= 50)},
+        {"longest frame during play: spins, wins, pop-ups, free spins and bonus games",
+         fmt::format("{:.0f} ms ({})", f.most("play-stall-ms"), f.textOfMost("play-stall")), "<= 33 ms",
+         judged(f.most("play-stall-ms"), f.most("play-stall-ms") <= 33)},
+        {"longest frame at start-up, to the login screen",
+         fmt::format("{:.0f} ms ({})", f.most("start-stall-ms"), f.textOfMost("start-stall")), "<= 50 ms",
+         judged(f.most("start-stall-ms"), f.most("start-stall-ms") <= 50)},
         {"memory above an empty GL window",
          fmt::format("{:.0f} MB (the lobby alone {:.0f} MB)", above, (f["lobby-bytes"] - f["empty-bytes"]) / megabyte),
          "<= 120 MB", judged(above, above <= 120)},
@@ -575,8 +701,12 @@ void printTable(const Figures& f, bool markdown) {
                std::thread::hardware_concurrency(), f.loadBefore, loadAverage());
     if (const auto found = f.texts.find("renderer"); found != f.texts.end())
         fmt::print("GL renderer: {}\n", found->second.front());
-    if (const auto found = f.texts.find("stall-where"); found != f.texts.end())
-        fmt::print("The longest frame of each run of the waits: {}.\n", fmt::join(found->second, "; "));
+    for (const auto& [name, what] : {std::pair{"play-stall-where", "during play"},
+                                     {"way-in-stall-where", "on the way from the lobby into a machine"},
+                                     {"start-stall-where", "at start-up"}})
+        if (const auto found = f.texts.find(name); found != f.texts.end())
+            fmt::print("The longest frame {} in each run of the waits:\n  {}\n", what,
+                       fmt::join(found->second, "\n  "));
 }
 
 } // namespace
