@@ -225,6 +225,8 @@ void Renderer::upload(TexturePage& page) {
     const TimedWork uploading("uploading", page.name);
     auto patch = patches.begin();
     if (page.unused_.expired()) {
+        // Uploads go on between frames too, while a screen is replaced, and the old one's textures go first.
+        deleteUnusedTextures();
         // A picture fills its page, which then is made with its pixels at once.
         const bool whole = patch != patches.end() && patch->x == 0 && patch->y == 0 &&
                            patch->bitmap.width == page.width && patch->bitmap.height == page.height;
