@@ -14,11 +14,14 @@ void MachineHost::loadAssets(const Owner& owner, int gameId, std::function<void(
     const auto files = injector().create<core::FileSystemService>();
     display::AssetStore& store = KVAssetManager::instance();
     store.verbose = true;
-    // A machine shows nearly all that it holds, and its play must not wait for a picture to be decoded.
-    for (const auto& folders : {locations.getCommonAssetsForMainGame(), locations.getMainGameAssetsFor(gameId)}) {
-        for (const std::string& folder : folders)
-            store.enqueue(files->getDirectory(folder), display::AssetStore::Pictures::Decoded);
-    }
+    // A machine shows nearly all of its own art, and its play must not wait for a picture to be decoded. The shared
+    // art's lone pictures are the win clips' frames and the pop-ups: a few of them at a time, each quick to decode, and
+    // most spins show none, so they keep their files until drawn.
+    using Pictures = display::AssetStore::Pictures;
+    for (const std::string& folder : locations.getCommonAssetsForMainGame())
+        store.enqueue(files->getDirectory(folder), Pictures::AsFiles);
+    for (const std::string& folder : locations.getMainGameAssetsFor(gameId))
+        store.enqueue(files->getDirectory(folder), Pictures::Decoded);
     store.loadQueue(owner, std::move(onProgress));
 }
 
