@@ -31,6 +31,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <ranges>
 #include <sstream>
@@ -506,8 +507,10 @@ std::filesystem::path sibling(std::string_view program) {
     return runtime::executableFolder() / program;
 }
 
-/// Runs a program to its end, and gives what it printed and how long it took.
-std::pair<std::string, double> run(std::vector<std::string> command, const std::string& input = {}) {
+/// Runs a program to its end, and gives what it printed and how long it took. A benchmark that measured and found its
+/// goal missed ends with `missed`, and still gives its figure.
+std::pair<std::string, double> run(std::vector<std::string> command, const std::string& input = {},
+                                   std::optional<int> missed = {}) {
     const auto start = Clock::now();
     // The script goes in through a file, so that the child's start is timed as well.
     const runtime::TemporaryFolder folder;
@@ -519,7 +522,7 @@ std::pair<std::string, double> run(std::vector<std::string> command, const std::
     const std::string output = child.readToEnd();
     const int status = child.wait();
     const double seconds = secondsSince(start);
-    if (status != 0)
+    if (status != 0 && status != missed)
         throw std::runtime_error(
             fmt::format("{} failed ({}):\n{}", program, status,
                         output.substr(output.size() - std::min<std::size_t>(output.size(), 2000))));
@@ -549,7 +552,8 @@ void measureBake(const std::filesystem::path& folder) {
 }
 
 void measureService() {
-    const auto [output, seconds] = run({sibling("korvana-bench-service").string()});
+    // It ends with 1 when the ratio is below its goal: the row then says so, with the figure.
+    const auto [output, seconds] = run({sibling("korvana-bench-service").string()}, {}, 1);
     // "… saves/s; pgbench: … updates/s; ratio R (goal G)"
     const auto at = output.find("ratio ");
     if (at == std::string::npos)
