@@ -46,7 +46,7 @@ constexpr auto patience = 10s;
 /// Enough to read and write a thousand connections, and to keep a busy machine's scheduler from stalling them all.
 constexpr unsigned loopThreads = 4;
 /// How long a worker that has answered waits for the same client's next request before it leaves that to the loop.
-constexpr int lingerMilliseconds = 2;
+constexpr auto linger = 2ms;
 /// How long to wait for a file to be freed when the process has run out of them.
 constexpr auto fullPause = 100ms;
 constexpr std::size_t maxPathLength = 1024;
@@ -442,15 +442,19 @@ private:
     }
 
     /// The next request, if it begins within a moment and is whole by then. Else the loop waits for it, or reads on.
+    /// A client may send a request's head and its body apart, and the moment counts for the whole request, so that
+    /// one that trickles in holds the worker no longer than that.
     std::optional<Request> nextRequestAtOnce() {
-        pollfd next{.fd = socket_.native_handle(), .events = POLLIN};
-        if (listener_.stopping_ || (buffer_.size() == 0 && ::poll(&next, 1, lingerMilliseconds) <= 0)) {
+        const auto until = std::chrono::steady_clock::now() + linger;
+        if (listener_.stopping_ || (buffer_.size() == 0 && !awaitBytes(until))) {
             awaitRequest();
             return std::nullopt;
         }
         beginRequest();
         boost::system::error_code error;
-        http::read_header(socket_, buffer_, *parser_, error);
+        do
+            http::read_header(socket_, buffer_, *parser_, error);
+        while (error == asio::error::would_block && awaitBytes(until));
         if (error == asio::error::would_block) {
             readRestOfHead();
             return std::nullopt;
@@ -459,7 +463,9 @@ private:
         case Head::Refused:
             return std::nullopt;
         case Head::WithBody:
-            http::read(socket_, buffer_, *parser_, error);
+            do
+                http::read(socket_, buffer_, *parser_, error);
+            while (error == asio::error::would_block && awaitBytes(until));
             if (error == asio::error::would_block) {
                 readBody();
                 return std::nullopt;
@@ -473,6 +479,15 @@ private:
             break;
         }
         return takeRequest();
+    }
+
+    /// Whether the client sends more before `until`.
+    bool awaitBytes(std::chrono::steady_clock::time_point until) {
+        const auto left = std::max(until - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration());
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(left);
+        const timespec wait{.tv_sec = seconds.count(), .tv_nsec = (left - seconds) / 1ns};
+        pollfd next{.fd = socket_.native_handle(), .events = POLLIN};
+        return ::ppoll(&next, 1, &wait, nullptr) > 0;
     }
 
     /// Answers a request that is read no further, and closes the connection after.
