@@ -4,28 +4,36 @@
 #include "tests/support/postgres/temporary_postgres.h"
 
 #include <CLI/CLI.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <future>
+#include <list>
 
 using namespace korvana;
 using Clock = std::chrono::steady_clock;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
 
 namespace {
 
 constexpr int clientCount = 32;
 constexpr double goal = 0.5;
 
-/// One device, with a record of its own and a connection that it keeps.
+/// One device, with a record of its own and a connection that it keeps. Like the game, it sends each request in one
+/// piece, and it reads each answer whole.
 class Player {
 public:
-    Player(const std::string& address, int number)
-        : http_(address),
+    Player(asio::io_context& context, const asio::ip::tcp::endpoint& service, int number)
+        : socket_(context),
           credentials_(fmt::format(R"("gameId":"","connectionId":"public","userId":"kv{:010}","secret":"{}")", number,
                                    service::newSecret())) {
-        http_.set_keep_alive(true);
-        http_.set_tcp_nodelay(true);
+        socket_.connect(service);
+        socket_.set_option(asio::ip::tcp::no_delay(true));
         call("/records/create", R"("record":{})");
     }
 
@@ -38,12 +46,20 @@ public:
 
 private:
     void call(const std::string& path, std::string_view arguments) {
-        const auto response = http_.Post(path, fmt::format("{{{},{}}}", credentials_, arguments), "application/json");
-        if (!response || response->status != 200)
-            throw std::runtime_error(path + " failed");
+        http::request<http::string_body> request(http::verb::post, path, 11);
+        request.set(http::field::host, "127.0.0.1");
+        request.set(http::field::content_type, "application/json");
+        request.body() = fmt::format("{{{},{}}}", credentials_, arguments);
+        request.prepare_payload();
+        http::write(socket_, request);
+        http::response<http::string_body> response;
+        http::read(socket_, buffer_, response);
+        if (response.result() != http::status::ok)
+            throw std::runtime_error(fmt::format("{} failed: {}", path, response.body()));
     }
 
-    httplib::Client http_;
+    asio::ip::tcp::socket socket_;
+    boost::beast::flat_buffer buffer_;
     std::string credentials_;
     long saves_ = 0;
 };
@@ -91,9 +107,12 @@ int main(int argc, char** argv) try {
 
     const test::TemporaryPostgres postgres;
     const service::Service instance(service::openPostgres(postgres.address(), clientCount), {.workers = clientCount});
+    asio::io_context context;
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"),
+                                           static_cast<unsigned short>(instance.port()));
     std::list<Player> players;
     for (int number = 1; number <= clientCount; ++number)
-        players.emplace_back(instance.address(), number);
+        players.emplace_back(context, endpoint, number);
 
     double saves = 0;
     double updates = 0;
