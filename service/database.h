@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,11 +15,18 @@ using SqlNull = std::monostate;
 using SqlValue = std::variant<SqlNull, double, std::string>;
 using SqlRow = std::vector<SqlValue>;
 
+/// A statement that would have given a unique key a second row. It changed nothing, and nor did the transaction that it
+/// was part of, unless that goes back to a savepoint and goes on.
+class SqlConflict : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// A connection that one thread has to itself for a while.
 class SqlConnection {
 public:
     /// Runs a statement, with the values for $1, $2 and so on, and gives its first row. The statement is prepared on
-    /// its first use, so its text must be a constant. Throws std::runtime_error.
+    /// its first use, so its text must be a constant. Throws SqlConflict, or else std::runtime_error.
     virtual std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) = 0;
 
 protected:
@@ -48,8 +56,11 @@ public:
     virtual void transact(const Work& work) = 0;
 
     /// Runs the steps in order as one transaction, in a single exchange with a server, and gives the first row of
-    /// each. Throws std::runtime_error, and then none of them has taken effect.
+    /// each. Throws SqlConflict or std::runtime_error, and then none of them has taken effect.
     virtual std::vector<std::optional<SqlRow>> transactSteps(const std::vector<SqlStep>& steps) = 0;
+
+    /// Whether a statement's WITH may change tables, as in PostgreSQL, and not only read them, as in SQLite.
+    virtual bool changesInWith() const = 0;
 };
 
 /// Makes the file if it is missing. Throws std::runtime_error.

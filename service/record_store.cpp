@@ -1,7 +1,6 @@
 #include "service/record_store.h"
 
 #include "service/refusal.h"
-#include "service/secrets.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +24,8 @@ std::string forEachMember(std::string_view pattern, std::size_t parameter = 0) {
     return fmt::to_string(fmt::join(pieces, ", "));
 }
 
-/// Every statement, in words that SQLite and PostgreSQL both understand. Values only ever come in as parameters.
+/// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce`, which changes a table in
+/// its WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
     std::string numbers = forEachMember("{column}");
     std::string record = numbers + R"(, "fbId")";
@@ -72,17 +72,23 @@ struct Statements {
         ON CONFLICT DO NOTHING RETURNING {})",
                                      numbers, forEachMember("COALESCE(${first}, {column})", 3), templateKey, record);
 
-    /// Takes the write's id $4 at the time $5, with the request's token $6, for the caller's own record, unless the
-    /// id has been taken before.
+    /// Changes the caller's record with the values from $4 on, and gives it as it is then.
+    std::string change =
+        fmt::format(R"(UPDATE "PlayerObjects" SET {} WHERE {} RETURNING {})",
+                    forEachMember("{column} = COALESCE(${first}, {column}) + ${second}", 4), owned, record);
+    /// Takes the write's id $4 at the time $5 for the caller's record. An id taken before fails on the key.
     std::string takeWrite = fmt::format(R"(
-        INSERT INTO "Writes" SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), $6
-        WHERE EXISTS (SELECT 1 FROM "PlayerObjects" WHERE {}) ON CONFLICT DO NOTHING)",
+        INSERT INTO "Writes" SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), '' FROM "PlayerObjects" WHERE {})",
                                         owned);
-    /// Changes the record $1 when the write's id $2 has just been taken with the token $3.
-    std::string save = fmt::format(R"(
-        UPDATE "PlayerObjects" SET {} WHERE "key" = $1
-        AND EXISTS (SELECT 1 FROM "Writes" WHERE "player" = $1 AND "writeId" = $2 AND "token" = $3) RETURNING {})",
-                                   forEachMember("{column} = COALESCE(${first}, {column}) + ${second}", 4), record);
+    /// Both in one statement, with the write's id and time after the values of the change: the id is taken for the
+    /// record that was just changed, or fails on the key and so undoes the change.
+    std::string changeOnce = fmt::format(R"(
+        WITH "changed" AS ({}), "taken" AS (
+            INSERT INTO "Writes" SELECT $1, ${}, CAST(${} AS DOUBLE PRECISION), '' FROM "changed")
+        SELECT * FROM "changed")",
+                                         change, 4 + 2 * members.size(), 5 + 2 * members.size());
+    std::string beginChange = R"(SAVEPOINT "change")";
+    std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
     std::string forgetWrites = R"(DELETE FROM "Writes" WHERE "time" < $1)";
 
     std::string link = fmt::format(R"(
@@ -152,24 +158,28 @@ double secondsSinceEpoch(std::chrono::system_clock::time_point time) {
     return std::chrono::duration<double>(time.time_since_epoch()).count();
 }
 
-/// A write takes its id in the same transaction as its change, so one that comes again, however much later or at the
-/// same moment through another instance, finds the id taken and changes nothing. Each request takes the id with a
-/// token of its own, by which the change knows whether the id was taken now, without another exchange.
-std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change) {
-    const std::string token = newSecret().substr(0, 16);
-    SqlRow take = proofsOf(caller);
-    take.emplace_back(change.writeId);
-    take.emplace_back(secondsSinceEpoch(std::chrono::system_clock::now()));
-    take.emplace_back(token);
-    SqlRow values{caller.playerId, change.writeId, token};
+/// A write takes its id in the same transaction as its change. One that comes again, however much later, finds its id
+/// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
+/// another instance, once the first is committed. Where the database allows, change and id are one statement.
+std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
+    SqlRow values = proofsOf(caller);
     for (const auto& value : change.set)
         values.push_back(orNull(value));
     for (const auto& increment : change.add)
         values.emplace_back(increment.value_or(0));
-    return {{sql().takeWrite, std::move(take)}, {sql().save, std::move(values)}};
+    const double now = secondsSinceEpoch(std::chrono::system_clock::now());
+    if (asOneStatement) {
+        values.emplace_back(change.writeId);
+        values.emplace_back(now);
+        return {{sql().changeOnce, std::move(values)}};
+    }
+    SqlRow take = proofsOf(caller);
+    take.emplace_back(change.writeId);
+    take.emplace_back(now);
+    return {{sql().change, std::move(values)}, {sql().takeWrite, std::move(take)}};
 }
 
-/// Gives nothing when the write has been applied before, or the record is not the caller's.
+/// Gives nothing when the record is not the caller's.
 std::optional<Record> toChanged(const std::optional<SqlRow>& row) {
     return row ? std::optional(toRecord(*row)) : std::nullopt;
 }
@@ -249,20 +259,32 @@ Record RecordStore::loadOrCreate(const Caller& caller) {
 
 Record RecordStore::save(const Caller& caller, const Change& change) {
     requirePlayer(caller);
-    const std::vector<SqlStep> steps = stepsOf(caller, change);
+    const std::vector<SqlStep> steps = stepsOf(caller, change, database_.changesInWith());
     std::optional<Record> changed;
     if (!change.purchase) {
-        changed = toChanged(database_.transactSteps(steps).back());
+        try {
+            changed = toChanged(database_.transactSteps(steps).front());
+        } catch (const SqlConflict&) {
+            // The write was applied when its id was taken.
+        }
         return changed ? *changed : load(caller);
     }
-    // When the record turns out not to be the caller's, the refusal takes the purchase back with it.
+    // When the record turns out not to be the caller's, the refusal takes the purchase back with it. A write that was
+    // applied before still leaves the purchase credited.
     Record record;
     database_.transact([&](SqlConnection& connection) {
         const auto& [token, coins] = *change.purchase;
         if (connection.run(sql().addPurchase, {token, caller.playerId, coins}))
             connection.run(sql().addCoins, {caller.playerId, coins});
-        for (const auto& [statement, values] : steps)
-            changed = toChanged(connection.run(statement, values));
+        connection.run(sql().beginChange, {});
+        try {
+            changed = toChanged(connection.run(steps.front().sql, steps.front().values));
+            for (auto step = steps.begin() + 1; step != steps.end(); ++step)
+                connection.run(step->sql, step->values);
+        } catch (const SqlConflict&) {
+            changed.reset();
+            connection.run(sql().undoChange, {});
+        }
         record = changed ? *changed : loadOwn(connection, caller);
     });
     return record;

@@ -90,6 +90,8 @@ public:
         return rows;
     }
 
+    bool changesInWith() const override { return false; }
+
 private:
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
         const ResetOnExit statement(prepared(sql));
@@ -148,6 +150,9 @@ private:
     void check(int result) const {
         if (result == SQLITE_OK)
             return;
+        if (const int precise = sqlite3_extended_errcode(handle_.get());
+            precise == SQLITE_CONSTRAINT_PRIMARYKEY || precise == SQLITE_CONSTRAINT_UNIQUE)
+            throw SqlConflict(sqlite3_errmsg(handle_.get()));
         const int primary = result & 0xff;
         fail(sqlite3_errmsg(handle_.get()), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
     }

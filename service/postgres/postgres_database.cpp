@@ -48,6 +48,15 @@ std::string firstLine(const std::string& message) {
     return message.substr(0, message.find('\n'));
 }
 
+/// The error of a statement that failed.
+[[noreturn]] void failWith(const PGresult* result) {
+    const std::string message = "PostgreSQL: " + firstLine(PQresultErrorMessage(result));
+    const char* code = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    if (code && std::string_view(code) == "23505") // unique_violation
+        throw SqlConflict(message);
+    throw std::runtime_error(message);
+}
+
 /// The values of a statement as the texts that the server reads.
 struct Parameters {
     explicit Parameters(const SqlRow& values) : numbers(values.size()), texts(values.size()) {
@@ -97,23 +106,23 @@ public:
 
         // Every answer is read up to the end of the pipeline, also after a failure, so that the connection can go on.
         std::vector<std::optional<SqlRow>> rows;
-        std::optional<std::string> failure;
+        Result failure(nullptr, &PQclear);
         for (std::size_t step = 0; step < steps.size(); ++step) {
-            const Result result(PQgetResult(handle_.get()), &PQclear);
+            Result result(PQgetResult(handle_.get()), &PQclear);
             if (!result)
                 fail();
             const auto status = PQresultStatus(result.get());
             if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
                 rows.push_back(firstRow(result));
             else if (!failure)
-                failure = firstLine(PQresultErrorMessage(result.get()));
+                failure = std::move(result);
             PQclear(PQgetResult(handle_.get())); // the end of the step's answer
         }
         const Result end(PQgetResult(handle_.get()), &PQclear);
         if (PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(handle_.get()))
             fail();
         if (failure)
-            throw std::runtime_error("PostgreSQL: " + *failure);
+            failWith(failure.get());
         return rows;
     }
 
@@ -145,8 +154,10 @@ private:
 
     Result check(PGresult* answer) const {
         Result result(answer, &PQclear);
-        if (const auto status = PQresultStatus(answer); status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        if (!answer)
             fail();
+        if (const auto status = PQresultStatus(answer); status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            failWith(answer);
         return result;
     }
 
@@ -172,6 +183,8 @@ public:
     std::vector<std::optional<SqlRow>> transactSteps(const std::vector<SqlStep>& steps) override {
         return Lease(*this).connection().runTogether(steps);
     }
+
+    bool changesInWith() const override { return true; }
 
     void transact(const Work& work) override {
         Lease lease(*this);

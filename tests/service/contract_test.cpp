@@ -209,6 +209,12 @@ TEST_P(Contract, AWriteThatComesAgainCountsOnceHoweverLateUntilItsIdIsForgotten)
     EXPECT_EQ(one->call("save", player, late).body["record"]["balance"], 11200);
     RecordStore(*database, std::chrono::seconds(0)).forgetOldWrites();
     EXPECT_EQ(one->call("save", player, late).body["record"]["balance"], 12200);
+
+    // A purchase is credited once by its token, also when the write that brings it is one whose id was taken.
+    const json paid = with(with(addCoins(1), purchase("late", 100)), {{"writeId", "00000000000paid1"}});
+    EXPECT_EQ(one->call("save", player, paid).body["record"]["balance"], 12301);
+    EXPECT_EQ(other->call("save", player, paid).body["record"]["balance"], 12301);
+    EXPECT_EQ(one->call("save", player, with(paid, purchase("later", 50))).body["record"]["balance"], 12351);
 }
 
 TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {
