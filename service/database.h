@@ -33,12 +33,6 @@ protected:
     ~SqlConnection() = default;
 };
 
-/// A statement and the values for its parameters.
-struct SqlStep {
-    const std::string& sql;
-    SqlRow values;
-};
-
 /// Where the service keeps all that it knows. Any thread may call, and a change is durable when the call returns.
 class Database {
 public:
@@ -54,10 +48,6 @@ public:
 
     /// The statements of `work` take effect together, or not at all when it throws.
     virtual void transact(const Work& work) = 0;
-
-    /// Runs the steps in order as one transaction, in a single exchange with a server, and gives the first row of
-    /// each. Throws SqlConflict or std::runtime_error, and then none of them has taken effect.
-    virtual std::vector<std::optional<SqlRow>> transactSteps(const std::vector<SqlStep>& steps) = 0;
 
     /// Whether a statement's WITH may change tables, as in PostgreSQL, and not only read them, as in SQLite.
     virtual bool changesInWith() const = 0;

@@ -29,7 +29,7 @@ struct Reply {
 };
 
 /// The service's HTTP end: routes, limits on what is sent to it and on how long a client may take, and errors as JSON.
-/// One thread reads and writes every connection; handlers run on a pool of workers beside it. A handler that throws a
+/// A few threads read and write the connections; handlers run on a pool of workers beside them. A handler that throws a
 /// Refusal answers with that; any other exception is logged and is a 500.
 class HttpServer {
 public:

@@ -158,6 +158,12 @@ double secondsSinceEpoch(std::chrono::system_clock::time_point time) {
     return std::chrono::duration<double>(time.time_since_epoch()).count();
 }
 
+/// A statement and the values for its parameters.
+struct SqlStep {
+    const std::string& sql;
+    SqlRow values;
+};
+
 /// A write takes its id in the same transaction as its change. One that comes again, however much later, finds its id
 /// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
 /// another instance, once the first is committed. Where the database allows, change and id are one statement.
@@ -179,8 +185,12 @@ std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool as
     return {{sql().change, std::move(values)}, {sql().takeWrite, std::move(take)}};
 }
 
-/// Gives nothing when the record is not the caller's.
-std::optional<Record> toChanged(const std::optional<SqlRow>& row) {
+/// Gives the record as the write changed it, or nothing when it is not the caller's. Throws SqlConflict when the
+/// write's id was taken before.
+std::optional<Record> applyOnce(SqlConnection& connection, const std::vector<SqlStep>& steps) {
+    const auto row = connection.run(steps.front().sql, steps.front().values);
+    for (auto step = steps.begin() + 1; step != steps.end(); ++step)
+        connection.run(step->sql, step->values);
     return row ? std::optional(toRecord(*row)) : std::nullopt;
 }
 
@@ -262,8 +272,10 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
     const std::vector<SqlStep> steps = stepsOf(caller, change, database_.changesInWith());
     std::optional<Record> changed;
     if (!change.purchase) {
+        const auto apply = [&](SqlConnection& connection) { changed = applyOnce(connection, steps); };
         try {
-            changed = toChanged(database_.transactSteps(steps).front());
+            // One statement stands alone; the two that SQLite needs are one transaction.
+            steps.size() == 1 ? database_.use(apply) : database_.transact(apply);
         } catch (const SqlConflict&) {
             // The write was applied when its id was taken.
         }
@@ -278,11 +290,8 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
             connection.run(sql().addCoins, {caller.playerId, coins});
         connection.run(sql().beginChange, {});
         try {
-            changed = toChanged(connection.run(steps.front().sql, steps.front().values));
-            for (auto step = steps.begin() + 1; step != steps.end(); ++step)
-                connection.run(step->sql, step->values);
+            changed = applyOnce(connection, steps);
         } catch (const SqlConflict&) {
-            changed.reset();
             connection.run(sql().undoChange, {});
         }
         record = changed ? *changed : loadOwn(connection, caller);

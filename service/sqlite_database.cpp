@@ -81,15 +81,6 @@ public:
         }
     }
 
-    std::vector<std::optional<SqlRow>> transactSteps(const std::vector<SqlStep>& steps) override {
-        std::vector<std::optional<SqlRow>> rows;
-        transact([&](SqlConnection&) {
-            for (const auto& [sql, values] : steps)
-                rows.push_back(run(sql, values));
-        });
-        return rows;
-    }
-
     bool changesInWith() const override { return false; }
 
 private:

@@ -89,43 +89,6 @@ public:
                                              parameters.texts.data(), nullptr, nullptr, 0)));
     }
 
-    /// Sends the steps in a pipeline, which the server runs as one transaction up to its end.
-    std::vector<std::optional<SqlRow>> runTogether(const std::vector<SqlStep>& steps) {
-        for (const SqlStep& step : steps)
-            prepared(step.sql);
-        if (!PQenterPipelineMode(handle_.get()))
-            fail();
-        for (const auto& [sql, values] : steps) {
-            const Parameters parameters(values);
-            if (!PQsendQueryPrepared(handle_.get(), prepared(sql).c_str(), parameters.count(), parameters.texts.data(),
-                                     nullptr, nullptr, 0))
-                fail();
-        }
-        if (!PQpipelineSync(handle_.get()))
-            fail();
-
-        // Every answer is read up to the end of the pipeline, also after a failure, so that the connection can go on.
-        std::vector<std::optional<SqlRow>> rows;
-        Result failure(nullptr, &PQclear);
-        for (std::size_t step = 0; step < steps.size(); ++step) {
-            Result result(PQgetResult(handle_.get()), &PQclear);
-            if (!result)
-                fail();
-            const auto status = PQresultStatus(result.get());
-            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
-                rows.push_back(firstRow(result));
-            else if (!failure)
-                failure = std::move(result);
-            PQclear(PQgetResult(handle_.get())); // the end of the step's answer
-        }
-        const Result end(PQgetResult(handle_.get()), &PQclear);
-        if (PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(handle_.get()))
-            fail();
-        if (failure)
-            failWith(failure.get());
-        return rows;
-    }
-
     void execute(const std::string& script) { check(PQexec(handle_.get(), script.c_str())); }
 
     void rollBack() { PQclear(PQexec(handle_.get(), "ROLLBACK")); }
@@ -179,10 +142,6 @@ public:
     }
 
     void use(const Work& work) override { work(Lease(*this).connection()); }
-
-    std::vector<std::optional<SqlRow>> transactSteps(const std::vector<SqlStep>& steps) override {
-        return Lease(*this).connection().runTogether(steps);
-    }
 
     bool changesInWith() const override { return true; }
 

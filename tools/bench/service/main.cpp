@@ -28,11 +28,11 @@ constexpr double goal = 0.5;
 /// piece, and it reads each answer whole.
 class Player {
 public:
-    Player(asio::io_context& context, const asio::ip::tcp::endpoint& service, int number)
+    Player(asio::io_context& context, const asio::ip::tcp::endpoint& address, int number)
         : socket_(context),
           credentials_(fmt::format(R"("gameId":"","connectionId":"public","userId":"kv{:010}","secret":"{}")", number,
                                    service::newSecret())) {
-        socket_.connect(service);
+        socket_.connect(address);
         socket_.set_option(asio::ip::tcp::no_delay(true));
         call("/records/create", R"("record":{})");
     }
