@@ -11,6 +11,8 @@ struct Refusal : std::exception {
 
     int status;
     const char* type;
+    /// Seconds after which the client may ask again, sent as Retry-After; 0 sends none.
+    int retryAfter = 0;
 
     static Refusal malformed() { return {400, "MalformedRequest"}; }
     static Refusal unknownGame() { return {401, "UnknownGame"}; }
@@ -20,6 +22,12 @@ struct Refusal : std::exception {
     static Refusal recordExists() { return {409, "RecordExists"}; }
     static Refusal alreadyLinked() { return {409, "AlreadyLinked"}; }
     static Refusal tooLarge() { return {413, "RequestTooLarge"}; }
+    /// The request changed nothing and may be sent again once `seconds` have passed.
+    static Refusal unavailable(int seconds) {
+        Refusal refusal{503, "ServiceUnavailable"};
+        refusal.retryAfter = seconds;
+        return refusal;
+    }
 };
 
 } // namespace korvana::service
