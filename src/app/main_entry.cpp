@@ -113,7 +113,8 @@ void Main::showSplash() {
         throw std::runtime_error(fmt::format("The content for the resolution class {} has not been baked: start the "
                                              "game with ./play, or run korvana-bake.",
                                              resolution.identifier));
-    const display::Texture picture(display::Bitmap::decode(runtime::readFile(address)), resolution.scaleFactor);
+    const display::Texture picture(display::Bitmap::decode(runtime::readFile(address)), resolution.scaleFactor,
+                                   "bkg-splash-screen");
     const Weak splash(engine_.nativeOverlay().add<display::Image>(picture));
     engine_.events().listen(shell::ApplicationEventType::PRE_LOADER_ADDED, *splash, [splash] {
         runtime::setTimeout(*splash, UI_UPDATE_DELAY, [splash] { splash->dispose(); });

@@ -8,7 +8,8 @@
 namespace korvana {
 
 /// Names the heavy pieces of work that the game's thread does, for a tool that looks into its slow frames. The game
-/// itself sets no listener, and then nothing is timed. For the game's thread only.
+/// itself sets no listener, and then nothing is timed. For the game's thread only, and timed on it: what it hands to
+/// the GL to be done later is not in the time.
 class WorkLog {
 public:
     using Listener = std::function<void(std::string_view what, double seconds)>;

@@ -28,7 +28,9 @@ void ImageLoader::setSource(std::string address) {
 
 void ImageLoader::decode(std::string bytes) {
     const auto texture = std::make_shared<Texture>();
-    const auto run = [texture, bytes = std::move(bytes)](runtime::Job&) { *texture = Texture(Bitmap::decode(bytes)); };
+    const auto run = [texture, bytes = std::move(bytes), name = source_](runtime::Job&) {
+        *texture = Texture(Bitmap::decode(bytes), 1, name);
+    };
     runtime::attempt(loading_, {.run = run}, [this, texture](const std::optional<runtime::Failure>& failure) {
         if (failure)
             events().dispatch(FAILED, failure->message);

@@ -2,6 +2,8 @@
 #include "app/main_entry.h"
 #include "core/interfaces/session.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/work_log.h"
+#include "platform/display/engine.h"
 #include "platform/runtime/files.h"
 #include "shell/events/load_events.h"
 #include "shell/events/session_events.h"
@@ -34,6 +36,24 @@ TEST(StartUp, RunsItsStepsInOrderAndDownloadsNothingOnTheInstalledClass) {
                             "ApplicationEventType.FIRST_TIME_SETUP_DONE", "shell.AssetEventType.LOAD_REQ",
                             "shell.AssetEventType.LOAD_COMPLETED", "DataEventType.LOAD_GENERIC_DATA_REQ",
                             "SettingsEventType.LOAD_SETTINGS_REQ", "ApplicationEventType.INITIALIZE"));
+}
+
+TEST(StartUp, NamesEveryPictureThatItDrawsInTheWorkOfItsFrames) {
+    // The slow frames are told by the work that they name, and a picture without a name hides in them.
+    std::vector<std::string> work;
+    WorkLog::setListener([&](std::string_view what, double) { work.emplace_back(what); });
+    Journey game;
+    display::Engine& engine = game.application().main().engine();
+    engine.draw(game.application().window());
+    game.until("PRE_LOADER_ADDED");
+    engine.draw(game.application().window());
+    game.openLobby();
+    engine.draw(game.application().window());
+    WorkLog::setListener({});
+
+    EXPECT_THAT(work, Contains("uploading bkg-splash-screen"));
+    EXPECT_THAT(work, Contains(StartsWith("submitting ")));
+    EXPECT_THAT(work, Each(Not(EndsWith(" "))));
 }
 
 TEST(StartUp, DownloadsTheBasicAssetsOnlyWhileTheyAreMissing) {

@@ -22,7 +22,8 @@
 namespace korvana::figures {
 namespace {
 
-/// The work that the game's thread names in a frame: pictures decoded and uploaded, glyphs rasterised, screens built.
+/// The work that the game's thread names in a frame: pictures decoded and uploaded, glyphs rasterised, screens built,
+/// draw calls submitted.
 class NamedWork {
 public:
     NamedWork() {
@@ -100,7 +101,8 @@ void measureWaits() {
     Longest* counted = &startUp;
     std::string where = "the start";
     auto nextFrame = Clock::now();
-    // Each frame counts in the part of the run that it belongs to: the one where it ends.
+    // Each frame counts in the part of the run that it belongs to: the one where it ends. The GL draws what it is given
+    // after the calls that give it have returned, so the time of a frame's drawing is its wait for the GL to finish.
     const auto frameIn = [&](Longest& part, const std::function<void()>& act) {
         named.clear();
         const auto begun = Clock::now();
@@ -111,9 +113,11 @@ void measureWaits() {
         finishDrawing();
         window.present();
         const double taken = secondsSince(begun);
-        part.consider(taken,
-                      fmt::format("during {}: update {:.0f} ms, drawing {:.0f} ms, finishing {:.0f} ms; {}", where,
-                                  update * 1e3, (drawn - update) * 1e3, (taken - drawn) * 1e3, named.describe()));
+        part.consider(
+            taken,
+            fmt::format(
+                "during {}: update {:.0f} ms, batching and submitting {:.0f} ms, waiting for the GL {:.0f} ms; {}",
+                where, update * 1e3, (drawn - update) * 1e3, (taken - drawn) * 1e3, named.describe()));
         nextFrame = std::max(nextFrame + std::chrono::microseconds(1'000'000 / runtime::Runtime::framesPerSecond),
                              Clock::now());
         std::this_thread::sleep_until(nextFrame);

@@ -190,7 +190,9 @@ void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, run
     glScissor(static_cast<GLint>(batch.clip.x), surface.height - static_cast<GLint>(batch.clip.bottom()),
               static_cast<GLsizei>(batch.clip.width), static_cast<GLsizei>(batch.clip.height));
     pointAtQuads(batch.offset);
-    const TimedWork drawing("drawing", material.page ? std::string_view(material.page->name) : "shapes");
+    // The call returns once the driver has the batch, which the GL draws later: this times the submission, and the
+    // wait for the drawing shows where a frame is finished.
+    const TimedWork submitting("submitting", material.page ? std::string_view(material.page->name) : "shapes");
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 

@@ -162,7 +162,7 @@ private:
     }
 
     Texture plate(const Plate& look, double width, double height) const {
-        return Texture(paintPlate(look, width, height, unit_ * pixelsPerUnit_), pixelsPerUnit_);
+        return Texture(paintPlate(look, width, height, unit_ * pixelsPerUnit_), pixelsPerUnit_, "dialog-plate");
     }
 
     /// Whole pixels keep edges and letters crisp.
