@@ -40,6 +40,7 @@ TEST(StartUp, RunsItsStepsInOrderAndDownloadsNothingOnTheInstalledClass) {
 
 TEST(StartUp, NamesEveryPictureThatItDrawsInTheWorkOfItsFrames) {
     // The slow frames are told by the work that they name, and a picture without a name hides in them.
+    loadsTheGraphicsDriver();
     std::vector<std::string> work;
     WorkLog::setListener([&](std::string_view what, double) { work.emplace_back(what); });
     Journey game;

@@ -11,15 +11,6 @@
 
 #include <gmock/gmock.h>
 
-namespace {
-bool driverWasLoaded = false;
-} // namespace
-
-/// The graphics driver leaves memory behind when it is unloaded, and by then no suppression can name it.
-extern "C" int __lsan_is_turned_off() {
-    return driverWasLoaded;
-}
-
 namespace korvana::display {
 namespace {
 
@@ -43,7 +34,7 @@ struct Pixels : testing::Test {
     Stage& stage = engine.stage();
 
     Pixels() {
-        driverWasLoaded = true;
+        test::loadsTheGraphicsDriver();
         stage.stageWidth = stage.stageHeight = 100;
         stage.viewport = {50, 0, 200, 200};
     }

@@ -6,6 +6,14 @@
 
 #include <fstream>
 
+namespace {
+bool driverWasLoaded = false;
+} // namespace
+
+extern "C" int __lsan_is_turned_off() {
+    return driverWasLoaded;
+}
+
 namespace korvana::test {
 
 namespace fs = std::filesystem;
@@ -74,6 +82,10 @@ std::string wavBytes(double seconds, double level) {
     for (std::uint32_t frame = 0; frame < frames; ++frame)
         put(static_cast<std::uint32_t>(static_cast<int>(level * 32767)), 2);
     return bytes;
+}
+
+void loadsTheGraphicsDriver() {
+    driverWasLoaded = true;
 }
 
 } // namespace korvana::test

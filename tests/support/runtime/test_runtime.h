@@ -60,4 +60,8 @@ constexpr std::string_view garbledPicture = "\x89PNG\r\n\x1a\n and then nothing 
 /// The bytes of a WAV file that holds one level (from -1 to 1) for so long.
 std::string wavBytes(double seconds, double level = 0.5);
 
+/// For a test that draws: the graphics driver leaves memory behind when it is unloaded, and by then no suppression can
+/// name it, so the leak check is off for a process that has loaded it. Each test runs in a process of its own.
+void loadsTheGraphicsDriver();
+
 } // namespace korvana::test
