@@ -108,13 +108,13 @@ Main::~Main() {
 
 void Main::showSplash() {
     const core::ResolutionVO& resolution = screen_.choice().resolution;
-    const std::string address = "app:/assets/preloader/images/" + resolution.folder() + "/bkg-splash-screen.png";
+    const std::string name = "bkg-splash-screen";
+    const std::string address = "app:/assets/preloader/images/" + resolution.folder() + "/" + name + ".png";
     if (!runtime::exists(address))
         throw std::runtime_error(fmt::format("The content for the resolution class {} has not been baked: start the "
                                              "game with ./play, or run korvana-bake.",
                                              resolution.identifier));
-    const display::Texture picture(display::Bitmap::decode(runtime::readFile(address)), resolution.scaleFactor,
-                                   "bkg-splash-screen");
+    const display::Texture picture(display::Bitmap::decode(runtime::readFile(address)), resolution.scaleFactor, name);
     const Weak splash(engine_.nativeOverlay().add<display::Image>(picture));
     engine_.events().listen(shell::ApplicationEventType::PRE_LOADER_ADDED, *splash, [splash] {
         runtime::setTimeout(*splash, UI_UPDATE_DELAY, [splash] { splash->dispose(); });
