@@ -135,6 +135,19 @@ struct RecordApi {
         return {{"key", key ? json(*key) : json()}};
     }
 
+    /// Only the secret is shown, and only what it proves is answered: a name alone finds nothing.
+    json findBySecret(const json& request) const {
+        const std::string secret = request.at("secret");
+        require(isWellFormedSecret(secret));
+        const json& given = request.value("named", json::array());
+        std::array<std::optional<std::string>, 2> named;
+        require(given.is_array() && given.size() <= named.size());
+        for (std::size_t index = 0; index < given.size(); ++index)
+            named[index] = readKey(given[index]);
+        const auto key = store.findKeyProvedBy(hashSecret(secret), named);
+        return {{"key", key ? json(*key) : json()}};
+    }
+
     json loadTemplate(const json&) const {
         const auto record = store.find(std::string(templateKey));
         if (!record)
@@ -181,6 +194,7 @@ constexpr std::pair<std::string_view, json (RecordApi::*)(const json&) const> op
     {"connect", &RecordApi::connect},
     {"find", &RecordApi::find},
     {"find-by-fb-id", &RecordApi::findByFbId},
+    {"find-by-secret", &RecordApi::findBySecret},
     {"template", &RecordApi::loadTemplate},
     {"authenticate", &RecordApi::authenticate},
     {"create", &RecordApi::create},
