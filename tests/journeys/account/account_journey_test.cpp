@@ -1,4 +1,7 @@
+#include "platform/backend/device_secret.h"
 #include "platform/runtime/files.h"
+#include "service/record_store.h"
+#include "service/secrets.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
 #include "tests/support/fault_proxy/fault_proxy.h"
@@ -74,6 +77,80 @@ TEST(AccountJourney, ALoginFileThatNamesNobodyGivesThePlayerBackWithTheirCoins) 
         EXPECT_EQ(loginFile(), player);
         EXPECT_FALSE(is_symlink(file));
     }
+}
+
+/// Another well-formed id: the same with its last letter changed.
+std::string oneLetterChanged(std::string id) {
+    id.back() = id.back() == 'a' ? 'b' : 'a';
+    return id;
+}
+
+std::string secretFileWith(const std::string& secret, const std::string& proves) {
+    return R"({"secret": ")" + secret + R"(", "proves": )" + proves + "}";
+}
+
+TEST(AccountJourney, ADamagedLoginFileOrListOfProvedPlayersGivesThePlayerBackWithTheirCoins) {
+    const TempFolder data;
+    Journey game({.data = data.path()});
+    game.openLobby();
+    buyCoins(game);
+    const std::string player = loginFile();
+    const std::string secret = backend::DeviceSecret().value();
+    const auto list = [](const std::string& id) { return "[\"" + id + "\"]"; };
+    const struct {
+        const char* damage;
+        std::string login, proves;
+    } cases[] = {
+        {"a login id that the device does not prove", oneLetterChanged(player), list(player)},
+        {"a list that is no list", player, '"' + player + '"'},
+        {"a proved id with a letter changed", player, list(oneLetterChanged(player))},
+        {"no login id and a list that is no list", "", R"({"kv": 1})"},
+        {"no login id and an id in capitals", "", list("KV" + player.substr(2))},
+        {"no login id and a path", "", list("../../x")},
+        {"no login id and a long id", "", list(std::string(5000, 'k'))},
+    };
+    for (const auto& [damage, login, proves] : cases) {
+        SCOPED_TRACE(damage);
+        game.quit();
+        data.write("storage/loginInfo.txt", login);
+        data.write("storage/deviceSecret.json", secretFileWith(secret, proves));
+        game.restart();
+        game.openLobby();
+        expectLobbyWith(game, startCoins + package);
+        EXPECT_EQ(loginFile(), player);
+        EXPECT_EQ(backend::DeviceSecret().value(), secret);
+        EXPECT_EQ(backend::DeviceSecret().provedLast(), player);
+        EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+    }
+}
+
+TEST(AccountJourney, AnOlderListOfProvedPlayersChoosesTheOneWrittenLastAndNotTheOneSortedLast) {
+    const TempFolder data;
+    Journey game({.data = data.path()});
+    game.openLobby();
+    const std::string player = loginFile();
+    const std::string secret = backend::DeviceSecret().value();
+    game.quit();
+    // Another record that the secret proves, written before the player's last coins; its key sorts after every other.
+    const std::string other = "kvzzzzzzzzzz";
+    {
+        const auto database = service::openSqlite(data.path() / "records.sqlite");
+        service::RecordStore store(*database);
+        const service::Caller caller{.playerId = other, .secretHash = service::hashSecret(secret)};
+        store.create(caller, {});
+        store.save(caller, {.writeId = "0123456789abcdef"});
+    }
+    game.restart();
+    game.openLobby();
+    buyCoins(game);
+    game.quit();
+    // As a file was written before the order of play was kept: sorted, and without saying so.
+    data.write("storage/deviceSecret.json", secretFileWith(secret, R"([")" + player + R"(", ")" + other + R"("])"));
+    data.write("storage/loginInfo.txt", "");
+    game.restart();
+    game.openLobby();
+    expectLobbyWith(game, startCoins + package);
+    EXPECT_EQ(loginFile(), player);
 }
 
 /// The service as a program of its own, which the devices reach through a proxy.
