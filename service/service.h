@@ -36,6 +36,9 @@ public:
     /// for the user, when the file cannot be used or the port cannot be had.
     Service(const std::filesystem::path& databaseFile, ServiceOptions options);
     Service(std::unique_ptr<Database> database, ServiceOptions options);
+    /// Serves the archives and the time, and no records: it holds the address of a service whose records cannot be
+    /// used yet, and answers what does not need them.
+    explicit Service(ServiceOptions options);
     ~Service();
 
     int port() const;

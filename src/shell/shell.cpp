@@ -63,11 +63,12 @@ void Shell::removeInitialSetupView() {
     remove(initialSetupView_);
 }
 
-void Shell::showStartUpFailure(bool noRoom) {
+void Shell::showStartUpFailure(const StartUpFailure& failure) {
     clearComponentsFromScreen();
     removePlayerLoginScreen();
     addInitialSetupView();
-    noRoom ? initialSetupView_->showDiskSpaceNotAvailableError() : initialSetupView_->showStartUpError();
+    failure.noRoom ? initialSetupView_->showDiskSpaceNotAvailableError()
+                   : initialSetupView_->showStartUpError(failure.message);
 }
 
 void Shell::addPreloader() {
