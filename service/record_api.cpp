@@ -5,6 +5,7 @@
 #include "service/refusal.h"
 #include "service/secrets.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -206,12 +207,19 @@ constexpr std::pair<std::string_view, json (RecordApi::*)(const json&) const> op
 
 } // namespace
 
-void serveRecords(HttpServer& server, RecordStore& store, std::string gameId, TokenVerifier verifyToken) {
-    const RecordApi api{store, std::move(gameId), std::move(verifyToken)};
+void serveRecords(HttpServer& server, RecordStore& store, RecordsSetting setting) {
+    // Long enough for an operator to have been called.
+    constexpr int secondsForRoom = 60;
+    const RecordApi api{store, std::move(setting.gameId), std::move(setting.verifyToken)};
     for (const auto& [name, operation] : operations) {
-        server.post("/records/" + std::string(name), [api, operation = operation](const json& request) {
+        server.post("/records/" + std::string(name), [api, operation = operation, setting](const json& request) {
             api.admit(request);
-            return (api.*operation)(request);
+            try {
+                return (api.*operation)(request);
+            } catch (const SqlNoRoom& error) {
+                setting.log ? setting.log(error.what()) : fmt::print(stderr, "korvana-service: {}\n", error.what());
+                throw setting.onPlayersDevice ? Refusal::noRoom() : Refusal::unavailable(secondsForRoom);
+            }
         });
     }
 }

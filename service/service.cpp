@@ -49,8 +49,13 @@ Service::Service(std::unique_ptr<Database> database, ServiceOptions options)
     if (parts_->records) {
         if (options.sandbox)
             sandbox.emplace(server, *parts_->database);
-        serveRecords(server, *parts_->records, options.gameId,
-                     [&sandbox](const std::string& token) { return sandbox ? sandbox->verify(token) : std::nullopt; });
+        serveRecords(
+            server, *parts_->records,
+            {.gameId = options.gameId,
+             .verifyToken =
+                 [&sandbox](const std::string& token) { return sandbox ? sandbox->verify(token) : std::nullopt; },
+             .log = options.log,
+             .onPlayersDevice = options.onPlayersDevice});
     }
     if (!options.content.empty())
         serveContent(server, options.content);

@@ -64,6 +64,10 @@ void Shell::removeInitialSetupView() {
 }
 
 void Shell::showStartUpFailure(const StartUpFailure& failure) {
+    // It may come during play, when a pop-up of the shell would stand in front of it.
+    for (const View& popUp : {settingsView_, iapView_, mergeAccountsView_, networkLostView_, fbSignOutView_,
+                              downloadInfoView_, levelUpView_, newGameUnlockedView_})
+        hidePopUp(popUp);
     clearComponentsFromScreen();
     removePlayerLoginScreen();
     addInitialSetupView();

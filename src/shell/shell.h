@@ -37,7 +37,8 @@ public:
 
     void addInitialSetupView();
     void removeInitialSetupView();
-    /// Clears the screen down to the first-start view, which says what went wrong and offers to try again.
+    /// Clears the screen, and the shell's pop-ups, down to the first-start view, which says what went wrong and offers
+    /// to try again.
     void showStartUpFailure(const StartUpFailure& failure);
     void addPreloader();
     void createShell();

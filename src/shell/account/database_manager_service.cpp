@@ -69,7 +69,7 @@ backend::LookUpConnection DatabaseManagerService::lookUp() const {
 backend::Failed DatabaseManagerService::failure() const {
     return [this](const backend::Error& error) {
         console("[Korvana Rovuv] DatabaseManagerService Failure:  " + error.type);
-        dispatch(NetworkEventType::ERROR);
+        injector().get<BackendAccess>().reportFailure(error);
     };
 }
 

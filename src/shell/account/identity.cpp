@@ -139,6 +139,13 @@ backend::PlayerConnection BackendAccess::forLinking(const std::string& playerId)
     return connection(playerId, true, true);
 }
 
+void BackendAccess::reportFailure(const backend::Error& error) const {
+    // Only a service whose records are on this device says so.
+    if (error.type == backend::Error::insufficientStorage)
+        return dispatch(ApplicationEventType::START_UP_FAILED, StartUpFailure{.reason = error.type, .noRoom = true});
+    dispatch(NetworkEventType::ERROR);
+}
+
 backend::Endpoint BackendAccess::endpoint() const {
     const auto& config = injector().get<ConfigVO>();
     return {config.deployment.serviceUrl, config.BACKEND_GAME_ID};

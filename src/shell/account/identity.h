@@ -94,6 +94,10 @@ public:
     /// Shows both the device's secret and the sign-in.
     backend::PlayerConnection forLinking(const std::string& playerId) const;
 
+    /// Tells the shell of a request that failed: a network error, but for the records on this device when its disk is
+    /// full, which the player is told in words of their own and can free.
+    void reportFailure(const backend::Error& error) const;
+
 private:
     backend::Endpoint endpoint() const;
     backend::PlayerConnection connection(const std::string& playerId, bool withSecret, bool withSignIn) const;

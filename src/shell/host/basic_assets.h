@@ -57,6 +57,6 @@ private:
 };
 
 /// Maps the service, and the command that uses it when the basic assets are missing.
-void mapFirstTimeSetup(mvc::Context& context, std::function<void()> openLocalRecords);
+void mapFirstTimeSetup(mvc::Context& context, std::function<void()> openLocalRecords = {});
 
 } // namespace korvana::shell

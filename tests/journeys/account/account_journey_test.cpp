@@ -2,12 +2,14 @@
 #include "platform/runtime/files.h"
 #include "service/record_store.h"
 #include "service/secrets.h"
+#include "service/service.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
 #include "tests/support/fault_proxy/fault_proxy.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/process/child_process.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace korvana::test {
@@ -151,6 +153,56 @@ TEST(AccountJourney, AnOlderListOfProvedPlayersChoosesTheOneWrittenLastAndNotThe
     game.openLobby();
     expectLobbyWith(game, startCoins + package);
     EXPECT_EQ(loginFile(), player);
+}
+
+TEST(AccountJourney, ADiskThatFillsDuringPlaySaysSoAndTheGameGoesOnOnceThereIsRoom) {
+    const struct {
+        const char* play;
+        std::function<void(Journey&)> save;
+        double coinsAfter;
+    } cases[] = {
+        {"a spin", [](Journey& game) { game.tap("SpinButton"); }, startCoins},
+        // The shop is in front, and goes; its coins come with the next start.
+        {"a purchase", buyCoins, startCoins + package},
+    };
+    for (const auto& [play, save, coinsAfter] : cases) {
+        SCOPED_TRACE(play);
+        // The game's own service, but one whose database the test can fill.
+        const TempFolder host;
+        auto opened = service::openSqlite(host.path() / "records.sqlite");
+        service::Database& database = *opened;
+        const service::Service records(std::move(opened), {.content = app::Options().baked / "host"});
+        Journey game({.settings = host.write("settings.json", R"({"serviceUrl": ")" + records.address() + "\"}")});
+        game.open(4);
+
+        // The file may not grow, and another player's saves take what room is left.
+        const auto setMostPages = [&](int pages) {
+            database.use([&](service::SqlConnection& connection) {
+                connection.run("PRAGMA max_page_count = " + std::to_string(pages), {});
+            });
+        };
+        setMostPages(1);
+        service::RecordStore store(database);
+        const service::Caller filler{.playerId = "kvfiller0000",
+                                     .secretHash = service::hashSecret(std::string(64, 'f'))};
+        store.create(filler, {});
+        const auto fillUp = [&] {
+            for (int write = 0; write < 100'000; ++write)
+                store.save(filler, {.writeId = fmt::format("{:016}", write)});
+        };
+        EXPECT_THROW(fillUp(), service::SqlNoRoom);
+
+        save(game);
+        game.waitUntilShown("btn-try-again");
+        EXPECT_THAT(game.texts(),
+                    testing::ElementsAre("Storage almost full. Please free up some space and try again... "));
+        EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+
+        setMostPages(1'000'000'000);
+        game.tap("btn-try-again");
+        game.openLobby();
+        EXPECT_EQ(game.state().record.balance, coinsAfter);
+    }
 }
 
 /// The service as a program of its own, which the devices reach through a proxy.
