@@ -54,33 +54,6 @@ std::string loginFile() {
     return runtime::readFile("app-storage:/loginInfo.txt");
 }
 
-TEST(AccountJourney, ALoginFileThatNamesNobodyGivesThePlayerBackWithTheirCoins) {
-    const TempFolder data;
-    Journey game({.data = data.path()});
-    game.openLobby();
-    buyCoins(game);
-    const std::string player = loginFile();
-    const std::filesystem::path file = data.path() / "storage/loginInfo.txt";
-    const std::vector<std::pair<const char*, std::function<void()>>> damages = {
-        {"emptied", [&] { data.write("storage/loginInfo.txt", ""); }},
-        {"garbled", [&] { data.write("storage/loginInfo.txt", "k\xffv\n"); }},
-        {"removed", [&] { std::filesystem::remove(file); }},
-        // Even the owner cannot read a folder as a file.
-        {"unreadable", [&] { std::filesystem::create_directory_symlink(data.path(), file); }},
-    };
-    for (const auto& [name, damage] : damages) {
-        SCOPED_TRACE(name);
-        game.quit();
-        std::filesystem::remove(file);
-        damage();
-        game.restart();
-        game.openLobby();
-        expectLobbyWith(game, startCoins + package);
-        EXPECT_EQ(loginFile(), player);
-        EXPECT_FALSE(is_symlink(file));
-    }
-}
-
 /// Another well-formed id: the same with its last letter changed.
 std::string oneLetterChanged(std::string id) {
     id.back() = id.back() == 'a' ? 'b' : 'a';
@@ -98,28 +71,60 @@ TEST(AccountJourney, ADamagedLoginFileOrListOfProvedPlayersGivesThePlayerBackWit
     buyCoins(game);
     const std::string player = loginFile();
     const std::string secret = backend::DeviceSecret().value();
-    const auto list = [](const std::string& id) { return "[\"" + id + "\"]"; };
-    const struct {
-        const char* damage;
-        std::string login, proves;
-    } cases[] = {
-        {"a login id that the device does not prove", oneLetterChanged(player), list(player)},
-        {"a list that is no list", player, '"' + player + '"'},
-        {"a proved id with a letter changed", player, list(oneLetterChanged(player))},
-        {"no login id and a list that is no list", "", R"({"kv": 1})"},
-        {"no login id and an id in capitals", "", list("KV" + player.substr(2))},
-        {"no login id and a path", "", list("../../x")},
-        {"no login id and a long id", "", list(std::string(5000, 'k'))},
+    const std::filesystem::path file = data.path() / "storage/loginInfo.txt";
+    const auto login = [&](const std::string& content) { data.write("storage/loginInfo.txt", content); };
+    const auto proves = [&](const std::string& list) {
+        data.write("storage/deviceSecret.json", secretFileWith(secret, list));
     };
-    for (const auto& [damage, login, proves] : cases) {
-        SCOPED_TRACE(damage);
+    const auto list = [](const std::string& id) { return "[\"" + id + "\"]"; };
+    const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+        {"emptied", [&] { login(""); }},
+        {"garbled", [&] { login("k\xffv\n"); }},
+        {"removed", [&] {}},
+        // Even the owner cannot read a folder as a file.
+        {"unreadable", [&] { std::filesystem::create_directory_symlink(data.path(), file); }},
+        {"a login id that the device does not prove", [&] { login(oneLetterChanged(player)); }},
+        {"a list that is no list",
+         [&] {
+             login(player);
+             proves('"' + player + '"');
+         }},
+        {"a proved id with a letter changed",
+         [&] {
+             login(player);
+             proves(list(oneLetterChanged(player)));
+         }},
+        {"no login id and a list that is no list",
+         [&] {
+             login("");
+             proves(R"({"kv": 1})");
+         }},
+        {"no login id and an id in capitals",
+         [&] {
+             login("");
+             proves(list("KV" + player.substr(2)));
+         }},
+        {"no login id and a path",
+         [&] {
+             login("");
+             proves(list("../../x"));
+         }},
+        {"no login id and a long id",
+         [&] {
+             login("");
+             proves(list(std::string(5000, 'k')));
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
         game.quit();
-        data.write("storage/loginInfo.txt", login);
-        data.write("storage/deviceSecret.json", secretFileWith(secret, proves));
+        std::filesystem::remove(file);
+        damage();
         game.restart();
         game.openLobby();
         expectLobbyWith(game, startCoins + package);
         EXPECT_EQ(loginFile(), player);
+        EXPECT_FALSE(is_symlink(file));
         EXPECT_EQ(backend::DeviceSecret().value(), secret);
         EXPECT_EQ(backend::DeviceSecret().provedLast(), player);
         EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
@@ -171,7 +176,8 @@ TEST(AccountJourney, ADiskThatFillsDuringPlaySaysSoAndTheGameGoesOnOnceThereIsRo
         const TempFolder host;
         auto opened = service::openSqlite(host.path() / "records.sqlite");
         service::Database& database = *opened;
-        const service::Service records(std::move(opened), {.content = app::Options().baked / "host"});
+        const service::Service records(std::move(opened),
+                                       {.content = app::Options().baked / "host", .log = [](std::string_view) {}});
         Journey game({.settings = host.write("settings.json", R"({"serviceUrl": ")" + records.address() + "\"}")});
         game.open(4);
 
