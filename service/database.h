@@ -22,11 +22,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A statement that needed more room than the database's disk has left. It changed nothing.
+class SqlNoRoom : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// A connection that one thread has to itself for a while.
 class SqlConnection {
 public:
     /// Runs a statement, with the values for $1, $2 and so on, and gives its first row. The statement is prepared on
-    /// its first use, so its text must be a constant. Throws SqlConflict, or else std::runtime_error.
+    /// its first use, so its text must be a constant. Throws SqlConflict, SqlNoRoom, or else std::runtime_error.
     virtual std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) = 0;
 
 protected:

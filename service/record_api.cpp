@@ -5,6 +5,7 @@
 #include "service/refusal.h"
 #include "service/secrets.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -135,6 +136,19 @@ struct RecordApi {
         return {{"key", key ? json(*key) : json()}};
     }
 
+    /// Only the secret is shown, and only what it proves is answered: a name alone finds nothing.
+    json findBySecret(const json& request) const {
+        const std::string secret = request.at("secret");
+        require(isWellFormedSecret(secret));
+        const json& given = request.value("named", json::array());
+        std::array<std::optional<std::string>, 2> named;
+        require(given.is_array() && given.size() <= named.size());
+        for (std::size_t index = 0; index < given.size(); ++index)
+            named[index] = readKey(given[index]);
+        const auto key = store.findKeyProvedBy(hashSecret(secret), named);
+        return {{"key", key ? json(*key) : json()}};
+    }
+
     json loadTemplate(const json&) const {
         const auto record = store.find(std::string(templateKey));
         if (!record)
@@ -181,6 +195,7 @@ constexpr std::pair<std::string_view, json (RecordApi::*)(const json&) const> op
     {"connect", &RecordApi::connect},
     {"find", &RecordApi::find},
     {"find-by-fb-id", &RecordApi::findByFbId},
+    {"find-by-secret", &RecordApi::findBySecret},
     {"template", &RecordApi::loadTemplate},
     {"authenticate", &RecordApi::authenticate},
     {"create", &RecordApi::create},
@@ -192,12 +207,19 @@ constexpr std::pair<std::string_view, json (RecordApi::*)(const json&) const> op
 
 } // namespace
 
-void serveRecords(HttpServer& server, RecordStore& store, std::string gameId, TokenVerifier verifyToken) {
-    const RecordApi api{store, std::move(gameId), std::move(verifyToken)};
+void serveRecords(HttpServer& server, RecordStore& store, RecordsSetting setting) {
+    // Long enough for an operator to have been called.
+    constexpr int secondsForRoom = 60;
+    const RecordApi api{store, std::move(setting.gameId), std::move(setting.verifyToken)};
     for (const auto& [name, operation] : operations) {
-        server.post("/records/" + std::string(name), [api, operation = operation](const json& request) {
+        server.post("/records/" + std::string(name), [api, operation = operation, setting](const json& request) {
             api.admit(request);
-            return (api.*operation)(request);
+            try {
+                return (api.*operation)(request);
+            } catch (const SqlNoRoom& error) {
+                setting.log ? setting.log(error.what()) : fmt::print(stderr, "korvana-service: {}\n", error.what());
+                throw setting.onPlayersDevice ? Refusal::noRoom() : Refusal::unavailable(secondsForRoom);
+            }
         });
     }
 }

@@ -66,6 +66,15 @@ struct Statements {
     std::string find = fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE "key" = $1)", record);
     std::string findByFbId = fmt::format(R"(SELECT "key" FROM "PlayerObjects" WHERE "fbId" = $1 AND {})", linked);
     std::string load = fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE {})", record, owned);
+    /// $1 is the hash of a secret, $2 and $3 the keys that are named. Of records that were not written in the time
+    /// that write ids are kept, the one with more experience was played more.
+    std::string findProvedBy = fmt::format(R"(
+        SELECT "player" FROM "DeviceProofs" JOIN "PlayerObjects" ON "key" = "player"
+        WHERE "secretHash" = $1 AND "player" <> '{}'
+        ORDER BY CASE "player" WHEN $2 THEN 2 WHEN $3 THEN 1 ELSE 0 END DESC,
+            COALESCE((SELECT MAX("time") FROM "Writes" WHERE "Writes"."player" = "DeviceProofs"."player"), 0) DESC,
+            "xp" DESC, "player" LIMIT 1)",
+                                           templateKey);
 
     std::string create = fmt::format(R"(
         INSERT INTO "PlayerObjects" ("key", "fbId", {}) SELECT $1, $2, {} FROM "PlayerObjects" WHERE "key" = '{}'
@@ -230,6 +239,15 @@ std::optional<Record> RecordStore::find(const std::string& key) {
 std::optional<std::string> RecordStore::findKeyByFbId(const std::string& fbId) {
     std::optional<SqlRow> row;
     database_.use([&](SqlConnection& connection) { row = connection.run(sql().findByFbId, {fbId}); });
+    return row ? std::optional(std::get<std::string>(row->front())) : std::nullopt;
+}
+
+std::optional<std::string> RecordStore::findKeyProvedBy(const std::string& secretHash,
+                                                        const std::array<std::optional<std::string>, 2>& named) {
+    std::optional<SqlRow> row;
+    database_.use([&](SqlConnection& connection) {
+        row = connection.run(sql().findProvedBy, {secretHash, orNull(named[0]), orNull(named[1])});
+    });
     return row ? std::optional(std::get<std::string>(row->front())) : std::nullopt;
 }
 

@@ -77,6 +77,10 @@ public:
 
     std::optional<Record> find(const std::string& key);
     std::optional<std::string> findKeyByFbId(const std::string& fbId);
+    /// Of the records that a secret proves, the first of `named` that it proves, and else the one written last. A
+    /// device that has lost the names of its players finds them again by its secret alone.
+    std::optional<std::string> findKeyProvedBy(const std::string& secretHash,
+                                               const std::array<std::optional<std::string>, 2>& named);
 
     /// Passes the record's owner, and anyone when there is no such record. A secret that comes together with the
     /// owner's social sign-in is a proof for the record from then on.

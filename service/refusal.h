@@ -22,6 +22,8 @@ struct Refusal : std::exception {
     static Refusal recordExists() { return {409, "RecordExists"}; }
     static Refusal alreadyLinked() { return {409, "AlreadyLinked"}; }
     static Refusal tooLarge() { return {413, "RequestTooLarge"}; }
+    /// The database's disk is full; nothing was changed.
+    static Refusal noRoom() { return {507, "InsufficientStorage"}; }
     /// The request changed nothing and may be sent again once `seconds` have passed.
     static Refusal unavailable(int seconds) {
         Refusal refusal{503, "ServiceUnavailable"};

@@ -26,11 +26,14 @@ Reply tellTime(const Query& query) {
 
 struct Service::Parts {
     Parts(std::unique_ptr<Database> opened, const ServiceOptions& options)
-        : host(options.host), database(std::move(opened)), records(*database), server(options) {}
+        : host(options.host), database(std::move(opened)), server(options) {
+        if (database)
+            records.emplace(*database);
+    }
 
     std::string host;
     std::unique_ptr<Database> database;
-    RecordStore records;
+    std::optional<RecordStore> records;
     std::optional<SandboxAccounts> sandbox;
     /// Last, so that it has stopped before anything that its requests use goes.
     HttpServer server;
@@ -43,15 +46,24 @@ Service::Service(std::unique_ptr<Database> database, ServiceOptions options)
     : parts_(std::make_unique<Parts>(std::move(database), options)) {
     HttpServer& server = parts_->server;
     auto& sandbox = parts_->sandbox;
-    if (options.sandbox)
-        sandbox.emplace(server, *parts_->database);
-    serveRecords(server, parts_->records, options.gameId,
-                 [&sandbox](const std::string& token) { return sandbox ? sandbox->verify(token) : std::nullopt; });
+    if (parts_->records) {
+        if (options.sandbox)
+            sandbox.emplace(server, *parts_->database);
+        serveRecords(
+            server, *parts_->records,
+            {.gameId = options.gameId,
+             .verifyToken =
+                 [&sandbox](const std::string& token) { return sandbox ? sandbox->verify(token) : std::nullopt; },
+             .log = options.log,
+             .onPlayersDevice = options.onPlayersDevice});
+    }
     if (!options.content.empty())
         serveContent(server, options.content);
     server.get("/", tellTime);
     server.start();
 }
+
+Service::Service(ServiceOptions options) : Service(std::unique_ptr<Database>(), std::move(options)) {}
 
 Service::~Service() = default;
 

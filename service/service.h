@@ -26,6 +26,9 @@ struct ServiceOptions {
     int workers = 16;
     /// Takes a line about a request that failed on the service's side, on any thread. The default is standard error.
     std::function<void(std::string_view)> log;
+    /// The records are on the player's own device, as those of the service inside the game are: a full disk is then
+    /// the player's to free, and is answered as such. Elsewhere the service is unavailable until an operator acts.
+    bool onPlayersDevice = true;
 };
 
 /// Keeps the player records, serves the archives and tells the time, over HTTP and on threads of its own.
@@ -36,6 +39,9 @@ public:
     /// for the user, when the file cannot be used or the port cannot be had.
     Service(const std::filesystem::path& databaseFile, ServiceOptions options);
     Service(std::unique_ptr<Database> database, ServiceOptions options);
+    /// Serves the archives and the time, and no records: it holds the address of a service whose records cannot be
+    /// used yet, and answers what does not need them.
+    explicit Service(ServiceOptions options);
     ~Service();
 
     int port() const;

@@ -145,6 +145,9 @@ private:
             precise == SQLITE_CONSTRAINT_PRIMARYKEY || precise == SQLITE_CONSTRAINT_UNIQUE)
             throw SqlConflict(sqlite3_errmsg(handle_.get()));
         const int primary = result & 0xff;
+        if (primary == SQLITE_FULL)
+            throw SqlNoRoom(fmt::format("Cannot change the player records in {}: {}", file_.string(),
+                                        sqlite3_errmsg(handle_.get())));
         fail(sqlite3_errmsg(handle_.get()), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
     }
 

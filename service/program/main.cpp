@@ -37,7 +37,7 @@ sigset_t holdEndSignals() {
 } // namespace
 
 int main(int argc, char** argv) {
-    ServiceOptions options{.port = 8080, .sandbox = false, .workers = 256};
+    ServiceOptions options{.port = 8080, .sandbox = false, .workers = 256, .onPlayersDevice = false};
     std::string database;
     int poolSize = 32;
 

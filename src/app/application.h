@@ -4,10 +4,6 @@
 
 #include <memory>
 
-namespace korvana::service {
-class Service;
-}
-
 namespace korvana::app {
 
 class Main;
@@ -32,9 +28,15 @@ public:
     runtime::Window& window();
 
 private:
+    /// When its records could not be used, the service in the game's own process holds their address without them,
+    /// and tries them again at each start of the shell's steps, on the same address. Throws shell::StartUpError.
+    void openLocalRecords();
+
+    struct LocalService;
+
     runtime::WindowOptions windowOptions_;
     /// Goes after the runtime, whose open connections it would otherwise wait for.
-    std::unique_ptr<service::Service> localService_;
+    std::unique_ptr<LocalService> localService_;
     runtime::Runtime runtime_;
     std::unique_ptr<runtime::Window> window_;
     std::unique_ptr<Main> main_;

@@ -63,11 +63,16 @@ void Shell::removeInitialSetupView() {
     remove(initialSetupView_);
 }
 
-void Shell::showStartUpFailure(bool noRoom) {
+void Shell::showStartUpFailure(const StartUpFailure& failure) {
+    // It may come during play, when a pop-up of the shell would stand in front of it.
+    for (const View& popUp : {settingsView_, iapView_, mergeAccountsView_, networkLostView_, fbSignOutView_,
+                              downloadInfoView_, levelUpView_, newGameUnlockedView_})
+        hidePopUp(popUp);
     clearComponentsFromScreen();
     removePlayerLoginScreen();
     addInitialSetupView();
-    noRoom ? initialSetupView_->showDiskSpaceNotAvailableError() : initialSetupView_->showStartUpError();
+    failure.noRoom ? initialSetupView_->showDiskSpaceNotAvailableError()
+                   : initialSetupView_->showStartUpError(failure.message);
 }
 
 void Shell::addPreloader() {

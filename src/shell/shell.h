@@ -2,7 +2,10 @@
 
 #include "core/vos/config_vo.h"
 #include "platform/display/display_object.h"
+#include "shell/events/session_events.h"
 #include "shell/host/session.h"
+
+#include <functional>
 
 namespace korvana::shell {
 
@@ -16,6 +19,8 @@ struct ShellSetup {
     core::DeploymentSettings deployment;
     ScreenFactory lobby;
     MachineTable machines;
+    /// See LocalRecords.
+    std::function<void()> openLocalRecords;
 };
 
 /// The root view: every layer of the screen that belongs to no module, and the place of the lobby or a machine.
@@ -32,8 +37,9 @@ public:
 
     void addInitialSetupView();
     void removeInitialSetupView();
-    /// Clears the screen down to the first-start view, which says what went wrong and offers to try again.
-    void showStartUpFailure(bool noRoom);
+    /// Clears the screen, and the shell's pop-ups, down to the first-start view, which says what went wrong and offers
+    /// to try again.
+    void showStartUpFailure(const StartUpFailure& failure);
     void addPreloader();
     void createShell();
     void showPlayerLoginScreen();

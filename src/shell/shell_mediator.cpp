@@ -63,8 +63,7 @@ void ShellMediator::followStartUp() {
         dispatch(AssetsEventType::LOAD_REQ);
     });
     on(AssetsEventType::LOAD_COMPLETED, &Shell::createShell);
-    listen(ApplicationEventType::START_UP_FAILED,
-           [this](const StartUpFailure& failure) { view().showStartUpFailure(failure.noRoom); });
+    on(ApplicationEventType::START_UP_FAILED, &Shell::showStartUpFailure);
 }
 
 void ShellMediator::followScreens() {

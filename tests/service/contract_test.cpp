@@ -164,6 +164,34 @@ TEST_P(Contract, ARecordAndASocialAccountAreLinkedOnce) {
     EXPECT_EQ(other->record(tabletAsAlice), with(freshRecord, {{"balance", 10001}, {"fbId", alice}}));
 }
 
+TEST_P(Contract, ASecretFindsOnlyTheRecordsThatItProves) {
+    const json older = one->newGuest("kvolder00000");
+    const json device{{"secret", older["secret"]}};
+    const json newer = with(device, {{"userId", "kvnewer00000"}});
+    one->call("create", newer, {{"record", json::object()}});
+    const json stranger = one->newGuest("kvstranger00");
+    const auto found = [&](const json& named) {
+        return other->call("find-by-secret", device, {{"named", named}}).body["key"];
+    };
+    // Neither has been written yet: the one with more experience was played more.
+    one->save(older, {{"add", {{"xp", 5}}}});
+    EXPECT_EQ(found(json::array()), "kvolder00000");
+    one->save(newer, addCoins(1));
+    EXPECT_EQ(found(json::array()), "kvnewer00000");
+    EXPECT_EQ(found({"kvolder00000"}), "kvolder00000");
+    EXPECT_EQ(found({"kvstranger00", "kvolder00000"}), "kvolder00000");
+    EXPECT_EQ(found({"kvstranger00", "kv0000000000"}), "kvnewer00000");
+    EXPECT_EQ(one->call("find-by-secret", {{"secret", newSecret()}}).body["key"], nullptr);
+    EXPECT_EQ(one->call("find-by-secret", {{"secret", stranger["secret"]}}).body["key"], "kvstranger00");
+
+    for (const json& request : {json{{"named", {"kvolder00000"}}}, json{{"secret", "kvolder00000"}},
+                                with(device, {{"named", "kvolder00000"}}), with(device, {{"named", {"../../x"}}}),
+                                with(device, {{"named", {"kvolder00000", "kvnewer00000", "kvstranger00"}}})}) {
+        SCOPED_TRACE(request.dump());
+        EXPECT_EQ(one->call("find-by-secret", request).status, 400);
+    }
+}
+
 TEST_P(Contract, RacingClientsLoseNothingAndDoubleNothing) {
     const json player = one->newGuest("kvracer00000");
     race(8, [&](Client& client, int) {

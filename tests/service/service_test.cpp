@@ -1,4 +1,5 @@
 #include "platform/runtime/files.h"
+#include "service/database.h"
 #include "service/service.h"
 #include "tests/service/client.h"
 #include "tests/support/process/child_process.h"
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <mutex>
 
 namespace korvana::service {
 namespace {
@@ -258,6 +260,37 @@ TEST_F(Program, SaysWhyItCannotStart) {
         auto service = run(options);
         EXPECT_THAT(service.readToEnd(), testing::AllOf(HasSubstr(reason), Not(HasSubstr("hunter2"))));
         EXPECT_GT(service.wait(), 0);
+    }
+}
+
+TEST(FullDisk, IsThePlayersToFreeOnlyWhereTheRecordsAreOnTheirDevice) {
+    for (const bool onPlayersDevice : {true, false}) {
+        SCOPED_TRACE(onPlayersDevice);
+        const test::TempFolder folder;
+        auto database = openSqlite(folder.path() / "records.sqlite");
+        Database& records = *database;
+        std::vector<std::string> lines;
+        std::mutex linesLock;
+        const Service service(std::move(database), {.log =
+                                                        [&](std::string_view line) {
+                                                            const std::lock_guard lock(linesLock);
+                                                            lines.emplace_back(line);
+                                                        },
+                                                    .onPlayersDevice = onPlayersDevice});
+        Client client(service.address());
+        const json player = client.newGuest("kvplayer0000");
+        // The file cannot grow from here on, as on a disk that is full.
+        records.use([](SqlConnection& connection) { connection.run("PRAGMA max_page_count = 1", {}); });
+        Answer answer;
+        int saved = 0;
+        while (saved < 1000 && (answer = client.save(player, addCoins(1))).status == 200)
+            ++saved;
+        EXPECT_EQ(answer.status, onPlayersDevice ? 507 : 503);
+        EXPECT_EQ(answer.body["error"], onPlayersDevice ? "InsufficientStorage" : "ServiceUnavailable");
+        const std::lock_guard lock(linesLock);
+        EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("records.sqlite: database or disk is full")));
+        // The save that found no room changed nothing.
+        EXPECT_EQ(client.record(player)["balance"], 10'000 + saved);
     }
 }
 

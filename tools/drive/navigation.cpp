@@ -16,6 +16,9 @@
 #include "shell/view/shell_assets.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 namespace korvana::drive {
 namespace {
@@ -33,12 +36,15 @@ bool hasLoaded(Driver& game) {
     return dynamic_cast<Module*>(game.screen()) && !game.shown<shell::HeaderView>().empty();
 }
 
-/// Waiting is in vain once the game asks the player to try again.
+/// Waiting is in vain once the game asks the player to try again. What it says, if anything, goes on one line.
 void refuseErrorScreens(Driver& game) {
     for (const char* sign : {ShellAssets::INITIAL_SETUP_RELOAD_BTN_UP, ShellAssets::CONNECTION_LOST_BKG,
                              LobbyAssets::GAME_DOWNLOAD_ERROR_BKG})
-        if (game.isShown(sign))
-            throw DriveError(fmt::format("the game shows an error (\"{}\")", sign));
+        if (game.isShown(sign)) {
+            std::string said = fmt::format("{}", fmt::join(game.texts(), " "));
+            std::ranges::replace(said, '\n', ' ');
+            throw DriveError(fmt::format("the game shows an error (\"{}\"){}{}", sign, said.empty() ? "" : ": ", said));
+        }
 }
 
 controls::Tile& tileOf(const controls::TiledList& list, int gameId) {

@@ -50,6 +50,10 @@ struct ShellLayout {
     static constexpr NumberKey INITIAL_SETUP_NETWORK_ERROR_TEXT_Y{"INITIAL_SETUP_NETWORK_ERROR_TEXT_Y"};
     static constexpr NumberKey INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X{"INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X"};
     static constexpr NumberKey INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y{"INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y"};
+    /// A failure of the start that says what to do takes three lines where the others take one.
+    static constexpr NumberKey INITIAL_SETUP_START_UP_ERROR_TEXT_Y{"INITIAL_SETUP_START_UP_ERROR_TEXT_Y"};
+    static constexpr NumberKey INITIAL_SETUP_START_UP_ERROR_TEXT_HEIGHT{"INITIAL_SETUP_START_UP_ERROR_TEXT_HEIGHT"};
+    static constexpr NumberKey INITIAL_SETUP_START_UP_ERROR_RELOAD_BTN_Y{"INITIAL_SETUP_START_UP_ERROR_RELOAD_BTN_Y"};
 
     // The coin shop; its background is placed by its centre
     static constexpr NumberKey IAP_CONTAINER_X{"IAP_CONTAINER_X"};

@@ -28,6 +28,18 @@ void callForRecord(const Owner& owner, const Endpoint& endpoint, const std::stri
         [done = std::move(done)](const json& answer) { done(answer.at("record")); }, std::move(failed));
 }
 
+void callForKey(const Owner& owner, const Endpoint& endpoint, const std::string& operation, json request,
+                std::function<void(const std::optional<std::string>&)> done, Failed failed) {
+    call(
+        owner, endpoint, operation, std::move(request),
+        [](const json& answer) { return answer.at("key").is_null() || answer.at("key").is_string(); },
+        [done = std::move(done)](const json& answer) {
+            const json& key = answer.at("key");
+            done(key.is_null() ? std::nullopt : std::optional(key.get<std::string>()));
+        },
+        std::move(failed));
+}
+
 } // namespace
 
 void LookUpConnection::authenticate(const Owner& owner, Done done, Failed failed) const {
@@ -47,14 +59,15 @@ void LookUpConnection::find(const Owner& owner, const std::string& key, std::fun
 
 void LookUpConnection::findByFbId(const Owner& owner, const std::string& fbId, const std::string& socialToken,
                                   std::function<void(const std::optional<std::string>&)> done, Failed failed) const {
-    call(
-        owner, endpoint_, "find-by-fb-id", {{"fbId", fbId}, {"socialToken", socialToken}},
-        [](const json& answer) { return answer.at("key").is_null() || answer.at("key").is_string(); },
-        [done](const json& answer) {
-            const json& key = answer.at("key");
-            done(key.is_null() ? std::nullopt : std::optional(key.get<std::string>()));
-        },
-        std::move(failed));
+    callForKey(owner, endpoint_, "find-by-fb-id", {{"fbId", fbId}, {"socialToken", socialToken}}, std::move(done),
+               std::move(failed));
+}
+
+void LookUpConnection::findBySecret(const Owner& owner, const std::string& secret,
+                                    const std::vector<std::string>& named,
+                                    std::function<void(const std::optional<std::string>&)> done, Failed failed) const {
+    callForKey(owner, endpoint_, "find-by-secret", {{"secret", secret}, {"named", named}}, std::move(done),
+               std::move(failed));
 }
 
 void LookUpConnection::loadTemplate(const Owner& owner, RecordDone done, Failed failed) const {

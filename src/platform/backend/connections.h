@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <vector>
 
 /// The client of the record service. A connection is a value that remembers where to call and what to show: the
 /// service keeps no sessions and checks every request. Each operation calls `done` or `failed`, in a later turn.
@@ -36,6 +37,10 @@ public:
     /// Gives the key of a social account's record, to whoever is signed in to that account.
     void findByFbId(const Owner& owner, const std::string& fbId, const std::string& socialToken,
                     std::function<void(const std::optional<std::string>& key)> done, Failed failed) const;
+    /// Gives the key of a record that the device's secret proves: the first of `named` (at most two) that it proves,
+    /// else the one written last.
+    void findBySecret(const Owner& owner, const std::string& secret, const std::vector<std::string>& named,
+                      std::function<void(const std::optional<std::string>& key)> done, Failed failed) const;
     void loadTemplate(const Owner& owner, RecordDone done, Failed failed) const;
 
 private:

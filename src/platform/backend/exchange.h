@@ -17,6 +17,8 @@ struct Error {
     static constexpr std::string_view notOwner = "NotOwner";
     static constexpr std::string_view invalidSocialToken = "InvalidSocialToken";
     static constexpr std::string_view notFound = "NotFound";
+    /// The disk of the device's own records is full, and nothing was changed.
+    static constexpr std::string_view insufficientStorage = "InsufficientStorage";
 
     /// The service's word for its refusal, or what went wrong on the way.
     std::string type;

@@ -50,6 +50,18 @@ void DatabaseManagerService::isAccountLinkedWithFb(const Owner& owner, const std
     lookUp().find(owner, playerId, found, failure());
 }
 
+void DatabaseManagerService::fetchPlayerIdFromDeviceSecret(
+    const Owner& owner, const std::vector<std::string>& named,
+    std::function<void(const std::optional<std::string>&)> callback) {
+    const auto found = [this, callback](const std::optional<std::string>& playerId) {
+        // Nothing that is not a player id goes to the service, nor comes from it.
+        if (playerId && !PlayerId::isWellFormed(*playerId))
+            return failure()({"MalformedAnswer"});
+        callback(playerId);
+    };
+    lookUp().findBySecret(owner, injector().get<backend::DeviceSecret>().value(), named, found, failure());
+}
+
 backend::LookUpConnection DatabaseManagerService::lookUp() const {
     return injector().get<BackendAccess>().lookUp();
 }
@@ -57,7 +69,7 @@ backend::LookUpConnection DatabaseManagerService::lookUp() const {
 backend::Failed DatabaseManagerService::failure() const {
     return [this](const backend::Error& error) {
         console("[Korvana Rovuv] DatabaseManagerService Failure:  " + error.type);
-        dispatch(NetworkEventType::ERROR);
+        injector().get<BackendAccess>().reportFailure(error);
     };
 }
 

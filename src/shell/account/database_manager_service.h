@@ -20,6 +20,9 @@ public:
     void fetchPlayerIdFromFbId(const Owner& owner, const std::string& fbId,
                                std::function<void(const std::optional<std::string>& playerId)> callback);
     void isAccountLinkedWithFb(const Owner& owner, const std::string& playerId, std::function<void(bool)> callback);
+    /// The record that the device's secret proves: the first of `named` that it proves, else the one written last.
+    void fetchPlayerIdFromDeviceSecret(const Owner& owner, const std::vector<std::string>& named,
+                                       std::function<void(const std::optional<std::string>& playerId)> callback);
 
 private:
     void createFromTemplate(const Owner& owner, const std::string& playerId, NewPlayer callback);

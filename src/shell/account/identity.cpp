@@ -62,21 +62,37 @@ std::optional<std::string> LoginInfoService::fetchSavedPlayerId() const {
 }
 
 std::optional<std::string> LoginInfoService::fetchDevicePlayerId() const {
+    const auto id = fetchSavedPlayerId();
+    return id && secret_.proves(*id) ? id : std::nullopt;
+}
+
+std::optional<std::vector<std::string>> LoginInfoService::idsToFindDevicePlayer() const {
     const auto content = readFile();
-    if (const auto id = idIn(content))
-        return secret_.proves(*id) ? id : std::nullopt;
-    // The device's proof outlasts the file, and the service still holds that player's record.
-    if (const auto proved = secret_.provedLast()) {
-        savePlayerId(*proved);
-        console("[Korvana Rovuv] The login file named nobody, and names the device's player again");
-        return proved;
+    const auto saved = idIn(content);
+    if (saved && secret_.proves(*saved))
+        return std::nullopt;
+    // A secret that was drawn in this run proves nobody yet.
+    if (!secret_.isKept()) {
+        if (content && !saved) {
+            // Gone from now on, so that it is reported once.
+            files_->deleteAsync(std::string("app-storage:/") + ConfigVO::LOGIN_INFO_FILE);
+            console("[Korvana Rovuv] The login file holds no player id, and has been removed");
+        }
+        return std::nullopt;
     }
-    if (content) {
-        // Gone from now on, so that it is reported once.
-        files_->deleteAsync(std::string("app-storage:/") + ConfigVO::LOGIN_INFO_FILE);
-        console("[Korvana Rovuv] The login file holds no player id, and has been removed");
-    }
-    return std::nullopt;
+    // Either may be what is damaged: a login id that the device does not prove, or a name in its list.
+    std::vector<std::string> named;
+    if (saved)
+        named.push_back(*saved);
+    if (const auto last = secret_.provedLast(); last && PlayerId::isWellFormed(*last) && saved != last)
+        named.push_back(*last);
+    return named;
+}
+
+void LoginInfoService::restoreDevicePlayer(const std::string& playerId) const {
+    secret_.setProves(playerId, true);
+    savePlayerId(playerId);
+    console("[Korvana Rovuv] The login file named nobody whom the device proves, and names the device's player again");
 }
 
 void LoginInfoService::savePlayerId(const std::string& playerId) const {
@@ -121,6 +137,13 @@ void BackendAccess::connect(const Owner& owner, const std::string& playerId, Con
 
 backend::PlayerConnection BackendAccess::forLinking(const std::string& playerId) const {
     return connection(playerId, true, true);
+}
+
+void BackendAccess::reportFailure(const backend::Error& error) const {
+    // Only a service whose records are on this device says so.
+    if (error.type == backend::Error::insufficientStorage)
+        return dispatch(ApplicationEventType::START_UP_FAILED, StartUpFailure{.reason = error.type, .noRoom = true});
+    dispatch(NetworkEventType::ERROR);
 }
 
 backend::Endpoint BackendAccess::endpoint() const {

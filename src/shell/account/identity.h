@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvana::shell {
 
@@ -43,10 +44,14 @@ public:
     bool isDevicePlayerIdExists() const;
     /// The id that the file names, if it is a well-formed one.
     std::optional<std::string> fetchSavedPlayerId() const;
-    /// The same, but only when the device also holds a proof for it: the id that can be played as a guest. When the
-    /// file names nobody (it is missing, empty, garbled or unreadable), the player whom the device proves is written to
-    /// it again; only a device that proves nobody has no id. Throws when the file cannot be written.
+    /// The same, but only when the device also holds a proof for it: the id that can be played as a guest.
     std::optional<std::string> fetchDevicePlayerId() const;
+    /// When the file names nobody whom the device proves, and the device's secret may still prove someone: the ids
+    /// worth naming to the service (the file's, and the one that the device proved last), each well formed.
+    std::optional<std::vector<std::string>> idsToFindDevicePlayer() const;
+    /// The player whom the service says the device proves becomes the device's own again, in the login file and as
+    /// the one proved last. Throws when either file cannot be written.
+    void restoreDevicePlayer(const std::string& playerId) const;
     /// Throws when the file cannot be written.
     void savePlayerId(const std::string& playerId) const;
 
@@ -57,7 +62,7 @@ private:
 
     std::shared_ptr<core::FileSystemService> files_;
     std::shared_ptr<core::ILoginInfoParser> parser_;
-    const backend::DeviceSecret& secret_;
+    backend::DeviceSecret& secret_;
 };
 
 /// The merge question that is pending.
@@ -88,6 +93,10 @@ public:
 
     /// Shows both the device's secret and the sign-in.
     backend::PlayerConnection forLinking(const std::string& playerId) const;
+
+    /// Tells the shell of a request that failed: a network error, but for the records on this device when its disk is
+    /// full, which the player is told in words of their own and can free.
+    void reportFailure(const backend::Error& error) const;
 
 private:
     backend::Endpoint endpoint() const;

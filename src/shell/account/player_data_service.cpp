@@ -214,7 +214,7 @@ void PlayerDataService::finish() {
 void PlayerDataService::fail(const backend::Error& error) {
     finish();
     console("[Korvana Rovuv] PlayerService Failure:  " + error.type);
-    dispatch(NetworkEventType::ERROR);
+    access_.reportFailure(error);
 }
 
 backend::Failed PlayerDataService::failFor(const Owner& owner) {

@@ -1,6 +1,7 @@
 #include "shell/account/session_commands.h"
 
 #include "core/interfaces/app_config.h"
+#include "platform/base/diagnostics.h"
 #include "shell/account/database_manager_service.h"
 #include "shell/account/identity.h"
 #include "shell/account/levels.h"
@@ -49,7 +50,20 @@ void SessionStep::askToMerge() {
 }
 
 void InitializeApplicationCommand::execute() {
-    database_.connectAsAdmin(*this, await([this] { dispatch(SessionEventType::SESSION_INIT_REQ); }));
+    const auto findDevicePlayer = [this] {
+        const auto named = login_->idsToFindDevicePlayer();
+        if (!named)
+            return dispatch(SessionEventType::SESSION_INIT_REQ);
+        // The secret is the proof, and the names beside it may be what is damaged: the service says whom it proves.
+        database_.fetchPlayerIdFromDeviceSecret(*this, *named, await([this](const std::optional<std::string>& found) {
+            if (found)
+                login_->restoreDevicePlayer(*found);
+            else
+                console("[Korvana Rovuv] The service knows no player whom the device's secret proves");
+            dispatch(SessionEventType::SESSION_INIT_REQ);
+        }));
+    };
+    database_.connectAsAdmin(*this, await(findDevicePlayer));
 }
 
 void CheckFbAuthStatus::execute() {

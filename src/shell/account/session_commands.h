@@ -53,7 +53,8 @@ private:
     int awaited_ = 0;
 };
 
-/// Opens the look-up connection and asks for a session.
+/// Opens the look-up connection, asks the service whom the device proves when the names on the device are no help, and
+/// asks for a session.
 struct InitializeApplicationCommand : SessionStep {
     using SessionStep::SessionStep;
     void execute();

@@ -11,6 +11,8 @@ struct StartUpFailure {
     std::string reason;
     /// The device has no room left for its files.
     bool noRoom = false;
+    /// What the player is told, when the error says it in words for them.
+    std::string message;
 };
 
 /// The steps of the application's start.

@@ -25,9 +25,12 @@ void logEvent(std::string_view name) {
 /// Runs again after a download, so that what is on the device decides, and not the download's own word.
 class FirstTimeSetupCommand : public StartUpStep {
 public:
-    explicit FirstTimeSetupCommand(mvc::Injector& injector) : assets_(injector.create<IApplicationAssetsService>()) {}
+    explicit FirstTimeSetupCommand(mvc::Injector& injector)
+        : assets_(injector.create<IApplicationAssetsService>()), records_(injector.get<LocalRecords>()) {}
 
     void execute() {
+        if (records_.open)
+            records_.open();
         if (assets_->areAppAssetsPresentLocally())
             return dispatch(ApplicationEventType::FIRST_TIME_SETUP_DONE);
         hold();
@@ -38,6 +41,7 @@ public:
 
 private:
     std::shared_ptr<IApplicationAssetsService> assets_;
+    const LocalRecords& records_;
 };
 
 /// The lobby loads its part of the basic assets itself, when it opens: when a file of it cannot be read or used, the
@@ -125,7 +129,8 @@ void ApplicationAssetsService::onEnd(const ArchiveDownload::End& end) {
     });
 }
 
-void mapFirstTimeSetup(mvc::Context& context) {
+void mapFirstTimeSetup(mvc::Context& context, std::function<void()> openLocalRecords) {
+    context.injector().mapValue<LocalRecords>(std::make_shared<LocalRecords>(std::move(openLocalRecords)));
     context.commands().map<FirstTimeSetupCommand>(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, Download::COMPLETED);
     context.injector().mapClass<IApplicationAssetsService, ApplicationAssetsService>();
     context.injector().mapSingleton<DamagedAppAssetsModel>();

@@ -5,6 +5,7 @@
 #include "shell/host/assets_url_config.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace korvana::shell {
@@ -56,6 +57,6 @@ private:
 };
 
 /// Maps the service, and the command that uses it when the basic assets are missing.
-void mapFirstTimeSetup(mvc::Context& context);
+void mapFirstTimeSetup(mvc::Context& context, std::function<void()> openLocalRecords = {});
 
 } // namespace korvana::shell

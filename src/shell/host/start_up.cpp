@@ -6,7 +6,9 @@
 namespace korvana::shell {
 
 StartUpFailure startUpFailureOf(const std::exception& error) {
-    return {.reason = error.what(), .noRoom = runtime::isForWantOfRoom(error)};
+    const auto* const told = dynamic_cast<const StartUpError*>(&error);
+    return {
+        .reason = error.what(), .noRoom = runtime::isForWantOfRoom(error), .message = told ? told->forPlayer() : ""};
 }
 
 void StartUpStep::fail(std::exception_ptr error) {

@@ -4,6 +4,9 @@
 #include "shell/events/session_events.h"
 
 #include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace korvana::shell {
 
@@ -12,6 +15,24 @@ namespace korvana::shell {
 class StartUpStep : public mvc::Command {
 protected:
     void fail(std::exception_ptr error) override;
+};
+
+/// An error that comes with words for the player, who is shown them as they stand, with the way to try again.
+class StartUpError : public std::runtime_error {
+public:
+    StartUpError(const std::string& reason, std::string forPlayer)
+        : std::runtime_error(reason), forPlayer_(std::move(forPlayer)) {}
+    const std::string& forPlayer() const { return forPlayer_; }
+
+private:
+    std::string forPlayer_;
+};
+
+/// Makes the player records of the service in the game's own process usable, when they are not yet: the first step of
+/// every start and of every try again. Throws a StartUpError that says what to do when they cannot be used. Empty when
+/// the deployment names a service.
+struct LocalRecords {
+    std::function<void()> open;
 };
 
 /// What the player is told of an error that a step of the start threw.

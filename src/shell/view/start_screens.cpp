@@ -85,17 +85,27 @@ void InitialSetupView::showNetworkError() {
               at(Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X, Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y));
 }
 
-void InitialSetupView::showStartUpError() {
-    showError(ShellStyle::INITIAL_SETUP_START_UP_ERROR_MSG_TEXT_FORMAT,
-              at(Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_X, Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_Y),
-              at(Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X, Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y));
+void InitialSetupView::showStartUpError(std::string_view message) {
+    const Point button =
+        at(Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X, Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y);
+    if (message.empty())
+        return showError(ShellStyle::INITIAL_SETUP_START_UP_ERROR_MSG_TEXT_FORMAT,
+                         at(Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_X, Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_Y),
+                         button);
+    showError(message, at(Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_X, Keys::INITIAL_SETUP_START_UP_ERROR_TEXT_Y),
+              at(Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X, Keys::INITIAL_SETUP_START_UP_ERROR_RELOAD_BTN_Y),
+              shellLayout()[Keys::INITIAL_SETUP_START_UP_ERROR_TEXT_HEIGHT]);
 }
 
-void InitialSetupView::showError(std::string_view text, Point textPosition, Point buttonPosition) {
+void InitialSetupView::showError(std::string_view text, Point textPosition, Point buttonPosition,
+                                 std::optional<double> textHeight) {
     if (!error_) {
         error_ = &add<ErrorBox>();
         sendOnTap(error_->reloadButton, *this, ViewEventType::INITIAL_SETUP_RELOAD_BTN_CLICKED);
     }
+    const core::Layout& layout = shellLayout();
+    error_->message.setSize(layout[Keys::INITIAL_SETUP_DOWNLOAD_ERROR_TEXT_WIDTH],
+                            textHeight.value_or(layout[Keys::INITIAL_SETUP_DOWNLOAD_ERROR_TEXT_HEIGHT]));
     error_->message.setText(text);
     error_->message.moveTo(textPosition);
     error_->reloadButton.moveTo(buttonPosition);

@@ -4,6 +4,8 @@
 #include "platform/display/button.h"
 #include "platform/display/text_field.h"
 
+#include <optional>
+
 namespace korvana::shell {
 
 /// The splash picture, over which the first start shows its download or what went wrong with it.
@@ -17,8 +19,9 @@ public:
     void onAssetsDownloadCompleted();
     void showDiskSpaceNotAvailableError();
     void showNetworkError();
-    /// A step of the start failed on the device.
-    void showStartUpError();
+    /// A step of the start failed on the device; without a message of its own, the screen says that something went
+    /// wrong.
+    void showStartUpError(std::string_view message = {});
 
 private:
     // Most starts never show either box, so each is built on first need.
@@ -33,7 +36,9 @@ private:
         display::Button& reloadButton;
     };
 
-    void showError(std::string_view text, Point textPosition, Point buttonPosition);
+    /// The message is one line tall unless `textHeight` says otherwise.
+    void showError(std::string_view text, Point textPosition, Point buttonPosition,
+                   std::optional<double> textHeight = std::nullopt);
 
     ProgressBox* progress_ = nullptr;
     ErrorBox* error_ = nullptr;

@@ -1,10 +1,15 @@
+#include "platform/backend/device_secret.h"
 #include "platform/runtime/files.h"
+#include "service/record_store.h"
+#include "service/secrets.h"
+#include "service/service.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
 #include "tests/support/fault_proxy/fault_proxy.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/process/child_process.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace korvana::test {
@@ -49,19 +54,66 @@ std::string loginFile() {
     return runtime::readFile("app-storage:/loginInfo.txt");
 }
 
-TEST(AccountJourney, ALoginFileThatNamesNobodyGivesThePlayerBackWithTheirCoins) {
+/// Another well-formed id: the same with its last letter changed.
+std::string oneLetterChanged(std::string id) {
+    id.back() = id.back() == 'a' ? 'b' : 'a';
+    return id;
+}
+
+std::string secretFileWith(const std::string& secret, const std::string& proves) {
+    return R"({"secret": ")" + secret + R"(", "proves": )" + proves + "}";
+}
+
+TEST(AccountJourney, ADamagedLoginFileOrListOfProvedPlayersGivesThePlayerBackWithTheirCoins) {
     const TempFolder data;
     Journey game({.data = data.path()});
     game.openLobby();
     buyCoins(game);
     const std::string player = loginFile();
+    const std::string secret = backend::DeviceSecret().value();
     const std::filesystem::path file = data.path() / "storage/loginInfo.txt";
+    const auto login = [&](const std::string& content) { data.write("storage/loginInfo.txt", content); };
+    const auto proves = [&](const std::string& list) {
+        data.write("storage/deviceSecret.json", secretFileWith(secret, list));
+    };
+    const auto list = [](const std::string& id) { return "[\"" + id + "\"]"; };
     const std::vector<std::pair<const char*, std::function<void()>>> damages = {
-        {"emptied", [&] { data.write("storage/loginInfo.txt", ""); }},
-        {"garbled", [&] { data.write("storage/loginInfo.txt", "k\xffv\n"); }},
-        {"removed", [&] { std::filesystem::remove(file); }},
+        {"emptied", [&] { login(""); }},
+        {"garbled", [&] { login("k\xffv\n"); }},
+        {"removed", [&] {}},
         // Even the owner cannot read a folder as a file.
         {"unreadable", [&] { std::filesystem::create_directory_symlink(data.path(), file); }},
+        {"a login id that the device does not prove", [&] { login(oneLetterChanged(player)); }},
+        {"a list that is no list",
+         [&] {
+             login(player);
+             proves('"' + player + '"');
+         }},
+        {"a proved id with a letter changed",
+         [&] {
+             login(player);
+             proves(list(oneLetterChanged(player)));
+         }},
+        {"no login id and a list that is no list",
+         [&] {
+             login("");
+             proves(R"({"kv": 1})");
+         }},
+        {"no login id and an id in capitals",
+         [&] {
+             login("");
+             proves(list("KV" + player.substr(2)));
+         }},
+        {"no login id and a path",
+         [&] {
+             login("");
+             proves(list("../../x"));
+         }},
+        {"no login id and a long id",
+         [&] {
+             login("");
+             proves(list(std::string(5000, 'k')));
+         }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
@@ -73,6 +125,89 @@ TEST(AccountJourney, ALoginFileThatNamesNobodyGivesThePlayerBackWithTheirCoins) 
         expectLobbyWith(game, startCoins + package);
         EXPECT_EQ(loginFile(), player);
         EXPECT_FALSE(is_symlink(file));
+        EXPECT_EQ(backend::DeviceSecret().value(), secret);
+        EXPECT_EQ(backend::DeviceSecret().provedLast(), player);
+        EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+    }
+}
+
+TEST(AccountJourney, AnOlderListOfProvedPlayersChoosesTheOneWrittenLastAndNotTheOneSortedLast) {
+    const TempFolder data;
+    Journey game({.data = data.path()});
+    game.openLobby();
+    const std::string player = loginFile();
+    const std::string secret = backend::DeviceSecret().value();
+    game.quit();
+    // Another record that the secret proves, written before the player's last coins; its key sorts after every other.
+    const std::string other = "kvzzzzzzzzzz";
+    {
+        const auto database = service::openSqlite(data.path() / "records.sqlite");
+        service::RecordStore store(*database);
+        const service::Caller caller{.playerId = other, .secretHash = service::hashSecret(secret)};
+        store.create(caller, {});
+        store.save(caller, {.writeId = "0123456789abcdef"});
+    }
+    game.restart();
+    game.openLobby();
+    buyCoins(game);
+    game.quit();
+    // As a file was written before the order of play was kept: sorted, and without saying so.
+    data.write("storage/deviceSecret.json", secretFileWith(secret, R"([")" + player + R"(", ")" + other + R"("])"));
+    data.write("storage/loginInfo.txt", "");
+    game.restart();
+    game.openLobby();
+    expectLobbyWith(game, startCoins + package);
+    EXPECT_EQ(loginFile(), player);
+}
+
+TEST(AccountJourney, ADiskThatFillsDuringPlaySaysSoAndTheGameGoesOnOnceThereIsRoom) {
+    const struct {
+        const char* play;
+        std::function<void(Journey&)> save;
+        double coinsAfter;
+    } cases[] = {
+        {"a spin", [](Journey& game) { game.tap("SpinButton"); }, startCoins},
+        // The shop is in front, and goes; its coins come with the next start.
+        {"a purchase", buyCoins, startCoins + package},
+    };
+    for (const auto& [play, save, coinsAfter] : cases) {
+        SCOPED_TRACE(play);
+        // The game's own service, but one whose database the test can fill.
+        const TempFolder host;
+        auto opened = service::openSqlite(host.path() / "records.sqlite");
+        service::Database& database = *opened;
+        const service::Service records(std::move(opened),
+                                       {.content = app::Options().baked / "host", .log = [](std::string_view) {}});
+        Journey game({.settings = host.write("settings.json", R"({"serviceUrl": ")" + records.address() + "\"}")});
+        game.open(4);
+
+        // The file may not grow, and another player's saves take what room is left.
+        const auto setMostPages = [&](int pages) {
+            database.use([&](service::SqlConnection& connection) {
+                connection.run("PRAGMA max_page_count = " + std::to_string(pages), {});
+            });
+        };
+        setMostPages(1);
+        service::RecordStore store(database);
+        const service::Caller filler{.playerId = "kvfiller0000",
+                                     .secretHash = service::hashSecret(std::string(64, 'f'))};
+        store.create(filler, {});
+        const auto fillUp = [&] {
+            for (int write = 0; write < 100'000; ++write)
+                store.save(filler, {.writeId = fmt::format("{:016}", write)});
+        };
+        EXPECT_THROW(fillUp(), service::SqlNoRoom);
+
+        save(game);
+        game.waitUntilShown("btn-try-again");
+        EXPECT_THAT(game.texts(),
+                    testing::ElementsAre("Storage almost full. Please free up some space and try again... "));
+        EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+
+        setMostPages(1'000'000'000);
+        game.tap("btn-try-again");
+        game.openLobby();
+        EXPECT_EQ(game.state().record.balance, coinsAfter);
     }
 }
 

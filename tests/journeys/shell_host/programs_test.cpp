@@ -30,7 +30,6 @@ struct Programs : testing::Test {
 TEST_F(Programs, ThatCannotGoOnEndWithOneClearLine) {
     home.write("file", "");
     home.write("settings.json", R"({"serviceURL": "x"})");
-    home.write("damaged/records.sqlite", std::string(4096, 'x'));
     const std::pair<const char*, const char*> cases[] = {
         {"korvana-rovuv --colour", "--colour"},
         {"korvana-rovuv --size 1280", "WIDTHxHEIGHT"},
@@ -39,7 +38,6 @@ TEST_F(Programs, ThatCannotGoOnEndWithOneClearLine) {
         {"korvana-rovuv --data file/below", "file/below cannot be written"},
         {"korvana-rovuv --settings nowhere.json", "nowhere.json cannot be read"},
         {"korvana-rovuv --settings settings.json", "serviceURL"},
-        {"echo state | korvana-drive --data damaged", "records.sqlite: file is not a database. Restore the file"},
         {"korvana-rovuv", "No display"},
         {"SDL_VIDEODRIVER=dummy korvana-rovuv", "OpenGL ES context"},
         {"printf '# comment\\n\\njump\\n' | korvana-drive", "line 3, jump: there is no such command"},
@@ -106,12 +104,17 @@ TEST_F(Programs, RefuseRecordsWithADamagedPageAndLeaveThemAsTheyAre) {
 
         const auto [status, output] =
             run("printf 'open lobby\\nstate\\n' | korvana-drive --data " + file.parent_path().filename().string());
+        // The game says so on its start-up screen, and the driver stops there with what that says.
         EXPECT_GT(status, 0);
-        EXPECT_THAT(output, testing::AllOf(HasSubstr("records.sqlite: the file is damaged ("),
-                                           HasSubstr("Restore the file, or move it aside to start anew")));
-        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+        const std::string lastLine = output.substr(output.rfind('\n', output.size() - 2) + 1);
+        EXPECT_THAT(lastLine,
+                    testing::AllOf(HasSubstr("shows an error"), HasSubstr("records.sqlite: the file is damaged ("),
+                                   HasSubstr("Restore the file, or move it aside to start anew")));
         EXPECT_EQ(runtime::readPath(file), damaged);
     }
+    home.write("noDatabase/records.sqlite", std::string(4096, 'x'));
+    const auto [status, output] = run("echo open lobby | korvana-drive --data noDatabase");
+    EXPECT_THAT(output, HasSubstr("records.sqlite: file is not a database. Restore the file"));
 }
 
 TEST_F(Programs, TheDriverPlaysAScript) {

@@ -174,6 +174,38 @@ TEST(StartUp, ALoginFileThatCannotBeReplacedSaysSoAndTriesAgain) {
     EXPECT_EQ(game.trace().count(shell::ApplicationEventType::UPDATE_UID_ON_DEVICE), 1U);
 }
 
+TEST(StartUp, DamagedRecordsAreToldInTheWindowAndTheGameGoesOnOnceTheyAreRestored) {
+    const TempFolder data;
+    const std::filesystem::path records = data.path() / "records.sqlite";
+    std::string player;
+    {
+        Journey game({.data = data.path()});
+        game.openLobby();
+        player = game.injector().get<core::ISessionModel>().playerId();
+    }
+    const std::string kept = runtime::readPath(records);
+    const std::string damaged(4096, 'x');
+    data.write("records.sqlite", damaged);
+
+    Journey game({.data = data.path()});
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        game.waitUntilShown("btn-try-again");
+        EXPECT_THAT(game.texts(), ElementsAre(AllOf(HasSubstr("\n" + records.string() + ":\nfile is not a database."),
+                                                    HasSubstr("Restore the file, or move it aside to start anew"))));
+        EXPECT_EQ(game.trace().count(shell::ApplicationEventType::START_UP_FAILED), unsigned(attempt));
+        if (attempt == 1)
+            game.tap("btn-try-again");
+    }
+    EXPECT_EQ(runtime::readPath(records), damaged);
+    EXPECT_EQ(game.trace().count(shell::ApplicationEventType::INITIALIZE_REQ), 0U);
+
+    data.write("records.sqlite", kept);
+    game.tap("btn-try-again");
+    game.openLobby();
+    EXPECT_EQ(game.injector().get<core::ISessionModel>().playerId(), player);
+    EXPECT_EQ(game.state().record.balance, 10'000);
+}
+
 [[gnu::noinline]] void throwTooFar() {
     throw std::out_of_range("too far");
 }

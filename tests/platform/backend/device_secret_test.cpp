@@ -10,6 +10,7 @@ namespace {
 TEST(DeviceSecret, KnowsWhichRecordItProvedLastAcrossStarts) {
     const test::TestRuntime runtime;
     EXPECT_EQ(DeviceSecret().provedLast(), std::nullopt);
+    EXPECT_FALSE(DeviceSecret().isKept());
     {
         DeviceSecret secret;
         for (const char* key : {"kvbbbbbbbbbb", "kvaaaaaaaaaa", "kvcccccccccc"})
@@ -22,10 +23,29 @@ TEST(DeviceSecret, KnowsWhichRecordItProvedLastAcrossStarts) {
     EXPECT_TRUE(secret.proves("kvbbbbbbbbbb"));
     EXPECT_FALSE(secret.proves("kvcccccccccc"));
 
-    // A file from before the order was kept still proves all that it names.
-    runtime::writeFile(DeviceSecret::file, R"({"secret": ")" + secret.value() + R"(", "proves": ["kva", "kvb"]})");
-    const DeviceSecret older;
+    // A file from before the order was kept still proves all that it names, but cannot tell which came last.
+    const std::string kept = secret.value();
+    runtime::writeFile(DeviceSecret::file, R"({"secret": ")" + kept + R"(", "proves": ["kva", "kvb"]})");
+    DeviceSecret older;
     EXPECT_TRUE(older.proves("kva") && older.proves("kvb"));
+    EXPECT_EQ(older.provedLast(), std::nullopt);
+    older.setProves("kva", true);
+    EXPECT_EQ(DeviceSecret().provedLast(), "kva");
+}
+
+TEST(DeviceSecret, KeepsTheSecretWhenTheListBesideItIsDamaged) {
+    const test::TestRuntime runtime;
+    DeviceSecret().setProves("kvaaaaaaaaaa", true);
+    const std::string kept = DeviceSecret().value();
+    for (const char* proves : {R"("kvaaaaaaaaaa")", R"(["kvaaaaaaaaaa", 5])", "null", R"({"kv": 1})"}) {
+        SCOPED_TRACE(proves);
+        runtime::writeFile(DeviceSecret::file, R"({"secret": ")" + kept + R"(", "proves": )" + proves + "}");
+        const DeviceSecret secret;
+        EXPECT_EQ(secret.value(), kept);
+        EXPECT_TRUE(secret.isKept());
+        EXPECT_EQ(secret.provedLast(), std::nullopt);
+        EXPECT_FALSE(runtime::exists(std::string(DeviceSecret::file) + ".damaged"));
+    }
 }
 
 } // namespace

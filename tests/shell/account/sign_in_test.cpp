@@ -1,5 +1,6 @@
 #include "platform/backend/device_secret.h"
 #include "platform/runtime/files.h"
+#include "service/secrets.h"
 #include "tests/shell/account/device.h"
 
 #include <algorithm>
@@ -36,28 +37,32 @@ TEST_F(SignIn, AGuestIsMadeFromTheTemplateAndFindsTheRecordAgain) {
     EXPECT_EQ(stored(guest), 1234);
 }
 
-TEST_F(SignIn, AnIdThatTheDeviceCannotProveIsNoDeviceId) {
+TEST_F(SignIn, ALoginIdThatTheDeviceCannotProveGivesBackThePlayerThatItDoes) {
     const std::string victim = Device(*this, tablet).playAsGuest().player();
     Device device(*this, phone);
-    device.playAsGuest();
+    const std::string own = device.playAsGuest().player();
     const int before = recordCount();
     runtime::writeFile("app-storage:/loginInfo.txt", victim);
     device.reconnect();
     device.playAsGuest();
     EXPECT_EQ(device.screen, Screen::Lobby);
-    EXPECT_EQ(recordCount(), before + 1);
-    EXPECT_EQ(device.loginFile(), device.player());
-    // An id that is merely unproven is no damage.
-    EXPECT_THAT(device.consoleLines, testing::Each(testing::Not(testing::HasSubstr("login file"))));
+    EXPECT_EQ(device.player(), own);
+    EXPECT_EQ(recordCount(), before);
+    EXPECT_EQ(device.loginFile(), own);
 }
 
 TEST_F(SignIn, ALoginFileThatNamesNobodyIsWrittenAgainWithThePlayerThatTheDevicePlayedLast) {
     Device device(*this, phone);
     const std::string first = device.playAsGuest().player();
-    runtime::writeFile("app-storage:/loginInfo.txt", "kvzzzzzzzzzz");
+    // A second record that the device's secret proves, which the device then plays as its own.
+    const std::string second = "kvsecond0000";
+    query("INSERT INTO PlayerObjects (key, balance, xp, collected, collectionTime, startIndex, wheelRotationMagn) "
+          "VALUES ($1, 5, 0, 0, 0, -1, -1)",
+          {second});
+    query("INSERT INTO DeviceProofs VALUES ($1, $2)", {second, service::hashSecret(backend::DeviceSecret().value())});
+    runtime::writeFile("app-storage:/loginInfo.txt", second);
     device.reconnect();
-    const std::string second = device.playAsGuest().player();
-    ASSERT_NE(second, first);
+    ASSERT_EQ(device.playAsGuest().player(), second);
     const int records = recordCount();
 
     const auto damageAndReconnect = [&](const std::string& content) {
@@ -298,7 +303,8 @@ TEST_F(SignIn, ASignInThatTheNetworkHasForgottenEnds) {
     Device device(*this, phone);
     device.signIn(Alice);
     query("DELETE FROM SandboxSignIns");
-    // An id that the device cannot prove, so that the guest is a new one.
+    // A device that proves nobody, so that the guest is a new one.
+    query("DELETE FROM DeviceProofs");
     runtime::writeFile("app-storage:/loginInfo.txt", "kvzzzzzzzzzz");
     device.reconnect();
     EXPECT_EQ(device.screen, Screen::NetworkLost);
