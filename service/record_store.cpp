@@ -199,7 +199,9 @@ std::optional<Record> applyOnce(SqlConnection& connection, const std::vector<Sql
 RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
     : database_(database), keepWrites_(keepWrites) {
     const double now = secondsSinceEpoch(std::chrono::system_clock::now());
-    database_.setUp(sql().schema + fmt::format(fmt::runtime(sql().moveRecentWrites), now));
+    database_.setUp([&](SqlConnection& connection) {
+        connection.execute(sql().schema + fmt::format(fmt::runtime(sql().moveRecentWrites), now));
+    });
     pruner_ = std::jthread([this](const std::stop_token& stop) {
         std::mutex mutex;
         std::unique_lock lock(mutex);

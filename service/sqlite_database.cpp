@@ -1,5 +1,7 @@
 #include "service/database.h"
 
+#include "service/refusal.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -20,7 +22,9 @@ struct Release {
 using Handle = std::unique_ptr<sqlite3, Release<sqlite3_close>>;
 using Statement = std::unique_ptr<sqlite3_stmt, Release<sqlite3_finalize>>;
 using ResetOnExit = std::unique_ptr<sqlite3_stmt, Release<sqlite3_reset>>;
+using Clock = std::chrono::steady_clock;
 
+/// How long the start waits for another instance that opens or sets up the same file.
 constexpr int busyMilliseconds = 5000;
 
 SqlRow readRow(sqlite3_stmt* statement) {
@@ -37,10 +41,12 @@ SqlRow readRow(sqlite3_stmt* statement) {
     return row;
 }
 
-/// One connection that the threads take in turn: SQLite has one writer at a time anyway.
+/// One connection that the threads take in turn: SQLite has one writer at a time anyway. A call waits for its turn,
+/// and then for another instance's lock on the file, until its deadline.
 class SqliteDatabase final : public Database, private SqlConnection {
 public:
-    explicit SqliteDatabase(std::filesystem::path file) : file_(std::move(file)) {
+    SqliteDatabase(std::filesystem::path file, std::chrono::milliseconds bound)
+        : file_(std::move(file)), bound_(bound) {
         std::error_code ignored; // Opening reports it.
         std::filesystem::create_directories(file_.parent_path(), ignored);
         sqlite3* handle = nullptr;
@@ -60,17 +66,39 @@ public:
         checkIntegrity();
     }
 
-    void setUp(const std::string& script) override {
-        transact([&](SqlConnection&) { execute(script.c_str()); });
+    void setUp(const Work& work) override {
+        const std::lock_guard lock(mutex_);
+        bounded_ = false;
+        sqlite3_busy_timeout(handle_.get(), busyMilliseconds);
+        inTransaction(work);
     }
 
     void use(const Work& work) override {
-        const std::lock_guard lock(mutex_);
+        const auto lock = turn();
         work(*this);
     }
 
     void transact(const Work& work) override {
-        const std::lock_guard lock(mutex_);
+        const auto lock = turn();
+        inTransaction(work);
+    }
+
+    bool changesInWith() const override { return false; }
+
+private:
+    /// Waits for the connection until the deadline, and then lets SQLite wait for the file as long as is left.
+    std::unique_lock<std::timed_mutex> turn() {
+        const auto deadline = Clock::now() + bound_;
+        std::unique_lock lock(mutex_, deadline);
+        if (!lock)
+            unavailable();
+        bounded_ = true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        sqlite3_busy_timeout(handle_.get(), static_cast<int>(std::max<long long>(left.count(), 1)));
+        return lock;
+    }
+
+    void inTransaction(const Work& work) {
         execute("BEGIN IMMEDIATE");
         try {
             work(*this);
@@ -81,9 +109,12 @@ public:
         }
     }
 
-    bool changesInWith() const override { return false; }
+    [[noreturn]] void unavailable() const {
+        throw Refusal::unavailable(static_cast<int>(std::chrono::ceil<std::chrono::seconds>(bound_).count()));
+    }
 
-private:
+    void execute(const std::string& script) override { execute(script.c_str()); }
+
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
         const ResetOnExit statement(prepared(sql));
         for (std::size_t index = 0; index < values.size(); ++index)
@@ -145,6 +176,9 @@ private:
             precise == SQLITE_CONSTRAINT_PRIMARYKEY || precise == SQLITE_CONSTRAINT_UNIQUE)
             throw SqlConflict(sqlite3_errmsg(handle_.get()));
         const int primary = result & 0xff;
+        // Another instance has held the file for longer than the call may wait, and this call has changed nothing.
+        if (primary == SQLITE_BUSY && bounded_ && sqlite3_get_autocommit(handle_.get()))
+            unavailable();
         fail(sqlite3_errmsg(handle_.get()), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
     }
 
@@ -154,15 +188,18 @@ private:
     }
 
     std::filesystem::path file_;
-    std::mutex mutex_;
+    std::chrono::milliseconds bound_;
+    std::timed_mutex mutex_;
+    /// Whether the call that holds the connection waits no longer than `bound_`.
+    bool bounded_ = false;
     Handle handle_;
     std::unordered_map<std::string, Statement> statements_;
 };
 
 } // namespace
 
-std::unique_ptr<Database> openSqlite(const std::filesystem::path& file) {
-    return std::make_unique<SqliteDatabase>(file);
+std::unique_ptr<Database> openSqlite(const std::filesystem::path& file, std::chrono::milliseconds bound) {
+    return std::make_unique<SqliteDatabase>(file, bound);
 }
 
 } // namespace korvana::service

@@ -31,6 +31,11 @@ protected:
         return postgres ? openPostgres(postgres->address(), 4) : openSqlite(folder.path() / "records.sqlite");
     }
 
+    /// Changes the database behind the service's back.
+    void change(const std::string& script) {
+        open()->setUp([&](SqlConnection& connection) { connection.execute(script); });
+    }
+
     std::unique_ptr<Service> startInstance() {
         return std::make_unique<Service>(open(), ServiceOptions{.gameId = gameId, .log = [](std::string_view) {}});
     }
@@ -194,7 +199,7 @@ TEST_P(Contract, AWriteThatComesAgainCountsOnceHoweverLateUntilItsIdIsForgotten)
     EXPECT_EQ(other->call("save", player, late).body["record"]["balance"], 11200);
 
     // Write ids that an earlier version kept in the record are taken over by the next start.
-    open()->setUp(R"(UPDATE "PlayerObjects" SET "recentWrites" = 'aaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbb cccccccccccccccc'
+    change(R"(UPDATE "PlayerObjects" SET "recentWrites" = 'aaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbb cccccccccccccccc'
         WHERE "key" = 'kvlate000000')");
     const auto third = startInstance();
     for (const char* id : {"aaaaaaaaaaaaaaaa", "cccccccccccccccc"})
@@ -227,7 +232,7 @@ TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {
         EXPECT_EQ(other->record(player)["balance"], 10500);
     }
     // A deployment's own start values are not overwritten by the next start.
-    open()->setUp(R"(UPDATE "PlayerObjects" SET "balance" = 777 WHERE "key" = 'kv0000000000')");
+    change(R"(UPDATE "PlayerObjects" SET "balance" = 777 WHERE "key" = 'kv0000000000')");
     first.reset();
     second.reset();
 

@@ -4,12 +4,44 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace korvana::test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+namespace {
+
+/// The server and the processes that it has started: one for each connection, and its helpers.
+std::vector<pid_t> processesOf(pid_t server) {
+    std::vector<pid_t> processes{server};
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        pid_t process = 0;
+        try {
+            process = std::stoi(entry.path().filename());
+        } catch (const std::logic_error&) {
+            continue;
+        }
+        // "PID (NAME) STATE PARENT ...", where the name may hold spaces but not the last ')'.
+        std::ifstream file(entry.path() / "stat");
+        const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::size_t end = stat.rfind(')');
+        if (end == std::string::npos)
+            continue;
+        char state = 0;
+        pid_t parent = 0;
+        std::istringstream(stat.substr(end + 1)) >> state >> parent;
+        if (parent == server)
+            processes.push_back(process);
+    }
+    return processes;
+}
+
+} // namespace
 
 TemporaryPostgres::TemporaryPostgres() {
     if (geteuid() == 0) {
@@ -58,6 +90,17 @@ void TemporaryPostgres::start() {
 
 void TemporaryPostgres::stop() {
     server_->stop(SIGQUIT);
+}
+
+void TemporaryPostgres::freeze() {
+    // The server first, so that it starts nobody after the others have been counted.
+    for (const pid_t process : processesOf(server_->id()))
+        kill(process, SIGSTOP);
+}
+
+void TemporaryPostgres::thaw() {
+    for (const pid_t process : processesOf(server_->id()))
+        kill(process, SIGCONT);
 }
 
 } // namespace korvana::test
