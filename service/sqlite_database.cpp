@@ -27,6 +27,9 @@ using Clock = std::chrono::steady_clock;
 /// How long the start waits for another instance that opens or sets up the same file.
 constexpr int busyMilliseconds = 5000;
 
+/// The table that is checked while the file is in use, as it holds many rows that are kept only for a while.
+constexpr std::string_view checkedLater = "Writes";
+
 SqlRow readRow(sqlite3_stmt* statement) {
     SqlRow row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
@@ -64,6 +67,7 @@ public:
         check(opened);
         execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         checkIntegrity();
+        checkWriteIdsLater();
     }
 
     void setUp(const Work& work) override {
@@ -75,11 +79,13 @@ public:
 
     void use(const Work& work) override {
         const auto lock = turn();
+        requireUndamaged();
         work(*this);
     }
 
     void transact(const Work& work) override {
         const auto lock = turn();
+        requireUndamaged();
         inTransaction(work);
     }
 
@@ -107,6 +113,11 @@ private:
             sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
+    }
+
+    void requireUndamaged() const {
+        if (!damage_.empty())
+            fail(damage_, true);
     }
 
     [[noreturn]] void unavailable() const {
@@ -155,18 +166,75 @@ private:
 
     void execute(const char* script) { check(sqlite3_exec(handle_.get(), script, nullptr, nullptr, nullptr)); }
 
-    /// A damaged page can read as a well-formed one, such as an index that has lost its entries: a record would then
-    /// be missed, and made again under the same key. So the whole file is checked, which takes about 1.5 s for a
-    /// million players.
+    /// A damaged page can read as a well-formed one, such as an index that has lost its entries: a record, a proof or a
+    /// purchase would then be missed, and made again under the same key. So every table is checked with its indexes
+    /// before the file is used, which takes about 0.06 s for 100,000 players, but for the write ids: they can be
+    /// millions, and take half a minute.
     void checkIntegrity() {
-        std::string verdict = std::get<std::string>(run("PRAGMA integrity_check(1)", {}).value().front());
-        if (verdict == "ok")
-            return;
+        std::vector<std::string> tables;
+        const ResetOnExit listed(prepared(fmt::format(R"(SELECT "name" FROM "sqlite_schema"
+            WHERE "type" = 'table' AND "name" NOT LIKE 'sqlite_%' AND "name" <> '{}')",
+                                                      checkedLater)));
+        int result;
+        while ((result = sqlite3_step(listed.get())) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(listed.get(), 0)));
+        if (result != SQLITE_DONE)
+            check(result);
+        for (const std::string& table : tables) {
+            if (const auto verdict = checkTable(handle_.get(), table); verdict != "ok")
+                fail(damageOf(verdict.value_or(sqlite3_errmsg(handle_.get()))), true);
+        }
+    }
+
+    /// The write ids are checked on a connection of their own while the file is in use. A damaged one makes a repeated
+    /// save count twice, so damage there ends the use of the file as well.
+    void checkWriteIdsLater() {
+        checker_ = std::jthread([this](const std::stop_token& stop) {
+            sqlite3* opened = nullptr;
+            const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+            const Handle handle(opened);
+            if (result != SQLITE_OK)
+                return;
+            std::optional<std::string> verdict;
+            {
+                const std::stop_callback interrupt(stop, [opened] { sqlite3_interrupt(opened); });
+                verdict = checkTable(opened, std::string(checkedLater));
+            }
+            // A table that is not there yet, or a check that was stopped, has found nothing.
+            if (verdict == "ok" || (!verdict && (sqlite3_errcode(opened) & 0xff) != SQLITE_CORRUPT))
+                return;
+            const std::lock_guard lock(mutex_);
+            damage_ = damageOf(verdict.value_or(sqlite3_errmsg(opened)));
+        });
+    }
+
+    /// Gives "ok", or what is wrong; nothing when the check did not run to its end.
+    static std::optional<std::string> checkTable(sqlite3* handle, const std::string& table) {
+        sqlite3_stmt* made = nullptr;
+        const std::string pragma = fmt::format(R"(PRAGMA integrity_check("{}"))", quoted(table));
+        if (sqlite3_prepare_v2(handle, pragma.c_str(), -1, &made, nullptr) != SQLITE_OK)
+            return std::nullopt;
+        const Statement statement(made);
+        std::string verdict;
+        int result;
+        while ((result = sqlite3_step(made)) == SQLITE_ROW)
+            verdict += (verdict.empty() ? "" : "\n") +
+                       std::string(reinterpret_cast<const char*>(sqlite3_column_text(made, 0)));
+        return result == SQLITE_DONE ? std::optional(verdict) : std::nullopt;
+    }
+
+    static std::string quoted(std::string name) {
+        for (std::size_t quote = 0; (quote = name.find('"', quote)) != std::string::npos; quote += 2)
+            name.insert(quote, 1, '"');
+        return name;
+    }
+
+    static std::string damageOf(std::string verdict) {
         // Below a line that names the database.
         if (verdict.starts_with("***"))
             verdict.erase(0, verdict.find('\n') + 1);
         std::ranges::replace(verdict, '\n', ' ');
-        fail("the file is damaged (" + verdict + ")", true);
+        return "the file is damaged (" + verdict + ")";
     }
 
     void check(int result) const {
@@ -194,6 +262,10 @@ private:
     bool bounded_ = false;
     Handle handle_;
     std::unordered_map<std::string, Statement> statements_;
+    /// What the later check found wrong; empty while nothing is.
+    std::string damage_;
+    /// Last, so that it has stopped before the rest goes.
+    std::jthread checker_;
 };
 
 } // namespace

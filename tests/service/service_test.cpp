@@ -1,4 +1,5 @@
 #include "platform/runtime/files.h"
+#include "service/database.h"
 #include "service/service.h"
 #include "tests/service/client.h"
 #include "tests/support/process/child_process.h"
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <mutex>
 
 namespace korvana::service {
 namespace {
@@ -211,6 +213,50 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
         ASSERT_TRUE(cutOff[index].has_value()) << "a slow client was still open after 9 s";
         EXPECT_GT(*cutOff[index], 3s);
     }
+}
+
+/// Makes an index of the file hold other rows than its table, as a damaged page that still reads well can.
+void garbleIndex(const fs::path& file, const std::string& index, const std::string& definition) {
+    openSqlite(file)->use([&](SqlConnection& connection) {
+        connection.execute(R"(PRAGMA writable_schema = ON; UPDATE "sqlite_schema" SET "sql" = ')" + definition +
+                           R"(' WHERE "name" = ')" + index + "'");
+    });
+}
+
+TEST(DamagedFile, IsRefusedAtOnceForItsRecordsAndOnceCheckedForItsWriteIds) {
+    const test::TempFolder folder;
+    const fs::path records = folder.path() / "records.sqlite", writeIds = folder.path() / "write-ids.sqlite";
+    for (const fs::path& file : {records, writeIds}) {
+        const Service service(file, {});
+        Client(service.address()).save(Client(service.address()).newGuest("kvaaaaaaaaaa"), addCoins(1));
+    }
+    garbleIndex(records, "ByFbId", R"(CREATE INDEX "ByFbId" ON "PlayerObjects" ("xp"))");
+    garbleIndex(writeIds, "WritesByTime", R"(CREATE INDEX "WritesByTime" ON "Writes" ("writeId"))");
+
+    try {
+        const Service refused(records, {});
+        ADD_FAILURE() << "A file with a damaged index of its records was used";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::AllOf(HasSubstr(records.string() + ": the file is damaged ("),
+                                                 HasSubstr("ByFbId"), HasSubstr("Restore the file")));
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> log;
+    const Service service(writeIds, {.log = [&](std::string_view line) {
+                              const std::lock_guard lock(mutex);
+                              log.emplace_back(line);
+                          }});
+    Client client(service.address());
+    const json player = client.newGuest("kvbbbbbbbbbb");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (client.save(player, addCoins(1)).status == 200 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 500);
+    const std::lock_guard lock(mutex);
+    ASSERT_FALSE(log.empty());
+    EXPECT_THAT(log.back(), testing::AllOf(HasSubstr(writeIds.string() + ": the file is damaged ("),
+                                           HasSubstr("WritesByTime"), HasSubstr("Restore the file")));
 }
 
 struct Program : testing::Test {
