@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--pool", poolSize, "Connections to PostgreSQL")->check(CLI::Range(1, 128))->capture_default_str();
     app.add_option("--db-timeout", databaseBound,
-                   "Seconds that a request waits for the database before it is answered 503, changing nothing")
+                   "Seconds that a request waits for the database, for a connection and its statements, before it "
+                   "is answered 503")
         ->check(CLI::Range(1, 600))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);

@@ -89,6 +89,8 @@ void TemporaryPostgres::start() {
 }
 
 void TemporaryPostgres::stop() {
+    // A server that was left frozen would never take the signal.
+    thaw();
     server_->stop(SIGQUIT);
 }
 
