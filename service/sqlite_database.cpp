@@ -208,19 +208,21 @@ private:
         });
     }
 
-    /// Gives "ok", or what is wrong; nothing when the check did not run to its end.
+    /// Gives "ok", or the first thing that is wrong; nothing when the check did not run to its end.
     static std::optional<std::string> checkTable(sqlite3* handle, const std::string& table) {
         sqlite3_stmt* made = nullptr;
         const std::string pragma = fmt::format(R"(PRAGMA integrity_check("{}"))", quoted(table));
         if (sqlite3_prepare_v2(handle, pragma.c_str(), -1, &made, nullptr) != SQLITE_OK)
             return std::nullopt;
         const Statement statement(made);
-        std::string verdict;
+        // The first of what is wrong is enough to tell.
+        std::optional<std::string> verdict;
         int result;
-        while ((result = sqlite3_step(made)) == SQLITE_ROW)
-            verdict += (verdict.empty() ? "" : "\n") +
-                       std::string(reinterpret_cast<const char*>(sqlite3_column_text(made, 0)));
-        return result == SQLITE_DONE ? std::optional(verdict) : std::nullopt;
+        while ((result = sqlite3_step(made)) == SQLITE_ROW) {
+            if (!verdict)
+                verdict = reinterpret_cast<const char*>(sqlite3_column_text(made, 0));
+        }
+        return result == SQLITE_DONE ? verdict : std::nullopt;
     }
 
     static std::string quoted(std::string name) {
