@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -71,38 +72,57 @@ public:
     }
 
     void setUp(const Work& work) override {
-        const std::lock_guard lock(mutex_);
-        bounded_ = false;
-        sqlite3_busy_timeout(handle_.get(), busyMilliseconds);
+        const Turn turn(*this, std::nullopt);
         inTransaction(work);
     }
 
     void use(const Work& work) override {
-        const auto lock = turn();
-        requireUndamaged();
+        const Turn turn(*this, Clock::now() + bound_);
         work(*this);
     }
 
     void transact(const Work& work) override {
-        const auto lock = turn();
-        requireUndamaged();
+        const Turn turn(*this, Clock::now() + bound_);
         inTransaction(work);
     }
 
     bool changesInWith() const override { return false; }
 
 private:
-    /// Waits for the connection until the deadline, and then lets SQLite wait for the file as long as is left.
-    std::unique_lock<std::timed_mutex> turn() {
-        const auto deadline = Clock::now() + bound_;
-        std::unique_lock lock(mutex_, deadline);
-        if (!lock)
-            unavailable();
-        bounded_ = true;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        sqlite3_busy_timeout(handle_.get(), static_cast<int>(std::max<long long>(left.count(), 1)));
-        return lock;
-    }
+    /// The connection, held by one call for as long as this lives. It is waited for until the deadline, and SQLite
+    /// then waits for another instance's lock on the file for as long as is left; without a deadline, as at the start,
+    /// both wait as long as it takes. A file found damaged is refused here.
+    class Turn {
+    public:
+        Turn(SqliteDatabase& database, std::optional<Clock::time_point> deadline) : database_(database) {
+            std::unique_lock lock(database.mutex_);
+            const auto free = [&] { return !database.taken_; };
+            if (!deadline)
+                database.released_.wait(lock, free);
+            else if (!database.released_.wait_until(lock, *deadline, free))
+                database.unavailable();
+            if (!database.damage_.empty())
+                database.fail(database.damage_, true);
+            database.taken_ = true;
+            database.bounded_ = deadline.has_value();
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline.value_or(Clock::now() + std::chrono::milliseconds(busyMilliseconds)) - Clock::now());
+            sqlite3_busy_timeout(database.handle_.get(), static_cast<int>(std::max<long long>(left.count(), 1)));
+        }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+        ~Turn() {
+            {
+                const std::lock_guard lock(database_.mutex_);
+                database_.taken_ = false;
+            }
+            database_.released_.notify_one();
+        }
+
+    private:
+        SqliteDatabase& database_;
+    };
 
     void inTransaction(const Work& work) {
         execute("BEGIN IMMEDIATE");
@@ -113,11 +133,6 @@ private:
             sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
-    }
-
-    void requireUndamaged() const {
-        if (!damage_.empty())
-            fail(damage_, true);
     }
 
     [[noreturn]] void unavailable() const {
@@ -259,7 +274,10 @@ private:
 
     std::filesystem::path file_;
     std::chrono::milliseconds bound_;
-    std::timed_mutex mutex_;
+    /// Guards `taken_` and `damage_`; the rest belongs to the call that has taken the connection.
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool taken_ = false;
     /// Whether the call that holds the connection waits no longer than `bound_`.
     bool bounded_ = false;
     Handle handle_;

@@ -241,18 +241,23 @@ TEST(DamagedFile, IsRefusedAtOnceForItsRecordsAndOnceCheckedForItsWriteIds) {
                                                  HasSubstr("ByFbId"), HasSubstr("Restore the file")));
     }
 
+    // The write ids' check ends soon after the start, on a small file even before it, and then the file is refused.
     std::mutex mutex;
     std::vector<std::string> log;
-    const Service service(writeIds, {.log = [&](std::string_view line) {
-                              const std::lock_guard lock(mutex);
-                              log.emplace_back(line);
-                          }});
-    Client client(service.address());
-    const json player = client.newGuest("kvbbbbbbbbbb");
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (client.save(player, addCoins(1)).status == 200 && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(client.save(player, addCoins(1)).status, 500);
+    try {
+        const Service service(writeIds, {.log = [&](std::string_view line) {
+                                  const std::lock_guard lock(mutex);
+                                  log.emplace_back(line);
+                              }});
+        Client client(service.address());
+        const json player = client.newGuest("kvbbbbbbbbbb");
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (client.save(player, addCoins(1)).status == 200 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(client.save(player, addCoins(1)).status, 500);
+    } catch (const std::runtime_error& error) {
+        log.emplace_back(error.what());
+    }
     const std::lock_guard lock(mutex);
     ASSERT_FALSE(log.empty());
     EXPECT_THAT(log.back(), testing::AllOf(HasSubstr(writeIds.string() + ": the file is damaged ("),
