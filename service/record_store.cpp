@@ -28,6 +28,8 @@ std::string forEachMember(std::string_view pattern, std::size_t parameter = 0) {
 /// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce`, which changes a table in
 /// its WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
+    static constexpr int forgetAtOnce = 10'000;
+
     std::string numbers = forEachMember("{column}");
     std::string record = numbers + R"(, "fbId")";
     std::string linked = fmt::format(R"("fbId" <> '' AND "key" <> '{}')", templateKey);
@@ -111,7 +113,13 @@ struct Statements {
     std::string digestOfWrite = R"(SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $2)";
     std::string beginChange = R"(SAVEPOINT "change")";
     std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
-    std::string forgetWrites = R"(DELETE FROM "Writes" WHERE "time" < $1)";
+    /// Some of the ids taken before $1, few enough to go well within the wait for a statement; gives a row while
+    /// there were any.
+    std::string forgetWrites = fmt::format(R"(
+        DELETE FROM "Writes" WHERE ("player", "writeId") IN (
+            SELECT "player", "writeId" FROM "Writes" WHERE "time" < $1 ORDER BY "time" LIMIT {})
+        RETURNING "time")",
+                                           forgetAtOnce);
 
     std::string link = fmt::format(R"(
         UPDATE "PlayerObjects" SET "fbId" = $2 WHERE "key" = $1 AND "fbId" = ''
@@ -261,7 +269,7 @@ RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
         std::condition_variable_any stopped;
         do {
             try {
-                forgetOldWrites();
+                forgetOldWrites(stop);
             } catch (const std::exception&) {
                 // The database is away, and the requests say so; the next round takes what this one left.
             }
@@ -271,9 +279,12 @@ RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
 
 RecordStore::~RecordStore() = default;
 
-void RecordStore::forgetOldWrites() {
+void RecordStore::forgetOldWrites(const std::stop_token& stop) {
     const double before = secondsSinceEpoch(std::chrono::system_clock::now() - keepWrites_);
-    database_.use([&](SqlConnection& connection) { connection.run(sql().forgetWrites, {before}); });
+    bool more = true;
+    while (more && !stop.stop_requested())
+        database_.use(
+            [&](SqlConnection& connection) { more = connection.run(sql().forgetWrites, {before}).has_value(); });
 }
 
 std::optional<Record> RecordStore::find(const std::string& key) {

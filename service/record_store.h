@@ -99,8 +99,9 @@ public:
     /// Gives the record that the caller's secret proves to the caller's social account. Neither may be linked yet.
     void link(const Caller& caller);
 
-    /// Forgets the ids of writes made longer ago than they are kept.
-    void forgetOldWrites();
+    /// Forgets the ids of writes made longer ago than they are kept, a batch at a time, until there are none or `stop`
+    /// asks for an end.
+    void forgetOldWrites(const std::stop_token& stop = {});
 
 private:
     static constexpr std::chrono::hours pruneEvery{1};
