@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace korvana::test {
@@ -16,27 +16,27 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// The server and the processes that it has started: one for each connection, and its helpers.
+/// The server and the processes that it has started. Processes of the machine come and go meanwhile, so one whose
+/// file cannot be read is passed over.
 std::vector<pid_t> processesOf(pid_t server) {
     std::vector<pid_t> processes{server};
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        pid_t process = 0;
-        try {
-            process = std::stoi(entry.path().filename());
-        } catch (const std::logic_error&) {
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        }
         // "PID (NAME) STATE PARENT ...", where the name may hold spaces but not the last ')'.
-        std::ifstream file(entry.path() / "stat");
-        const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        const std::size_t end = stat.rfind(')');
-        if (end == std::string::npos)
+        std::FILE* file = std::fopen((entry->path() / "stat").c_str(), "r");
+        if (!file)
             continue;
+        char stat[512] = {};
+        const std::size_t size = std::fread(stat, 1, sizeof stat - 1, file);
+        std::fclose(file);
+        const char* nameEnd = std::strrchr(stat, ')');
         char state = 0;
         pid_t parent = 0;
-        std::istringstream(stat.substr(end + 1)) >> state >> parent;
-        if (parent == server)
-            processes.push_back(process);
+        if (size > 0 && nameEnd && std::sscanf(nameEnd + 1, " %c %d", &state, &parent) == 2 && parent == server)
+            processes.push_back(std::stoi(name));
     }
     return processes;
 }
@@ -90,7 +90,8 @@ void TemporaryPostgres::start() {
 
 void TemporaryPostgres::stop() {
     // A server that was left frozen would never take the signal.
-    thaw();
+    if (frozen_)
+        thaw();
     server_->stop(SIGQUIT);
 }
 
@@ -98,11 +99,13 @@ void TemporaryPostgres::freeze() {
     // The server first, so that it starts nobody after the others have been counted.
     for (const pid_t process : processesOf(server_->id()))
         kill(process, SIGSTOP);
+    frozen_ = true;
 }
 
 void TemporaryPostgres::thaw() {
     for (const pid_t process : processesOf(server_->id()))
         kill(process, SIGCONT);
+    frozen_ = false;
 }
 
 } // namespace korvana::test

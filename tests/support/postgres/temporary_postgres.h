@@ -34,6 +34,7 @@ private:
     /// The server refuses to run as root.
     std::optional<ChildProcess::User> user_;
     std::unique_ptr<ChildProcess> server_;
+    bool frozen_ = false;
 };
 
 } // namespace korvana::test
