@@ -235,16 +235,22 @@ public:
     PostgresDatabase(std::string address, int connections, std::chrono::milliseconds bound)
         : address_(std::move(address)), bound_(bound), idle_(connections) {}
 
-    /// Waits as long as it takes: another instance may be changing the tables.
+    /// Waits as long as it takes once connected: another instance may be changing the tables.
     void setUp(const Work& work) override {
-        Lease lease(*this, Clock::time_point::max());
-        Connection& connection = lease.connection();
-        // Only this transaction may take its time.
-        inTransaction(connection, [&](SqlConnection&) {
-            connection.execute(
-                fmt::format("SET LOCAL statement_timeout = 0; SELECT pg_advisory_xact_lock({})", setUpLock));
-            work(connection);
-        });
+        try {
+            Lease lease(*this, Clock::time_point::max());
+            Connection& connection = lease.connection();
+            // Only this transaction may take its time.
+            inTransaction(connection, [&](SqlConnection&) {
+                connection.execute(
+                    fmt::format("SET LOCAL statement_timeout = 0; SELECT pg_advisory_xact_lock({})", setUpLock));
+                work(connection);
+            });
+        } catch (const Refusal&) {
+            // Only the connection has a bound here, and the start has no client to ask again.
+            throw std::runtime_error(
+                fmt::format("PostgreSQL: the server did not answer within {} s", connectWait.count()));
+        }
     }
 
     void use(const Work& work) override {

@@ -19,15 +19,18 @@ constexpr auto bound = 1s;
 constexpr auto margin = 2s;
 
 /// A service over a PostgreSQL that stops answering, as one behind a network that has gone quiet without resetting
-/// anything, with more saves under way than it has connections to the server or workers.
+/// anything, with more saves under way than it has connections to the server.
 class FrozenPostgres : public testing::Test {
 protected:
     static constexpr int saverCount = 6;
 
-    FrozenPostgres() {
+    void serve(int workers) {
         folder.write("host/a.zip", "archive");
+        service = std::make_unique<Service>(
+            openPostgres(postgres.address(), 2, bound),
+            ServiceOptions{.content = folder.path() / "host", .workers = workers, .log = [](std::string_view) {}});
         for (int index = 0; index < saverCount; ++index)
-            players.push_back(Client(service.address()).newGuest("kvfrozen000" + std::to_string(index)));
+            players.push_back(Client(service->address()).newGuest("kvfrozen000" + std::to_string(index)));
     }
 
     /// Each saver's write: its own id, a few coins, and for one of them a purchase.
@@ -42,7 +45,7 @@ protected:
         std::vector<std::jthread> savers;
         for (int index = 0; index < saverCount; ++index) {
             savers.emplace_back([&, index] {
-                Client client(service.address());
+                Client client(service->address());
                 const auto start = Clock::now();
                 answers[index].first = client.call("save", players[index], writeOf(index));
                 answers[index].second = Clock::now() - start;
@@ -53,12 +56,12 @@ protected:
 
     test::TempFolder folder;
     test::TemporaryPostgres postgres;
-    Service service{openPostgres(postgres.address(), 2, bound),
-                    {.content = folder.path() / "host", .workers = 3, .log = [](std::string_view) {}}};
+    std::unique_ptr<Service> service;
     std::vector<json> players;
 };
 
 TEST_F(FrozenPostgres, AnswersEverySaveWithinItsBoundAndAppliesEachOnceWhenTheServerIsBack) {
+    serve(saverCount); // A worker for each, so that none waits for another's bound.
     postgres.freeze();
     // Twice: the first saves wait for a connection or for their statement, the next to connect anew.
     for (int round = 0; round < 2; ++round) {
@@ -73,7 +76,7 @@ TEST_F(FrozenPostgres, AnswersEverySaveWithinItsBoundAndAppliesEachOnceWhenTheSe
     // Some of the writes may have reached the server before it stopped, and are applied when it goes on.
     const auto giveUp = Clock::now() + 60s;
     for (int index = 0; index < saverCount; ++index) {
-        Client client(service.address());
+        Client client(service->address());
         Answer answer;
         while ((answer = client.call("save", players[index], writeOf(index))).status != 200 && Clock::now() < giveUp)
             std::this_thread::sleep_for(100ms);
@@ -85,10 +88,11 @@ TEST_F(FrozenPostgres, AnswersEverySaveWithinItsBoundAndAppliesEachOnceWhenTheSe
 // Needs the HTTP layer that answers content on its own, without a worker, and writes Retry-After: enable it when that
 // is in.
 TEST_F(FrozenPostgres, DISABLED_AnswersContentAtOnceWhileSavesWait) {
+    serve(saverCount / 2);
     postgres.freeze();
     std::jthread saving([&] { saveAll(); });
     std::this_thread::sleep_for(200ms); // The saves have taken every worker.
-    Client client(service.address());
+    Client client(service->address());
     for (const char* path : {"/", "/content/a.zip"}) {
         const auto start = Clock::now();
         const auto response = client.http.Get(path);
