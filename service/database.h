@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// How long a request waits for the database, for a connection and for its statements together, unless told otherwise.
+inline constexpr std::chrono::seconds defaultDatabaseBound{3};
+
 /// A connection that one thread has to itself for a while.
 class SqlConnection {
 public:
@@ -35,19 +39,25 @@ public:
     /// its first use, so its text must be a constant. Throws SqlConflict, SqlNoRoom, or else std::runtime_error.
     virtual std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) = 0;
 
+    /// Runs statements that take no values and give no rows, such as those that make tables.
+    virtual void execute(const std::string& script) = 0;
+
 protected:
     ~SqlConnection() = default;
 };
 
 /// Where the service keeps all that it knows. Any thread may call, and a change is durable when the call returns.
+/// A call that cannot have a connection, or an answer to its statements, within the database's bound throws
+/// Refusal::unavailable; what it changed is then either undone or done whole.
 class Database {
 public:
     using Work = std::function<void(SqlConnection&)>;
 
     virtual ~Database() = default;
 
-    /// Runs the statements that make the tables, as one step that no other instance of the service overlaps.
-    virtual void setUp(const std::string& script) = 0;
+    /// Makes or upgrades the tables, as one transaction that no other instance of the service overlaps, and that
+    /// waits as long as it takes.
+    virtual void setUp(const Work& work) = 0;
 
     /// Each statement of `work` stands alone.
     virtual void use(const Work& work) = 0;
@@ -59,7 +69,9 @@ public:
     virtual bool changesInWith() const = 0;
 };
 
-/// Makes the file if it is missing. Throws std::runtime_error.
-std::unique_ptr<Database> openSqlite(const std::filesystem::path& file);
+/// Makes the file if it is missing. A call waits at most `bound` for another instance's hold on the file. Throws
+/// std::runtime_error.
+std::unique_ptr<Database> openSqlite(const std::filesystem::path& file,
+                                     std::chrono::milliseconds bound = defaultDatabaseBound);
 
 } // namespace korvana::service

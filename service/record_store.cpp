@@ -1,6 +1,7 @@
 #include "service/record_store.h"
 
 #include "service/refusal.h"
+#include "service/secrets.h"
 
 #include <fmt/format.h>
 
@@ -27,6 +28,8 @@ std::string forEachMember(std::string_view pattern, std::size_t parameter = 0) {
 /// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce`, which changes a table in
 /// its WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
+    static constexpr int forgetAtOnce = 10'000;
+
     std::string numbers = forEachMember("{column}");
     std::string record = numbers + R"(, "fbId")";
     std::string linked = fmt::format(R"("fbId" <> '' AND "key" <> '{}')", templateKey);
@@ -35,9 +38,18 @@ struct Statements {
     std::string owned = R"("key" = $1 AND ("fbId" = $3
         OR EXISTS (SELECT 1 FROM "DeviceProofs" WHERE "player" = $1 AND "secretHash" = $2)))";
 
-    /// "Writes" has no reference to the record: taking an id finds the record first, and the ids of a record that
-    /// goes are forgotten with the others.
-    std::string schema = fmt::format(R"(
+    /// Which layout of the tables this version keeps, in "SchemaVersion". A database without one is of the versions
+    /// before it, and is upgraded once; one of a later version is refused. Versions that keep write ids in different
+    /// places must never share a database, or a save retried through the other would count twice.
+    static constexpr int schemaVersion = 3;
+
+    std::string makeVersionTable = R"(CREATE TABLE IF NOT EXISTS "SchemaVersion" ("version" BIGINT NOT NULL))";
+    std::string readVersion = R"(SELECT "version" FROM "SchemaVersion")";
+
+    /// The tables as the versions before "SchemaVersion" made them, where they are missing. "Writes" has no reference
+    /// to the record: taking an id finds the record first, and the ids of a record that goes are forgotten with the
+    /// others.
+    std::string unversioned = fmt::format(R"(
         CREATE TABLE IF NOT EXISTS "PlayerObjects" (
             "key" TEXT PRIMARY KEY, {0}, "fbId" TEXT NOT NULL DEFAULT '', "recentWrites" TEXT NOT NULL DEFAULT '');
         CREATE UNIQUE INDEX IF NOT EXISTS "ByFbId" ON "PlayerObjects" ("fbId") WHERE {1};
@@ -49,19 +61,26 @@ struct Statements {
         CREATE TABLE IF NOT EXISTS "Writes" (
             "player" TEXT NOT NULL, "writeId" TEXT NOT NULL,
             "time" DOUBLE PRECISION NOT NULL, "token" TEXT NOT NULL, PRIMARY KEY ("player", "writeId"));
-        CREATE INDEX IF NOT EXISTS "WritesByTime" ON "Writes" ("time");
-        INSERT INTO "PlayerObjects" ("key", {2}) VALUES ('{3}', {4}) ON CONFLICT DO NOTHING;)",
-                                     forEachMember("{column} {type} NOT NULL"), linked, numbers, templateKey,
-                                     forEachMember("{initial}"));
+        CREATE INDEX IF NOT EXISTS "WritesByTime" ON "Writes" ("time");)",
+                                          forEachMember("{column} {type} NOT NULL"), linked);
 
-    /// Earlier versions kept a record's last eight write ids in "recentWrites", 16 characters and a space each. They
-    /// move to "Writes" as if written at {0}, and the column stays, empty, for a version that still reads it.
-    std::string moveRecentWrites = R"(
+    /// From there to version 3. The first versions kept a record's last eight write ids in "recentWrites", 16
+    /// characters and a space each: they move to "Writes" as if written at {0}, and the column goes, so that a version
+    /// that still reads it fails instead of counting a write again. "token" was never written. A change's digest tells
+    /// a write that comes again from another that reuses its id; the ids taken before have none.
+    std::string upgradeToVersion3 = R"(
         WITH RECURSIVE "places" ("place") AS (SELECT 0 UNION ALL SELECT "place" + 1 FROM "places" WHERE "place" < 7)
         INSERT INTO "Writes" SELECT "key", substr("recentWrites", 1 + 17 * "place", 16), {0}, ''
         FROM "PlayerObjects", "places" WHERE length(substr("recentWrites", 1 + 17 * "place", 16)) = 16
         ON CONFLICT DO NOTHING;
-        UPDATE "PlayerObjects" SET "recentWrites" = '' WHERE "recentWrites" <> '';)";
+        ALTER TABLE "PlayerObjects" DROP COLUMN "recentWrites";
+        ALTER TABLE "Writes" DROP COLUMN "token";
+        ALTER TABLE "Writes" ADD COLUMN "digest" TEXT NOT NULL DEFAULT '';
+        INSERT INTO "SchemaVersion" VALUES (3);)";
+
+    std::string addTemplate =
+        fmt::format(R"(INSERT INTO "PlayerObjects" ("key", {}) VALUES ('{}', {}) ON CONFLICT DO NOTHING)", numbers,
+                    templateKey, forEachMember("{initial}"));
 
     std::string find = fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE "key" = $1)", record);
     std::string findByFbId = fmt::format(R"(SELECT "key" FROM "PlayerObjects" WHERE "fbId" = $1 AND {})", linked);
@@ -85,20 +104,31 @@ struct Statements {
     std::string change =
         fmt::format(R"(UPDATE "PlayerObjects" SET {} WHERE {} RETURNING {})",
                     forEachMember("{column} = COALESCE(${first}, {column}) + ${second}", 4), owned, record);
-    /// Takes the write's id $4 at the time $5 for the caller's record. An id taken before fails on the key.
+    /// Takes the write's id $4 at the time $5, with the change's digest $6, for the caller's record. An id taken
+    /// before fails on the key.
     std::string takeWrite = fmt::format(R"(
-        INSERT INTO "Writes" SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), '' FROM "PlayerObjects" WHERE {})",
+        INSERT INTO "Writes" ("player", "writeId", "time", "digest")
+        SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), $6 FROM "PlayerObjects" WHERE {})",
                                         owned);
-    /// Both in one statement, with the write's id and time after the values of the change: the id is taken for the
-    /// record that was just changed, or fails on the key and so undoes the change.
-    std::string changeOnce = fmt::format(R"(
+    /// Both in one statement, with the write's id, time and digest after the values of the change: the id is taken
+    /// for the record that was just changed, or fails on the key and so undoes the change.
+    std::string changeOnce =
+        fmt::format(R"(
         WITH "changed" AS ({}), "taken" AS (
-            INSERT INTO "Writes" SELECT $1, ${}, CAST(${} AS DOUBLE PRECISION), '' FROM "changed")
+            INSERT INTO "Writes" ("player", "writeId", "time", "digest")
+            SELECT $1, ${}, CAST(${} AS DOUBLE PRECISION), ${} FROM "changed")
         SELECT * FROM "changed")",
-                                         change, 4 + 2 * members.size(), 5 + 2 * members.size());
+                    change, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size());
+    std::string digestOfWrite = R"(SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $2)";
     std::string beginChange = R"(SAVEPOINT "change")";
     std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
-    std::string forgetWrites = R"(DELETE FROM "Writes" WHERE "time" < $1)";
+    /// Some of the ids taken before $1, few enough to go well within the wait for a statement; gives a row while
+    /// there were any.
+    std::string forgetWrites = fmt::format(R"(
+        DELETE FROM "Writes" WHERE ("player", "writeId") IN (
+            SELECT "player", "writeId" FROM "Writes" WHERE "time" < $1 ORDER BY "time" LIMIT {})
+        RETURNING "time")",
+                                           forgetAtOnce);
 
     std::string link = fmt::format(R"(
         UPDATE "PlayerObjects" SET "fbId" = $2 WHERE "key" = $1 AND "fbId" = ''
@@ -167,6 +197,28 @@ double secondsSinceEpoch(std::chrono::system_clock::time_point time) {
     return std::chrono::duration<double>(time.time_since_epoch()).count();
 }
 
+/// What a write changes, in a few characters: the same for the same change however it was sent, and another for
+/// another. A purchase is part of it, as the write is applied with it or not at all.
+std::string digestOf(const Change& change) {
+    std::string text;
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        const auto& set = change.set[index];
+        text += set ? fmt::format("{} ", *set) : "- ";
+        text += fmt::format("{};", change.add[index].value_or(0));
+    }
+    if (change.purchase)
+        text += fmt::format("{} {}", change.purchase->coins, change.purchase->token);
+    return fingerprint(text);
+}
+
+/// Passes a write whose id was taken before by the same change, or by a version that kept no digest.
+void requireSameChange(SqlConnection& connection, const Caller& caller, const Change& change) {
+    const auto row = connection.run(sql().digestOfWrite, {caller.playerId, change.writeId});
+    const std::string taken = row ? std::get<std::string>(row->front()) : "";
+    if (!taken.empty() && taken != digestOf(change))
+        throw Refusal::writeIdReused();
+}
+
 /// A statement and the values for its parameters.
 struct SqlStep {
     const std::string& sql;
@@ -183,14 +235,13 @@ std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool as
     for (const auto& increment : change.add)
         values.emplace_back(increment.value_or(0));
     const double now = secondsSinceEpoch(std::chrono::system_clock::now());
+    const std::string digest = digestOf(change);
     if (asOneStatement) {
-        values.emplace_back(change.writeId);
-        values.emplace_back(now);
+        values.insert(values.end(), {change.writeId, now, digest});
         return {{sql().changeOnce, std::move(values)}};
     }
     SqlRow take = proofsOf(caller);
-    take.emplace_back(change.writeId);
-    take.emplace_back(now);
+    take.insert(take.end(), {change.writeId, now, digest});
     return {{sql().change, std::move(values)}, {sql().takeWrite, std::move(take)}};
 }
 
@@ -207,15 +258,27 @@ std::optional<Record> applyOnce(SqlConnection& connection, const std::vector<Sql
 
 RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
     : database_(database), keepWrites_(keepWrites) {
-    const double now = secondsSinceEpoch(std::chrono::system_clock::now());
-    database_.setUp(sql().schema + fmt::format(fmt::runtime(sql().moveRecentWrites), now));
+    database_.setUp([](SqlConnection& connection) {
+        connection.execute(sql().makeVersionTable);
+        const auto version = connection.run(sql().readVersion, {});
+        if (!version) {
+            const double now = secondsSinceEpoch(std::chrono::system_clock::now());
+            connection.execute(sql().unversioned + fmt::format(fmt::runtime(sql().upgradeToVersion3), now));
+        } else if (const double found = std::get<double>(version->front()); found != Statements::schemaVersion) {
+            throw std::runtime_error(fmt::format("Cannot use the player records: they are in the layout of a later "
+                                                 "version of the service ({}, where this one knows {}). Run that "
+                                                 "version, or a later one",
+                                                 found, Statements::schemaVersion));
+        }
+        connection.execute(sql().addTemplate);
+    });
     pruner_ = std::jthread([this](const std::stop_token& stop) {
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any stopped;
         do {
             try {
-                forgetOldWrites();
+                forgetOldWrites(stop);
             } catch (const std::exception&) {
                 // The database is away, and the requests say so; the next round takes what this one left.
             }
@@ -225,9 +288,12 @@ RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
 
 RecordStore::~RecordStore() = default;
 
-void RecordStore::forgetOldWrites() {
+void RecordStore::forgetOldWrites(const std::stop_token& stop) {
     const double before = secondsSinceEpoch(std::chrono::system_clock::now() - keepWrites_);
-    database_.use([&](SqlConnection& connection) { connection.run(sql().forgetWrites, {before}); });
+    bool more = true;
+    while (more && !stop.stop_requested())
+        database_.use(
+            [&](SqlConnection& connection) { more = connection.run(sql().forgetWrites, {before}).has_value(); });
 }
 
 std::optional<Record> RecordStore::find(const std::string& key) {
@@ -294,10 +360,17 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
         try {
             // One statement stands alone; the two that SQLite needs are one transaction.
             steps.size() == 1 ? database_.use(apply) : database_.transact(apply);
+            if (changed)
+                return *changed;
         } catch (const SqlConflict&) {
             // The write was applied when its id was taken.
         }
-        return changed ? *changed : load(caller);
+        Record record;
+        database_.use([&](SqlConnection& connection) {
+            record = loadOwn(connection, caller);
+            requireSameChange(connection, caller, change);
+        });
+        return record;
     }
     // When the record turns out not to be the caller's, the refusal takes the purchase back with it. A write that was
     // applied before still leaves the purchase credited.
@@ -311,6 +384,8 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
             changed = applyOnce(connection, steps);
         } catch (const SqlConflict&) {
             connection.run(sql().undoChange, {});
+            // The purchase goes back with a write that is refused.
+            requireSameChange(connection, caller, change);
         }
         record = changed ? *changed : loadOwn(connection, caller);
     });

@@ -67,11 +67,13 @@ struct Change {
 inline constexpr std::chrono::hours keptWriteIds{48};
 
 /// The player records, and the rules of who may do what to them. It keeps nothing but what is in the database, so any
-/// number of these can share one. What is not allowed throws a Refusal and changes nothing. A thread of its own forgets
-/// the write ids that are older than it keeps them, at the start and every hour after.
+/// number of these can share one, as long as they are of one version: the first makes or upgrades the tables, and a
+/// database of a later version is refused. What is not allowed throws a Refusal and changes nothing. A thread of its
+/// own forgets the write ids that are older than it keeps them, at the start and every hour after.
 class RecordStore {
 public:
-    /// Makes the tables and the template record where they are missing.
+    /// Makes the tables and the template record where they are missing, and upgrades those of earlier versions. Throws
+    /// std::runtime_error for tables of a later version.
     explicit RecordStore(Database& database, std::chrono::seconds keepWrites = keptWriteIds);
     ~RecordStore();
 
@@ -93,15 +95,17 @@ public:
     Record load(const Caller& caller);
     Record loadOrCreate(const Caller& caller);
 
-    /// Gives the record as it stands afterwards. A write whose id the record has seen changes nothing, and a
-    /// purchase's coins are added only the first time its token is seen.
+    /// Gives the record as it stands afterwards. A write whose id the record has seen changes nothing, and is refused
+    /// when it brings another change than the one that took the id. A purchase's coins are added only the first time
+    /// its token is seen.
     Record save(const Caller& caller, const Change& change);
 
     /// Gives the record that the caller's secret proves to the caller's social account. Neither may be linked yet.
     void link(const Caller& caller);
 
-    /// Forgets the ids of writes made longer ago than they are kept.
-    void forgetOldWrites();
+    /// Forgets the ids of writes made longer ago than they are kept, a batch at a time, until there are none or `stop`
+    /// asks for an end.
+    void forgetOldWrites(const std::stop_token& stop = {});
 
 private:
     static constexpr std::chrono::hours pruneEvery{1};

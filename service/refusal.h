@@ -21,6 +21,8 @@ struct Refusal : std::exception {
     static Refusal notFound() { return {404, "NotFound"}; }
     static Refusal recordExists() { return {409, "RecordExists"}; }
     static Refusal alreadyLinked() { return {409, "AlreadyLinked"}; }
+    /// A write's id came again with another change than the one it was first taken by.
+    static Refusal writeIdReused() { return {409, "WriteIdReused"}; }
     static Refusal tooLarge() { return {413, "RequestTooLarge"}; }
     /// The database's disk is full; nothing was changed.
     static Refusal noRoom() { return {507, "InsufficientStorage"}; }

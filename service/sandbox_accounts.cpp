@@ -60,8 +60,10 @@ Reply pictureFor(const Query& query) {
 } // namespace
 
 SandboxAccounts::SandboxAccounts(HttpServer& server, Database& database) : database_(database) {
-    database_.setUp(
-        R"(CREATE TABLE IF NOT EXISTS "SandboxSignIns" ("tokenHash" TEXT PRIMARY KEY, "account" TEXT NOT NULL))");
+    database_.setUp([](SqlConnection& connection) {
+        connection.execute(
+            R"(CREATE TABLE IF NOT EXISTS "SandboxSignIns" ("tokenHash" TEXT PRIMARY KEY, "account" TEXT NOT NULL))");
+    });
 
     server.get("/sandbox/", pictureFor);
     server.post("/sandbox/accounts", [](const json&) {

@@ -10,6 +10,7 @@ namespace {
 
 using Bytes = std::array<unsigned char, 32>;
 constexpr std::size_t digitCount = 2 * sizeof(Bytes);
+constexpr std::size_t fingerprintSize = 16;
 
 void requireSodium() {
     static const bool ready = sodium_init() >= 0;
@@ -17,9 +18,16 @@ void requireSodium() {
         throw std::runtime_error("The system's random source is not available");
 }
 
-std::string hex(const Bytes& bytes) {
+std::string hex(const unsigned char* bytes, std::size_t size) {
     std::array<char, digitCount + 1> digits;
-    return sodium_bin2hex(digits.data(), digits.size(), bytes.data(), bytes.size());
+    return sodium_bin2hex(digits.data(), digits.size(), bytes, size);
+}
+
+Bytes hash(std::string_view text, std::size_t size) {
+    requireSodium();
+    Bytes hash;
+    crypto_generichash(hash.data(), size, reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
+    return hash;
 }
 
 } // namespace
@@ -28,7 +36,7 @@ std::string newSecret() {
     requireSodium();
     Bytes bytes;
     randombytes_buf(bytes.data(), bytes.size());
-    return hex(bytes);
+    return hex(bytes.data(), bytes.size());
 }
 
 bool isWellFormedSecret(std::string_view text) {
@@ -36,11 +44,11 @@ bool isWellFormedSecret(std::string_view text) {
 }
 
 std::string hashSecret(std::string_view secret) {
-    requireSodium();
-    Bytes hash;
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
-                       nullptr, 0);
-    return hex(hash);
+    return hex(hash(secret, sizeof(Bytes)).data(), sizeof(Bytes));
+}
+
+std::string fingerprint(std::string_view text) {
+    return hex(hash(text, fingerprintSize).data(), fingerprintSize);
 }
 
 } // namespace korvana::service

@@ -1,10 +1,13 @@
 #include "service/database.h"
 
+#include "service/refusal.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -20,8 +23,13 @@ struct Release {
 using Handle = std::unique_ptr<sqlite3, Release<sqlite3_close>>;
 using Statement = std::unique_ptr<sqlite3_stmt, Release<sqlite3_finalize>>;
 using ResetOnExit = std::unique_ptr<sqlite3_stmt, Release<sqlite3_reset>>;
+using Clock = std::chrono::steady_clock;
 
+/// How long the start waits for another instance that opens or sets up the same file.
 constexpr int busyMilliseconds = 5000;
+
+/// The table that is checked while the file is in use, as it holds many rows that are kept only for a while.
+constexpr std::string_view checkedLater = "Writes";
 
 SqlRow readRow(sqlite3_stmt* statement) {
     SqlRow row;
@@ -37,10 +45,12 @@ SqlRow readRow(sqlite3_stmt* statement) {
     return row;
 }
 
-/// One connection that the threads take in turn: SQLite has one writer at a time anyway.
+/// One connection that the threads take in turn: SQLite has one writer at a time anyway. A call waits for its turn,
+/// and then for another instance's lock on the file, until its deadline.
 class SqliteDatabase final : public Database, private SqlConnection {
 public:
-    explicit SqliteDatabase(std::filesystem::path file) : file_(std::move(file)) {
+    SqliteDatabase(std::filesystem::path file, std::chrono::milliseconds bound)
+        : file_(std::move(file)), bound_(bound) {
         std::error_code ignored; // Opening reports it.
         std::filesystem::create_directories(file_.parent_path(), ignored);
         sqlite3* handle = nullptr;
@@ -58,19 +68,63 @@ public:
         check(opened);
         execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         checkIntegrity();
+        checkWriteIdsLater();
     }
 
-    void setUp(const std::string& script) override {
-        transact([&](SqlConnection&) { execute(script.c_str()); });
+    void setUp(const Work& work) override {
+        const Turn turn(*this, std::nullopt);
+        inTransaction(work);
     }
 
     void use(const Work& work) override {
-        const std::lock_guard lock(mutex_);
+        const Turn turn(*this, Clock::now() + bound_);
         work(*this);
     }
 
     void transact(const Work& work) override {
-        const std::lock_guard lock(mutex_);
+        const Turn turn(*this, Clock::now() + bound_);
+        inTransaction(work);
+    }
+
+    bool changesInWith() const override { return false; }
+
+private:
+    /// The connection, held by one call for as long as this lives. It is waited for until the deadline, and SQLite
+    /// then waits for another instance's lock on the file for as long as is left; without a deadline, as at the start,
+    /// both wait as long as it takes. A file found damaged is refused here.
+    class Turn {
+    public:
+        Turn(SqliteDatabase& database, std::optional<Clock::time_point> deadline) : database_(database) {
+            std::unique_lock lock(database.mutex_);
+            const auto free = [&] { return !database.taken_; };
+            if (!deadline)
+                database.released_.wait(lock, free);
+            else if (!database.released_.wait_until(lock, *deadline, free))
+                database.unavailable();
+            if (!database.damage_.empty())
+                database.fail(database.damage_, true);
+            database.taken_ = true;
+            database.bounded_ = deadline.has_value();
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline.value_or(Clock::now() + std::chrono::milliseconds(busyMilliseconds)) - Clock::now());
+            sqlite3_busy_timeout(database.handle_.get(), static_cast<int>(std::max<long long>(left.count(), 1)));
+        }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+        ~Turn() {
+            {
+                const std::lock_guard lock(database_.mutex_);
+                database_.taken_ = false;
+            }
+            database_.released_.notify_one();
+        }
+
+    private:
+        SqliteDatabase& database_;
+    };
+
+    void inTransaction(const Work& work) {
         execute("BEGIN IMMEDIATE");
         try {
             work(*this);
@@ -81,9 +135,12 @@ public:
         }
     }
 
-    bool changesInWith() const override { return false; }
+    [[noreturn]] void unavailable() const {
+        throw Refusal::unavailable(static_cast<int>(std::chrono::ceil<std::chrono::seconds>(bound_).count()));
+    }
 
-private:
+    void execute(const std::string& script) override { execute(script.c_str()); }
+
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
         const ResetOnExit statement(prepared(sql));
         for (std::size_t index = 0; index < values.size(); ++index)
@@ -124,18 +181,77 @@ private:
 
     void execute(const char* script) { check(sqlite3_exec(handle_.get(), script, nullptr, nullptr, nullptr)); }
 
-    /// A damaged page can read as a well-formed one, such as an index that has lost its entries: a record would then
-    /// be missed, and made again under the same key. So the whole file is checked, which takes about 1.5 s for a
-    /// million players.
+    /// A damaged page can read as a well-formed one, such as an index that has lost its entries: a record, a proof or a
+    /// purchase would then be missed, and made again under the same key. So every table is checked with its indexes
+    /// before the file is used, which takes about 0.06 s for 100,000 players, but for the write ids: they can be
+    /// millions, and take half a minute.
     void checkIntegrity() {
-        std::string verdict = std::get<std::string>(run("PRAGMA integrity_check(1)", {}).value().front());
-        if (verdict == "ok")
-            return;
+        std::vector<std::string> tables;
+        const ResetOnExit listed(prepared(fmt::format(R"(SELECT "name" FROM "sqlite_schema"
+            WHERE "type" = 'table' AND "name" NOT LIKE 'sqlite_%' AND "name" <> '{}')",
+                                                      checkedLater)));
+        int result;
+        while ((result = sqlite3_step(listed.get())) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(listed.get(), 0)));
+        if (result != SQLITE_DONE)
+            check(result);
+        for (const std::string& table : tables) {
+            if (const auto verdict = checkTable(handle_.get(), table); verdict != "ok")
+                fail(damageOf(verdict.value_or(sqlite3_errmsg(handle_.get()))), true);
+        }
+    }
+
+    /// The write ids are checked on a connection of their own while the file is in use. A damaged one makes a repeated
+    /// save count twice, so damage there ends the use of the file as well.
+    void checkWriteIdsLater() {
+        checker_ = std::jthread([this](const std::stop_token& stop) {
+            sqlite3* opened = nullptr;
+            const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+            const Handle handle(opened);
+            if (result != SQLITE_OK)
+                return;
+            std::optional<std::string> verdict;
+            {
+                const std::stop_callback interrupt(stop, [opened] { sqlite3_interrupt(opened); });
+                verdict = checkTable(opened, std::string(checkedLater));
+            }
+            // A table that is not there yet, or a check that was stopped, has found nothing.
+            if (verdict == "ok" || (!verdict && (sqlite3_errcode(opened) & 0xff) != SQLITE_CORRUPT))
+                return;
+            const std::lock_guard lock(mutex_);
+            damage_ = damageOf(verdict.value_or(sqlite3_errmsg(opened)));
+        });
+    }
+
+    /// Gives "ok", or the first thing that is wrong; nothing when the check did not run to its end.
+    static std::optional<std::string> checkTable(sqlite3* handle, const std::string& table) {
+        sqlite3_stmt* made = nullptr;
+        const std::string pragma = fmt::format(R"(PRAGMA integrity_check("{}"))", quoted(table));
+        if (sqlite3_prepare_v2(handle, pragma.c_str(), -1, &made, nullptr) != SQLITE_OK)
+            return std::nullopt;
+        const Statement statement(made);
+        // The first of what is wrong is enough to tell.
+        std::optional<std::string> verdict;
+        int result;
+        while ((result = sqlite3_step(made)) == SQLITE_ROW) {
+            if (!verdict)
+                verdict = reinterpret_cast<const char*>(sqlite3_column_text(made, 0));
+        }
+        return result == SQLITE_DONE ? verdict : std::nullopt;
+    }
+
+    static std::string quoted(std::string name) {
+        for (std::size_t quote = 0; (quote = name.find('"', quote)) != std::string::npos; quote += 2)
+            name.insert(quote, 1, '"');
+        return name;
+    }
+
+    static std::string damageOf(std::string verdict) {
         // Below a line that names the database.
         if (verdict.starts_with("***"))
             verdict.erase(0, verdict.find('\n') + 1);
         std::ranges::replace(verdict, '\n', ' ');
-        fail("the file is damaged (" + verdict + ")", true);
+        return "the file is damaged (" + verdict + ")";
     }
 
     void check(int result) const {
@@ -148,6 +264,9 @@ private:
         if (primary == SQLITE_FULL)
             throw SqlNoRoom(fmt::format("Cannot change the player records in {}: {}", file_.string(),
                                         sqlite3_errmsg(handle_.get())));
+        // Another instance has held the file for longer than the call may wait, and this call has changed nothing.
+        if (primary == SQLITE_BUSY && bounded_ && sqlite3_get_autocommit(handle_.get()))
+            unavailable();
         fail(sqlite3_errmsg(handle_.get()), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
     }
 
@@ -157,15 +276,25 @@ private:
     }
 
     std::filesystem::path file_;
+    std::chrono::milliseconds bound_;
+    /// Guards `taken_` and `damage_`; the rest belongs to the call that has taken the connection.
     std::mutex mutex_;
+    std::condition_variable released_;
+    bool taken_ = false;
+    /// Whether the call that holds the connection waits no longer than `bound_`.
+    bool bounded_ = false;
     Handle handle_;
     std::unordered_map<std::string, Statement> statements_;
+    /// What the later check found wrong; empty while nothing is.
+    std::string damage_;
+    /// Last, so that it has stopped before the rest goes.
+    std::jthread checker_;
 };
 
 } // namespace
 
-std::unique_ptr<Database> openSqlite(const std::filesystem::path& file) {
-    return std::make_unique<SqliteDatabase>(file);
+std::unique_ptr<Database> openSqlite(const std::filesystem::path& file, std::chrono::milliseconds bound) {
+    return std::make_unique<SqliteDatabase>(file, bound);
 }
 
 } // namespace korvana::service

@@ -1,9 +1,12 @@
 #include "service/postgres/postgres_database.h"
 
+#include "service/refusal.h"
+
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <mutex>
@@ -14,6 +17,10 @@ namespace korvana::service {
 namespace {
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+using Clock = std::chrono::steady_clock;
+
+/// How long making a connection may take when nothing sooner bounds it, as at the start.
+constexpr std::chrono::seconds connectWait{5};
 
 constexpr Oid textType = 25;
 
@@ -48,12 +55,21 @@ std::string firstLine(const std::string& message) {
     return message.substr(0, message.find('\n'));
 }
 
+/// What a request that the server did not answer in time is told. Whatever it asked may still be done, once: every
+/// change that can come again carries what makes it count once.
+[[noreturn]] void unanswered(std::chrono::milliseconds bound) {
+    throw Refusal::unavailable(static_cast<int>(std::chrono::ceil<std::chrono::seconds>(bound).count()));
+}
+
 /// The error of a statement that failed.
-[[noreturn]] void failWith(const PGresult* result) {
+[[noreturn]] void failWith(const PGresult* result, std::chrono::milliseconds bound) {
     const std::string message = "PostgreSQL: " + firstLine(PQresultErrorMessage(result));
-    const char* code = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-    if (code && std::string_view(code) == "23505") // unique_violation
+    const char* field = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const std::string_view code = field ? field : "";
+    if (code == "23505") // unique_violation
         throw SqlConflict(message);
+    if (code == "57014") // query_canceled, as by the statement_timeout
+        unanswered(bound);
     throw std::runtime_error(message);
 }
 
@@ -74,54 +90,133 @@ struct Parameters {
     std::vector<const char*> texts;
 };
 
-/// A connection with the statements that have been prepared on it.
+/// A connection with the statements that have been prepared on it. It waits for the server until a deadline, and one
+/// that has waited in vain is lost: what the server makes of its last request is not known, so it is used no more.
 class Connection final : public SqlConnection {
 public:
-    explicit Connection(const std::string& address) : handle_(connect(address), &PQfinish) {
-        if (PQstatus(handle_.get()) != CONNECTION_OK)
+    Connection(const std::string& address, Clock::time_point deadline, std::chrono::milliseconds bound)
+        : handle_(connect(address), &PQfinish),
+          deadline_(std::min(deadline, Clock::now() + connectWait)),
+          bound_(bound) {
+        if (!handle_ || PQstatus(handle_.get()) == CONNECTION_BAD)
             fail();
-        execute("SET synchronous_commit = on; SET extra_float_digits = 3; SET client_min_messages = warning");
+        // As the library asks: wait to write first, and then for whatever each step wants.
+        for (PostgresPollingStatusType status = PGRES_POLLING_WRITING; status != PGRES_POLLING_OK;
+             status = PQconnectPoll(handle_.get())) {
+            if (status == PGRES_POLLING_FAILED)
+                fail();
+            await(status == PGRES_POLLING_READING ? POLLIN : POLLOUT);
+        }
+        if (PQsetnonblocking(handle_.get(), 1) != 0)
+            fail();
+        deadline_ = deadline;
+        // The server's own limit frees what a statement holds there when its client is gone.
+        execute(fmt::format("SET synchronous_commit = on; SET extra_float_digits = 3; SET client_min_messages = "
+                            "warning; SET statement_timeout = {}",
+                            bound.count()));
     }
+
+    /// Until when the statements that follow may wait for the server.
+    void waitUntil(Clock::time_point deadline) { deadline_ = deadline; }
 
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
+        const std::string& name = prepared(sql);
         const Parameters parameters(values);
-        return firstRow(check(PQexecPrepared(handle_.get(), prepared(sql).c_str(), parameters.count(),
-                                             parameters.texts.data(), nullptr, nullptr, 0)));
+        return firstRow(exchange([&] {
+            return PQsendQueryPrepared(handle_.get(), name.c_str(), parameters.count(), parameters.texts.data(),
+                                       nullptr, nullptr, 0);
+        }));
     }
 
-    void execute(const std::string& script) { check(PQexec(handle_.get(), script.c_str())); }
+    void execute(const std::string& script) override {
+        exchange([&] { return PQsendQuery(handle_.get(), script.c_str()); });
+    }
 
-    void rollBack() { PQclear(PQexec(handle_.get(), "ROLLBACK")); }
+    /// Only a connection that is not lost: the server ends the transaction of one that is closed.
+    void rollBack() {
+        if (!lost_)
+            execute("ROLLBACK");
+    }
+
+    /// Whether it can be handed on as it stands: not lost, and in no transaction.
+    bool isIdle() const { return !lost_ && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE; }
 
     /// A server says nothing to an idle connection but goodbye.
     bool isUsable() const {
         pollfd socket{.fd = PQsocket(handle_.get()), .events = POLLIN};
-        return PQtransactionStatus(handle_.get()) == PQTRANS_IDLE && poll(&socket, 1, 0) == 0;
+        return isIdle() && poll(&socket, 1, 0) == 0;
     }
 
 private:
     static PGconn* connect(const std::string& address) {
         // What the address says comes last, and so overrides these defaults.
-        const char* const keys[] = {"connect_timeout", "fallback_application_name", "dbname", nullptr};
-        const char* const values[] = {"5", "korvana-service", address.c_str(), nullptr};
-        return PQconnectdbParams(keys, values, 1);
+        const char* const keys[] = {"fallback_application_name", "dbname", nullptr};
+        const char* const values[] = {"korvana-service", address.c_str(), nullptr};
+        return PQconnectStartParams(keys, values, 1);
     }
 
     const std::string& prepared(const std::string& sql) {
         if (const auto known = names_.find(sql); known != names_.end())
             return known->second;
         const std::string name = fmt::format("s{}", names_.size());
-        check(PQprepare(handle_.get(), name.c_str(), sql.c_str(), 0, nullptr));
+        exchange([&] { return PQsendPrepare(handle_.get(), name.c_str(), sql.c_str(), 0, nullptr); });
         return names_[sql] = name;
     }
 
-    Result check(PGresult* answer) const {
-        Result result(answer, &PQclear);
-        if (!answer)
+    /// Sends what `send` queues, and gives the result of its last statement once the server has answered them all.
+    template <typename Send>
+    Result exchange(const Send& send) {
+        if (!send())
             fail();
-        if (const auto status = PQresultStatus(answer); status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            failWith(answer);
-        return result;
+        for (int unsent; (unsent = PQflush(handle_.get())) != 0;) {
+            if (unsent < 0)
+                fail();
+            // The server may have to be read before it takes more.
+            if (await(POLLIN | POLLOUT) & POLLIN)
+                consume();
+        }
+        Result last(nullptr, &PQclear), failed(nullptr, &PQclear);
+        for (;;) {
+            while (PQisBusy(handle_.get())) {
+                await(POLLIN);
+                consume();
+            }
+            Result result(PQgetResult(handle_.get()), &PQclear);
+            if (!result)
+                break;
+            if (const auto status = PQresultStatus(result.get());
+                status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failed)
+                failed = std::move(result);
+            else
+                last = std::move(result);
+        }
+        if (failed)
+            failWith(failed.get(), bound_);
+        if (!last)
+            fail();
+        return last;
+    }
+
+    void consume() {
+        if (!PQconsumeInput(handle_.get()))
+            fail();
+    }
+
+    /// Waits until the socket is ready for one of `events`, and gives those it is ready for.
+    short await(short events) {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+            pollfd socket{.fd = PQsocket(handle_.get()), .events = events};
+            const int ready = poll(&socket, 1, static_cast<int>(std::clamp<long long>(left.count(), 0, 1 << 30)));
+            if (ready > 0)
+                return socket.revents & (POLLERR | POLLHUP) ? events : socket.revents;
+            if (ready == 0 && Clock::now() >= deadline_) {
+                lost_ = true;
+                unanswered(bound_);
+            }
+            if (ready < 0 && errno != EINTR)
+                fail();
+        }
     }
 
     [[noreturn]] void fail() const {
@@ -129,25 +224,49 @@ private:
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
+    Clock::time_point deadline_;
+    std::chrono::milliseconds bound_;
+    bool lost_ = false;
     std::unordered_map<std::string, std::string> names_;
 };
 
 class PostgresDatabase final : public Database {
 public:
-    PostgresDatabase(std::string address, int connections) : address_(std::move(address)), idle_(connections) {}
+    PostgresDatabase(std::string address, int connections, std::chrono::milliseconds bound)
+        : address_(std::move(address)), bound_(bound), idle_(connections) {}
 
-    void setUp(const std::string& script) override {
-        // The statements of one query string are one transaction.
-        Lease(*this).connection().execute(fmt::format("SELECT pg_advisory_xact_lock({}); {}", setUpLock, script));
+    /// Waits as long as it takes once connected: another instance may be changing the tables.
+    void setUp(const Work& work) override {
+        try {
+            Lease lease(*this, Clock::time_point::max());
+            Connection& connection = lease.connection();
+            // Only this transaction may take its time.
+            inTransaction(connection, [&](SqlConnection&) {
+                connection.execute(
+                    fmt::format("SET LOCAL statement_timeout = 0; SELECT pg_advisory_xact_lock({})", setUpLock));
+                work(connection);
+            });
+        } catch (const Refusal&) {
+            // Only the connection has a bound here, and the start has no client to ask again.
+            throw std::runtime_error(
+                fmt::format("PostgreSQL: the server did not answer within {} s", connectWait.count()));
+        }
     }
 
-    void use(const Work& work) override { work(Lease(*this).connection()); }
+    void use(const Work& work) override {
+        Lease lease(*this, Clock::now() + bound_);
+        work(lease.connection());
+    }
+
+    void transact(const Work& work) override {
+        Lease lease(*this, Clock::now() + bound_);
+        inTransaction(lease.connection(), work);
+    }
 
     bool changesInWith() const override { return true; }
 
-    void transact(const Work& work) override {
-        Lease lease(*this);
-        Connection& connection = lease.connection();
+private:
+    static void inTransaction(Connection& connection, const Work& work) {
         connection.execute("BEGIN");
         try {
             work(connection);
@@ -158,18 +277,21 @@ public:
         }
     }
 
-private:
-    /// One place of the pool, held for as long as this lives.
+    /// One place of the pool, held for as long as this lives, and the deadline of what is done with it.
     class Lease {
     public:
-        explicit Lease(PostgresDatabase& pool) : pool_(pool) {
+        Lease(PostgresDatabase& pool, Clock::time_point deadline) : pool_(pool), deadline_(deadline) {
             std::unique_lock lock(pool.mutex_);
-            pool.returned_.wait(lock, [&] { return !pool.idle_.empty(); });
+            if (!pool.returned_.wait_until(lock, deadline, [&] { return !pool.idle_.empty(); }))
+                unanswered(pool.bound_);
             connection_ = std::move(pool.idle_.back());
             pool.idle_.pop_back();
         }
 
         ~Lease() {
+            // A rollback may have failed as well, so the transaction is checked too.
+            if (connection_ && !connection_->isIdle())
+                connection_.reset();
             {
                 const std::lock_guard lock(pool_.mutex_);
                 pool_.idle_.push_back(std::move(connection_));
@@ -179,19 +301,22 @@ private:
 
         Connection& connection() {
             if (!connection_ || !connection_->isUsable())
-                connection_ = std::make_unique<Connection>(pool_.address_);
+                connection_ = std::make_unique<Connection>(pool_.address_, deadline_, pool_.bound_);
+            connection_->waitUntil(deadline_);
             return *connection_;
         }
 
     private:
         PostgresDatabase& pool_;
+        Clock::time_point deadline_;
         std::unique_ptr<Connection> connection_;
     };
 
     std::string address_;
+    std::chrono::milliseconds bound_;
     std::mutex mutex_;
     std::condition_variable returned_;
-    /// A place that has not been connected yet is null.
+    /// A place that has not been connected yet, or whose connection was lost, is null.
     std::vector<std::unique_ptr<Connection>> idle_;
 };
 
@@ -201,13 +326,13 @@ bool isPostgresAddress(std::string_view text) {
     return text.starts_with("postgresql://") || text.starts_with("postgres://");
 }
 
-std::unique_ptr<Database> openPostgres(const std::string& address, int connections) {
+std::unique_ptr<Database> openPostgres(const std::string& address, int connections, std::chrono::milliseconds bound) {
     // The library's own complaint would quote the address, password and all.
     PQconninfoOption* parsed = PQconninfoParse(address.c_str(), nullptr);
     if (!parsed)
         throw std::runtime_error("The PostgreSQL address is not well formed");
     PQconninfoFree(parsed);
-    return std::make_unique<PostgresDatabase>(address, connections);
+    return std::make_unique<PostgresDatabase>(address, connections, bound);
 }
 
 } // namespace korvana::service

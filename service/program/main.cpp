@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     ServiceOptions options{.port = 8080, .sandbox = false, .workers = 256, .onPlayersDevice = false};
     std::string database;
     int poolSize = 32;
+    int databaseBound = static_cast<int>(defaultDatabaseBound.count());
 
     CLI::App app("Keeps the player records of Korvana Rovuv and serves its archives.", "korvana-service");
     app.add_option_function<std::string>(
@@ -54,11 +55,18 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 768))
         ->capture_default_str();
     app.add_option("--pool", poolSize, "Connections to PostgreSQL")->check(CLI::Range(1, 128))->capture_default_str();
+    app.add_option("--db-timeout", databaseBound,
+                   "Seconds that a request waits for the database, for a connection and its statements, before it "
+                   "is answered 503")
+        ->check(CLI::Range(1, 600))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     try {
         const sigset_t signals = holdEndSignals();
-        const Service service(isPostgresAddress(database) ? openPostgres(database, poolSize) : openSqlite(database),
+        const std::chrono::seconds bound(databaseBound);
+        const Service service(isPostgresAddress(database) ? openPostgres(database, poolSize, bound)
+                                                          : openSqlite(database, bound),
                               options);
         fmt::print("Listening on {}\n", service.address());
         std::fflush(stdout);

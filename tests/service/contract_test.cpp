@@ -31,6 +31,11 @@ protected:
         return postgres ? openPostgres(postgres->address(), 4) : openSqlite(folder.path() / "records.sqlite");
     }
 
+    /// Changes the database behind the service's back.
+    void change(const std::string& script) {
+        open()->setUp([&](SqlConnection& connection) { connection.execute(script); });
+    }
+
     std::unique_ptr<Service> startInstance() {
         return std::make_unique<Service>(open(), ServiceOptions{.gameId = gameId, .log = [](std::string_view) {}});
     }
@@ -221,16 +226,11 @@ TEST_P(Contract, AWriteThatComesAgainCountsOnceHoweverLateUntilItsIdIsForgotten)
         (write % 2 ? one : other)->save(player, addCoins(1));
     EXPECT_EQ(other->call("save", player, late).body["record"]["balance"], 11200);
 
-    // Write ids that an earlier version kept in the record are taken over by the next start.
-    open()->setUp(R"(UPDATE "PlayerObjects" SET "recentWrites" = 'aaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbb cccccccccccccccc'
-        WHERE "key" = 'kvlate000000')");
-    const auto third = startInstance();
-    for (const char* id : {"aaaaaaaaaaaaaaaa", "cccccccccccccccc"})
-        EXPECT_EQ(Client(third->address())
-                      .call("save", player, with(addCoins(5), {{"writeId", id}}))
-                      .body["record"]["balance"],
-                  11200)
-            << id;
+    // Another change under a taken id is refused, as a mistake of the client's.
+    const Answer reused = one->call("save", player, with(addCoins(999), {{"writeId", "0123456789abcdef"}}));
+    EXPECT_EQ(reused.status, 409);
+    EXPECT_EQ(reused.body, (json{{"error", "WriteIdReused"}}));
+    EXPECT_EQ(one->record(player)["balance"], 11200);
 
     auto database = open();
     RecordStore(*database).forgetOldWrites();
@@ -242,7 +242,47 @@ TEST_P(Contract, AWriteThatComesAgainCountsOnceHoweverLateUntilItsIdIsForgotten)
     const json paid = with(with(addCoins(1), purchase("late", 100)), {{"writeId", "00000000000paid1"}});
     EXPECT_EQ(one->call("save", player, paid).body["record"]["balance"], 12301);
     EXPECT_EQ(other->call("save", player, paid).body["record"]["balance"], 12301);
-    EXPECT_EQ(one->call("save", player, with(paid, purchase("later", 50))).body["record"]["balance"], 12351);
+    // A purchase is part of its write's change, and is refused with it, leaving its token for the next write.
+    EXPECT_EQ(one->call("save", player, with(paid, purchase("later", 50))).status, 409);
+    EXPECT_EQ(one->save(player, purchase("later", 50)).body["record"]["balance"], 12351);
+}
+
+TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) {
+    const json player = one->newGuest("kvolder00000");
+    one->call("save", player, with(addCoins(1), {{"writeId", "dddddddddddddddd"}}));
+    first.reset();
+    second.reset();
+    // As the versions before the layout had a number left it: the first kept a record's last write ids in the record
+    // itself, the next in "Writes", with a column "token".
+    change(R"(DROP TABLE "SchemaVersion";
+        ALTER TABLE "PlayerObjects" ADD COLUMN "recentWrites" TEXT NOT NULL DEFAULT '';
+        ALTER TABLE "Writes" DROP COLUMN "digest";
+        ALTER TABLE "Writes" ADD COLUMN "token" TEXT NOT NULL DEFAULT '';
+        UPDATE "PlayerObjects" SET "recentWrites" = 'aaaaaaaaaaaaaaaa bbbbbbbbbbbbbbbb cccccccccccccccc'
+        WHERE "key" = 'kvolder00000')");
+
+    // Two instances that start at once upgrade it once.
+    auto starting = std::async(std::launch::async, [this] { return startInstance(); });
+    first = startInstance();
+    second = starting.get();
+    for (const char* id : {"aaaaaaaaaaaaaaaa", "cccccccccccccccc", "dddddddddddddddd"}) {
+        EXPECT_EQ(Client((id[0] == 'a' ? first : second)->address())
+                      .call("save", player, with(addCoins(5), {{"writeId", id}}))
+                      .body["record"]["balance"],
+                  10001)
+            << id;
+    }
+    // What the first version's saves change is gone, so that such a save fails instead of counting a write again.
+    EXPECT_THROW(change(R"(UPDATE "PlayerObjects" SET "recentWrites" = '' WHERE "key" = 'kvolder00000')"),
+                 std::runtime_error);
+
+    change(R"(UPDATE "SchemaVersion" SET "version" = 4)");
+    try {
+        startInstance();
+        ADD_FAILURE() << "A database of a later version was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("later version of the service (4, where this one knows 3)"));
+    }
 }
 
 TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {
@@ -255,7 +295,7 @@ TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {
         EXPECT_EQ(other->record(player)["balance"], 10500);
     }
     // A deployment's own start values are not overwritten by the next start.
-    open()->setUp(R"(UPDATE "PlayerObjects" SET "balance" = 777 WHERE "key" = 'kv0000000000')");
+    change(R"(UPDATE "PlayerObjects" SET "balance" = 777 WHERE "key" = 'kv0000000000')");
     first.reset();
     second.reset();
 

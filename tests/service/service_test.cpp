@@ -215,6 +215,55 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     }
 }
 
+/// Makes an index of the file hold other rows than its table, as a damaged page that still reads well can.
+void garbleIndex(const fs::path& file, const std::string& index, const std::string& definition) {
+    openSqlite(file)->use([&](SqlConnection& connection) {
+        connection.execute(R"(PRAGMA writable_schema = ON; UPDATE "sqlite_schema" SET "sql" = ')" + definition +
+                           R"(' WHERE "name" = ')" + index + "'");
+    });
+}
+
+TEST(DamagedFile, IsRefusedAtOnceForItsRecordsAndOnceCheckedForItsWriteIds) {
+    const test::TempFolder folder;
+    const fs::path records = folder.path() / "records.sqlite", writeIds = folder.path() / "write-ids.sqlite";
+    for (const fs::path& file : {records, writeIds}) {
+        const Service service(file, {});
+        Client(service.address()).save(Client(service.address()).newGuest("kvaaaaaaaaaa"), addCoins(1));
+    }
+    garbleIndex(records, "ByFbId", R"(CREATE INDEX "ByFbId" ON "PlayerObjects" ("xp"))");
+    garbleIndex(writeIds, "WritesByTime", R"(CREATE INDEX "WritesByTime" ON "Writes" ("writeId"))");
+
+    try {
+        const Service refused(records, {});
+        ADD_FAILURE() << "A file with a damaged index of its records was used";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::AllOf(HasSubstr(records.string() + ": the file is damaged ("),
+                                                 HasSubstr("ByFbId"), HasSubstr("Restore the file")));
+    }
+
+    // The write ids' check ends soon after the start, on a small file even before it, and then the file is refused.
+    std::mutex mutex;
+    std::vector<std::string> log;
+    try {
+        const Service service(writeIds, {.log = [&](std::string_view line) {
+                                  const std::lock_guard lock(mutex);
+                                  log.emplace_back(line);
+                              }});
+        Client client(service.address());
+        const json player = client.newGuest("kvbbbbbbbbbb");
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (client.save(player, addCoins(1)).status == 200 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(client.save(player, addCoins(1)).status, 500);
+    } catch (const std::runtime_error& error) {
+        log.emplace_back(error.what());
+    }
+    const std::lock_guard lock(mutex);
+    ASSERT_FALSE(log.empty());
+    EXPECT_THAT(log.back(), testing::AllOf(HasSubstr(writeIds.string() + ": the file is damaged ("),
+                                           HasSubstr("WritesByTime"), HasSubstr("Restore the file")));
+}
+
 struct Program : testing::Test {
     static test::ChildProcess run(std::vector<std::string> options) {
         options.insert(options.begin(), runtime::executableFolder() / "korvana-service");

@@ -4,12 +4,44 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace korvana::test {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+namespace {
+
+/// The server and the processes that it has started. Processes of the machine come and go meanwhile, so one whose
+/// file cannot be read is passed over.
+std::vector<pid_t> processesOf(pid_t server) {
+    std::vector<pid_t> processes{server};
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc", error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        // "PID (NAME) STATE PARENT ...", where the name may hold spaces but not the last ')'.
+        std::FILE* file = std::fopen((entry->path() / "stat").c_str(), "r");
+        if (!file)
+            continue;
+        char stat[512] = {};
+        const std::size_t size = std::fread(stat, 1, sizeof stat - 1, file);
+        std::fclose(file);
+        const char* nameEnd = std::strrchr(stat, ')');
+        char state = 0;
+        pid_t parent = 0;
+        if (size > 0 && nameEnd && std::sscanf(nameEnd + 1, " %c %d", &state, &parent) == 2 && parent == server)
+            processes.push_back(std::stoi(name));
+    }
+    return processes;
+}
+
+} // namespace
 
 TemporaryPostgres::TemporaryPostgres() {
     if (geteuid() == 0) {
@@ -57,7 +89,23 @@ void TemporaryPostgres::start() {
 }
 
 void TemporaryPostgres::stop() {
+    // A server that was left frozen would never take the signal.
+    if (frozen_)
+        thaw();
     server_->stop(SIGQUIT);
+}
+
+void TemporaryPostgres::freeze() {
+    // The server first, so that it starts nobody after the others have been counted.
+    for (const pid_t process : processesOf(server_->id()))
+        kill(process, SIGSTOP);
+    frozen_ = true;
+}
+
+void TemporaryPostgres::thaw() {
+    for (const pid_t process : processesOf(server_->id()))
+        kill(process, SIGCONT);
+    frozen_ = false;
 }
 
 } // namespace korvana::test

@@ -24,11 +24,17 @@ public:
     /// As a crash would: only what is durable is there at the next start.
     void stop();
 
+    /// Stops every process of the server where it stands, and goes on with them: to its clients it is then as a server
+    /// behind a network that has gone quiet without resetting anything.
+    void freeze();
+    void thaw();
+
 private:
     TempFolder folder_;
     /// The server refuses to run as root.
     std::optional<ChildProcess::User> user_;
     std::unique_ptr<ChildProcess> server_;
+    bool frozen_ = false;
 };
 
 } // namespace korvana::test

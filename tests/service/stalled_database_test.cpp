@@ -1,0 +1,138 @@
+#include "service/postgres/postgres_database.h"
+#include "service/service.h"
+#include "tests/service/client.h"
+#include "tests/support/postgres/temporary_postgres.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+namespace korvana::service {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto bound = 1s;
+/// What a save may take beyond the bound on a busy machine.
+constexpr auto margin = 2s;
+
+/// A service over a PostgreSQL that stops answering, as one behind a network that has gone quiet without resetting
+/// anything, with more saves under way than it has connections to the server.
+class FrozenPostgres : public testing::Test {
+protected:
+    static constexpr int saverCount = 6;
+
+    void serve(int workers) {
+        folder.write("host/a.zip", "archive");
+        service = std::make_unique<Service>(
+            openPostgres(postgres.address(), 2, bound),
+            ServiceOptions{.content = folder.path() / "host", .workers = workers, .log = [](std::string_view) {}});
+        for (int index = 0; index < saverCount; ++index)
+            players.push_back(Client(service->address()).newGuest("kvfrozen000" + std::to_string(index)));
+    }
+
+    /// Each saver's write: its own id, a few coins, and for one of them a purchase.
+    static json writeOf(int index) {
+        json write = with(addCoins(index + 1), {{"writeId", "frozen000000000" + std::to_string(index)}});
+        return index == 0 ? with(write, purchase("frozen-purchase", 1000)) : write;
+    }
+
+    /// Sends every saver's write at once, and gives what each was answered and how long that took.
+    std::vector<std::pair<Answer, Clock::duration>> saveAll() {
+        std::vector<std::pair<Answer, Clock::duration>> answers(saverCount);
+        std::vector<std::jthread> savers;
+        for (int index = 0; index < saverCount; ++index) {
+            savers.emplace_back([&, index] {
+                Client client(service->address());
+                const auto start = Clock::now();
+                answers[index].first = client.call("save", players[index], writeOf(index));
+                answers[index].second = Clock::now() - start;
+            });
+        }
+        return answers;
+    }
+
+    test::TempFolder folder;
+    test::TemporaryPostgres postgres;
+    std::unique_ptr<Service> service;
+    std::vector<json> players;
+};
+
+TEST_F(FrozenPostgres, AnswersEverySaveWithinItsBoundAndAppliesEachOnceWhenTheServerIsBack) {
+    serve(saverCount); // A worker for each, so that none waits for another's bound.
+    postgres.freeze();
+    // Twice: the first saves wait for a connection or for their statement, the next to connect anew.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [answer, took] : saveAll()) {
+            EXPECT_EQ(answer.status, 503);
+            EXPECT_EQ(answer.body, (json{{"error", "ServiceUnavailable"}}));
+            EXPECT_LT(took, bound + margin);
+        }
+    }
+    postgres.thaw();
+
+    // Some of the writes may have reached the server before it stopped, and are applied when it goes on.
+    const auto giveUp = Clock::now() + 60s;
+    for (int index = 0; index < saverCount; ++index) {
+        Client client(service->address());
+        Answer answer;
+        while ((answer = client.call("save", players[index], writeOf(index))).status != 200 && Clock::now() < giveUp)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(answer.body["record"]["balance"], 10'000 + index + 1 + (index == 0 ? 1000 : 0)) << index;
+        EXPECT_EQ(client.record(players[index])["balance"], answer.body["record"]["balance"]);
+    }
+}
+
+// Needs the HTTP layer that answers content on its own, without a worker, and writes Retry-After: enable it when that
+// is in.
+TEST_F(FrozenPostgres, DISABLED_AnswersContentAtOnceWhileSavesWait) {
+    serve(saverCount / 2);
+    postgres.freeze();
+    std::jthread saving([&] { saveAll(); });
+    std::this_thread::sleep_for(200ms); // The saves have taken every worker.
+    Client client(service->address());
+    for (const char* path : {"/", "/content/a.zip"}) {
+        const auto start = Clock::now();
+        const auto response = client.http.Get(path);
+        ASSERT_TRUE(response) << path;
+        EXPECT_EQ(response->status, 200) << path;
+        EXPECT_LT(Clock::now() - start, 500ms) << path;
+    }
+    json request = with(with(players[1], writeOf(1)), {{"gameId", gameId}, {"connectionId", "public"}});
+    const auto refused = client.http.Post("/records/save", request.dump(), "application/json");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 503);
+    EXPECT_EQ(refused->get_header_value("Retry-After"), "1");
+    saving.join();
+    postgres.thaw();
+}
+
+TEST(LockedSqlite, AnswersASaveWithinItsBoundWhileAnotherInstanceHoldsTheFile) {
+    const test::TempFolder folder;
+    const auto file = folder.path() / "records.sqlite";
+    const Service service(openSqlite(file, bound), {.log = [](std::string_view) {}});
+    Client client(service.address());
+    const json player = client.newGuest("kvlocked0000");
+    const json write = with(addCoins(5), {{"writeId", "locked0000000000"}});
+
+    std::promise<void> holding;
+    std::jthread holder([&] {
+        openSqlite(file)->transact([&](SqlConnection&) {
+            holding.set_value();
+            std::this_thread::sleep_for(bound + margin);
+        });
+    });
+    holding.get_future().wait();
+    const auto start = Clock::now();
+    EXPECT_EQ(client.call("save", player, write).status, 503);
+    EXPECT_LT(Clock::now() - start, bound + margin);
+    holder.join();
+
+    EXPECT_EQ(client.call("save", player, write).body["record"]["balance"], 10'005);
+    EXPECT_EQ(client.call("save", player, write).body["record"]["balance"], 10'005);
+}
+
+} // namespace
+} // namespace korvana::service
