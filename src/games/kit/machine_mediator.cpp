@@ -39,6 +39,7 @@ void MachineMediator::followPopUps() {
     callView(ScatterEventType::SHOW_REQUEST, &MachineView::showScatterStartReqPopUp);
     callView(ScatterEventType::START, &MachineView::hideScatterStartReqPopUp);
     callView(ScatterEventType::COMPLETE, &MachineView::showScatterCompletedPopUp);
+    callView(ForecastEventType::WIN, &MachineView::prepareCelebrations);
     callView(WinEventType::BIG_WIN, &MachineView::showBigWinPopUp);
     callView(WinEventType::MEGA_WIN, &MachineView::showMegaWinPopUp);
     callView(BigMegaWinEventType::HIDE, &MachineView::hideBigMegaWinPopUps);

@@ -3,6 +3,7 @@
 #include "bg/modules/mini_games.h"
 #include "core/layout/screen_model.h"
 #include "games/common/engine.h"
+#include "games/common/game_common_assets.h"
 #include "games/common/host/machine_host.h"
 #include "games/common/view/balance_pop_ups.h"
 #include "games/common/view/engine_views.h"
@@ -87,6 +88,7 @@ void MachineView::shutdownContext() {
 }
 
 void MachineView::onDispose() {
+    prepared_.clear();
     assets().purge();
 }
 
@@ -142,6 +144,7 @@ void MachineView::addHeader() {
 
 void MachineView::removeGame() {
     removeChildren(true);
+    prepared_.clear();
     assets().purge();
 }
 
@@ -188,6 +191,27 @@ void MachineView::showLowBalancePopUp() {
 
 void MachineView::showZeroBalancePopUp() {
     PopUpManager::show<ZeroBalanceView>(modal());
+}
+
+void MachineView::prepareCelebrations(const WinForecastVO& forecast) {
+    // The shared art keeps its files, as most spins show none of it; the machine's own is decoded at load.
+    std::vector<std::string> wanted;
+    if (forecast.fiveOfAKind)
+        wanted.emplace_back(GameCommonAssets::FIVE_OF_A_KIND_BKG);
+    if (forecast.greatWin == GreatWin::Big)
+        wanted.insert(wanted.end(), {GameCommonAssets::BIG_WIN_MOV, GameCommonAssets::BIG_WIN_POST_MOV});
+    if (forecast.greatWin == GreatWin::Mega)
+        wanted.insert(wanted.end(), {GameCommonAssets::MEGA_WIN_MOV, GameCommonAssets::MEGA_WIN_POST_MOV});
+    const auto missingFrom = [](const std::vector<std::string>& names, const std::vector<std::string>& others) {
+        std::vector<std::string> missing;
+        std::ranges::copy_if(names, std::back_inserter(missing),
+                             [&](const std::string& name) { return std::ranges::find(others, name) == others.end(); });
+        return missing;
+    };
+    assets().release(missingFrom(prepared_, wanted));
+    if (const std::vector<std::string> added = missingFrom(wanted, prepared_); !added.empty())
+        assets().prepare(*this, added);
+    prepared_ = std::move(wanted);
 }
 
 void MachineView::showBigWinPopUp(double winnings) {

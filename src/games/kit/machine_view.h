@@ -33,6 +33,9 @@ public:
     void hidePayTable() { close(payTableView_); }
     void showLowBalancePopUp();
     void showZeroBalancePopUp();
+    /// Makes the pictures of the pop-ups that the spin's win sequence is to show ready while its reels spin, and lets
+    /// those of the spin before go back to their files.
+    void prepareCelebrations(const WinForecastVO& forecast);
     void showBigWinPopUp(double winnings);
     void showMegaWinPopUp(double winnings);
     void hideBigMegaWinPopUps() { close(greatWinView_); }
@@ -75,6 +78,8 @@ private:
 
     const MachineDescriptor& machine_;
     core::Layout layout_;
+    /// The pictures that the last forecast made ready, by prefix.
+    std::vector<std::string> prepared_;
     std::unique_ptr<mvc::ViewContext> context_;
     bool wasBuilt_ = false;
 

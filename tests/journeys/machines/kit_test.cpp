@@ -1,9 +1,13 @@
+#include "app/application.h"
+#include "app/main_entry.h"
 #include "core/events/module_events.h"
 #include "games/common/rules/pay_table.h"
 #include "games/common/view/balance_pop_ups.h"
 #include "games/common/view/win_pop_ups.h"
 #include "games/kit/machine_view.h"
 #include "games/kit/view/parts.h"
+#include "platform/base/work_log.h"
+#include "platform/display/engine.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/sound.h"
@@ -114,6 +118,50 @@ TEST_F(Kit, ANewSpinTakesTheBigWinAway) {
     Turn::run([&] { game.node("SpinButton").events().dispatch(display::Button::TRIGGERED, nullptr); });
     EXPECT_THAT(game.shown<GreatWinView>(), IsEmpty());
     game.finishSpin();
+    game.expectAccountsAgree();
+}
+
+TEST_F(Kit, TheSharedArtOfAWinIsDecodedWhileTheReelsSpinAndNoFrameOfItsShowingDecodes) {
+    // Every frame is drawn from here on, as the game's own loop does.
+    display::Engine& engine = game.application().main().engine();
+    const Owner drawing;
+    runtime::everyFrame(drawing, [&](double) { engine.draw(game.application().window()); });
+    game.wait(0.5);
+    // The pictures that the game's thread decodes or uploads.
+    std::vector<std::string> work;
+    WorkLog::setListener([&](std::string_view what, double) {
+        if (what.starts_with("decoding") || what.starts_with("uploading "))
+            work.emplace_back(what);
+    });
+    const auto decodes = [](std::string_view what) { return what.starts_with("decoding"); };
+    const struct {
+        const char* what;
+        MachineJourney::Wish wish;
+        const EventType& shows;
+        const char* firstPicture;
+    } wins[] = {
+        {"a big win",
+         [](const Spin& spin) {
+             return spin.stakes() >= 3 && spin.stakes() < 7 && !spin.hasFeature() && !spin.hasFiveOfAKind();
+         },
+         WinEventType::BIG_WIN, "bkg-big-win-set-01-frame-001"},
+        {"a mega win",
+         [](const Spin& spin) { return spin.stakes() >= 7 && !spin.hasFeature() && !spin.hasFiveOfAKind(); },
+         WinEventType::MEGA_WIN, "bkg-mega-win-set-01-frame-001"},
+        {"five of a kind", [](const Spin& spin) { return spin.hasFiveOfAKind() && !spin.hasFeature(); },
+         WinEventType::FIVE_OF_A_KIND, "bkg-popup-5-in-a-row"},
+    };
+    for (const auto& win : wins) {
+        SCOPED_TRACE(win.what);
+        work.clear();
+        game.spin(game.findSpin(win.wish));
+        game.until(win.shows);
+        game.wait(2);
+        EXPECT_THAT(work, testing::Contains(std::string("uploading ") + win.firstPicture)) << "made ready ahead";
+        EXPECT_THAT(work, testing::Not(testing::Contains(testing::Truly(decodes))));
+        game.finishSpin();
+    }
+    WorkLog::setListener({});
     game.expectAccountsAgree();
 }
 

@@ -3,6 +3,7 @@
 #include "games/common/commands/commands.h"
 #include "games/common/model/reel_model.h"
 #include "games/common/model/result_models.h"
+#include "platform/base/numbers.h"
 
 namespace korvana::games {
 namespace {
@@ -132,6 +133,75 @@ private:
     HitResultsModel& results_;
 };
 
+/// Reads the stops as the evaluation will once the reels have stopped, by the same conditions and the same arbitration,
+/// and tells which pop-ups the win sequence is to show. It keeps its results to itself and changes nothing.
+class ForecastWinCommand : public mvc::Command {
+public:
+    explicit ForecastWinCommand(Injector& injector)
+        : config_(injector.get<HitConfigModel>()),
+          payTable_(injector.get<PaytableModel>()),
+          lines_(injector.get<PaylineModel>()),
+          results_(injector.get<HitResultsModel>()) {}
+
+    void execute() {
+        const Grid grid = injector().get<ReelModel>().getVisibleSymbols();
+        const auto lineSymbols = lines_.calculatePaylinesSymbols(grid);
+        std::map<std::string_view, LineMatches> lineMatches;
+        double multiplierPay = 0;
+        for (const HitRuleVO& rule : config_.hitRules().rules()) {
+            const HitCondition* condition = findHitCondition(EventType(rule.condition));
+            const HitAction* action = findHitAction(EventType(rule.action));
+            if (!condition || !action)
+                continue;
+            if (!action->readsGrid) {
+                LineMatches& matches = lineMatches[rule.condition];
+                for (int line = 0; line < std::ssize(lineSymbols); ++line)
+                    matches.push_back(matchLine(*condition, lineSymbols[line], payTable_, line));
+            } else if (action->event == HitActionEventType::SCATTER_MULTIPLIER) {
+                if (const ReelsMatchVO match = matchGrid(*condition, grid, payTable_); match.isPayableMatch)
+                    multiplierPay += toInt32(match.totalValue.value_or(0));
+            }
+        }
+        arbitrate(lineMatches);
+
+        WinForecastVO forecast;
+        double linePay = 0;
+        for (const HitRuleVO& rule : config_.hitRules().rules()) {
+            if (EventType(rule.action) != HitActionEventType::ADD_MULTIPLIER || !lineMatches.contains(rule.condition))
+                continue;
+            for (const LineMatchVO& match : lineMatches.at(rule.condition)) {
+                if (!match.isPayableMatch)
+                    continue;
+                linePay += match.multiplier;
+                forecast.fiveOfAKind = forecast.fiveOfAKind || match.matchedSymbols.size() == fiveOfAKindCells;
+            }
+        }
+        if (const double bet = results_.curTotalBet(); bet > 0)
+            forecast.greatWin = greatWinFor(linePay * results_.curBetPerLineAmount + multiplierPay * bet, bet);
+        dispatch(ForecastEventType::WIN, forecast);
+    }
+
+private:
+    void arbitrate(std::map<std::string_view, LineMatches>& lineMatches) const {
+        std::vector<Rival> rivals;
+        for (int line = 0; line < lines_.activePayLines(); ++line) {
+            rivals.clear();
+            for (const int alias : config_.hitArbitRules().maxTargets) {
+                const auto condition = config_.fetchtHitCondForAlias(alias);
+                if (const auto found = condition ? lineMatches.find(*condition) : lineMatches.end();
+                    found != lineMatches.end() && line < std::ssize(found->second))
+                    rivals.push_back({alias, &found->second[line]});
+            }
+            keepBestMatch(rivals);
+        }
+    }
+
+    const HitConfigModel& config_;
+    const PaytableModel& payTable_;
+    const PaylineModel& lines_;
+    const HitResultsModel& results_;
+};
+
 template <class Condition>
 void mapCondition(mvc::CommandMap& commands, std::initializer_list<Event<>> events, const MachineRules& rules) {
     for (const Event<>& event : events) {
@@ -145,6 +215,7 @@ void mapCondition(mvc::CommandMap& commands, std::initializer_list<Event<>> even
 void mapHitCommands(mvc::CommandMap& commands, const MachineRules& rules) {
     commands.map<CalculateWinCommand>(SpinEventType::STOP);
     commands.map<HitArbitratorCmd>(GameEventType::ARBITRATE_HIT_RULES);
+    commands.map<ForecastWinCommand>(SpinEventType::RANDOM_NUMBERS_DONE);
 
     mapCondition<NormalCondCmd>(commands, {Cond::NORMAL, Cond::REV_NORMAL}, rules);
     mapCondition<WildCondCmd>(commands, {Cond::WILD, Cond::REV_WILD}, rules);
