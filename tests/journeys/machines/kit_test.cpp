@@ -11,6 +11,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/sound.h"
+#include "shell/events/load_events.h"
 #include "shell/view/shell_assets.h"
 #include "shell/view/shop_view.h"
 #include "tests/support/machine/machine_journey.h"
@@ -255,10 +256,16 @@ TEST_F(Kit, AMachineThatWasLeftAnswersNothingOnTheBus) {
 TEST_F(Kit, ANetworkErrorDuringTheLoadLeavesTheStoreEmpty) {
     game.openLobby();
     game.trace().clear();
+    // The network goes in the turn in which the machine's screen comes and starts its load.
+    const Owner losing;
+    game.injector().events().listen(shell::LoadEventType::GAME_INSTANCE_FETCHED, losing,
+                                    [&](const shell::ScreenFactory&) {
+                                        ASSERT_EQ(game.trace().count(AssetsEventType::LOAD_REQ), 1U);
+                                        game.loseNetwork();
+                                    });
     Turn::run([&] { game.injector().bus().dispatch(ModuleEventType::LOAD_GAME_REQ, game.machine.gameId); });
-    ASSERT_EQ(game.trace().count(AssetsEventType::LOAD_REQ), 1U);
-    game.loseNetwork();
     game.wait(2);
+    ASSERT_EQ(game.trace().count(AssetsEventType::LOAD_REQ), 1U);
 
     EXPECT_EQ(game.trace().count(AssetsEventType::LOAD_COMPLETED), 0U);
     EXPECT_FALSE(kit::assets().hasTexture("bkg-board"));
