@@ -61,9 +61,15 @@ void MachineMediator::load() {
 }
 
 void MachineMediator::onPayTableInitialized() {
-    view().createGame();
-    view().removePreloader();
-    dispatchToModules(ModuleEventType::GAME_LOADED);
+    // After a mini-game the win sequence goes on at once, with a great win perhaps: its pictures are made ready while
+    // the loading screen still shows.
+    const auto show = [this] {
+        view().createGame();
+        view().removePreloader();
+        dispatchToModules(ModuleEventType::GAME_LOADED);
+    };
+    if (!view().prepareCelebrationsAgain(show))
+        show();
 }
 
 void MachineMediator::onSpinRequest() {

@@ -144,6 +144,7 @@ void MachineView::addHeader() {
 
 void MachineView::removeGame() {
     removeChildren(true);
+    // What the spin's win sequence is still to show is known again once the mini-game has ended.
     prepared_.clear();
     assets().purge();
 }
@@ -212,6 +213,13 @@ void MachineView::prepareCelebrations(const WinForecastVO& forecast) {
     if (const std::vector<std::string> added = missingFrom(wanted, prepared_); !added.empty())
         assets().prepare(*this, added);
     prepared_ = std::move(wanted);
+}
+
+bool MachineView::prepareCelebrationsAgain(std::function<void()> done) {
+    if (prepared_.empty())
+        return false;
+    assets().prepare(*this, prepared_, std::move(done));
+    return true;
 }
 
 void MachineView::showBigWinPopUp(double winnings) {

@@ -122,19 +122,29 @@ TEST_F(Kit, ANewSpinTakesTheBigWinAway) {
     game.expectAccountsAgree();
 }
 
-TEST_F(Kit, TheSharedArtOfAWinIsDecodedWhileTheReelsSpinAndNoFrameOfItsShowingDecodes) {
-    // Every frame is drawn from here on, as the game's own loop does.
-    display::Engine& engine = game.application().main().engine();
-    const Owner drawing;
-    runtime::everyFrame(drawing, [&](double) { engine.draw(game.application().window()); });
-    game.wait(0.5);
-    // The pictures that the game's thread decodes or uploads.
+/// Draws every frame, as the game's own loop does, and keeps what the game's thread decodes and uploads.
+struct DrawnFrames {
+    explicit DrawnFrames(MachineJourney& game) {
+        runtime::everyFrame(drawing,
+                            [&game](double) { game.application().main().engine().draw(game.application().window()); });
+        game.wait(0.5);
+        WorkLog::setListener([this](std::string_view what, double) {
+            if (what.starts_with("decoding") || what.starts_with("uploading "))
+                work.emplace_back(what);
+        });
+    }
+    DrawnFrames(const DrawnFrames&) = delete;
+    DrawnFrames& operator=(const DrawnFrames&) = delete;
+    ~DrawnFrames() { WorkLog::setListener({}); }
+
     std::vector<std::string> work;
-    WorkLog::setListener([&](std::string_view what, double) {
-        if (what.starts_with("decoding") || what.starts_with("uploading "))
-            work.emplace_back(what);
-    });
-    const auto decodes = [](std::string_view what) { return what.starts_with("decoding"); };
+    Owner drawing;
+};
+
+const auto decodes = [](std::string_view what) { return what.starts_with("decoding"); };
+
+TEST_F(Kit, TheSharedArtOfAWinIsDecodedWhileTheReelsSpinAndNoFrameOfItsShowingDecodes) {
+    DrawnFrames frames(game);
     const struct {
         const char* what;
         MachineJourney::Wish wish;
@@ -154,16 +164,28 @@ TEST_F(Kit, TheSharedArtOfAWinIsDecodedWhileTheReelsSpinAndNoFrameOfItsShowingDe
     };
     for (const auto& win : wins) {
         SCOPED_TRACE(win.what);
-        work.clear();
+        frames.work.clear();
         game.spin(game.findSpin(win.wish));
         game.until(win.shows);
         game.wait(2);
-        EXPECT_THAT(work, testing::Contains(std::string("uploading ") + win.firstPicture)) << "made ready ahead";
-        EXPECT_THAT(work, testing::Not(testing::Contains(testing::Truly(decodes))));
+        EXPECT_THAT(frames.work, testing::Contains(std::string("uploading ") + win.firstPicture)) << "made ready ahead";
+        EXPECT_THAT(frames.work, testing::Not(testing::Contains(testing::Truly(decodes))));
         game.finishSpin();
     }
-    WorkLog::setListener({});
     game.expectAccountsAgree();
+}
+
+TEST_F(Kit, AGreatWinThatAMiniGameMakesIsReadyWhenTheMachineComesBack) {
+    DrawnFrames frames(game);
+    game.spin(game.findSpin(MachineJourney::winsOnlyBonus));
+    game.until(ModuleEventType::BONUS_GAME_LOADED);
+    frames.work.clear();
+    // The mini-game ends with ten total bets won, which makes the spin's win a mega win.
+    Turn::run([&] { game.injector().bus().dispatch(ModuleEventType::BONUS_GAME_COMPLETED, 10 * game.totalBet()); });
+    game.until(WinEventType::MEGA_WIN);
+    game.wait(2);
+    EXPECT_THAT(frames.work, testing::Contains("uploading bkg-mega-win-set-01-frame-001"));
+    EXPECT_THAT(frames.work, testing::Not(testing::Contains(testing::Truly(decodes))));
 }
 
 TEST_F(Kit, EachWinSoundCutsOffTheOneBefore) {
