@@ -172,6 +172,10 @@ TEST_F(Kit, TheSharedArtOfAWinIsDecodedWhileTheReelsSpinAndNoFrameOfItsShowingDe
         EXPECT_THAT(frames.work, testing::Not(testing::Contains(testing::Truly(decodes))));
         game.finishSpin();
     }
+    frames.work.clear();
+    game.spin(game.findSpin(MachineJourney::loses));
+    game.finishSpin();
+    EXPECT_THAT(frames.work, testing::IsEmpty()) << "a spin that shows no pop-up makes nothing ready";
     game.expectAccountsAgree();
 }
 

@@ -103,6 +103,22 @@ using ScatterCondCmd       = GridCondCmd; ///< Scatters anywhere on the reels.
 using MultiplierCondCmd    = GridCondCmd; ///< Multiplier symbols anywhere on the reels.
 // clang-format on
 
+/// The "Max" rule on every active line, over the results that `resultAt(condition, line)` finds, null where there are
+/// none.
+template <class ResultAt>
+void keepBestMatches(const HitConfigModel& config, int activeLines, ResultAt resultAt) {
+    std::vector<Rival> rivals;
+    for (int line = 0; line < activeLines; ++line) {
+        rivals.clear();
+        for (const int alias : config.hitArbitRules().maxTargets) {
+            const std::string_view condition = config.fetchtHitCondForAlias(alias).value();
+            if (LineMatchVO* match = resultAt(condition, line))
+                rivals.push_back({alias, match});
+        }
+        keepBestMatch(rivals);
+    }
+}
+
 /// Leaves each line to the best of the conditions that compete for it. "Max" is the only matcher that takes a step:
 /// "Every", which is all that the grid conditions have, keeps every result.
 class HitArbitratorCmd : public mvc::Command {
@@ -112,22 +128,13 @@ public:
           lines_(injector.get<PaylineModel>()),
           results_(injector.get<HitResultsModel>()) {}
 
-    void execute() { evaluateMaxForEachLine(config_.hitArbitRules().maxTargets); }
-
-private:
-    void evaluateMaxForEachLine(const std::vector<int>& targets) {
-        std::vector<Rival> rivals;
-        for (int line = 0; line < lines_.activePayLines(); ++line) {
-            rivals.clear();
-            for (const int alias : targets) {
-                const std::string_view condition = config_.fetchtHitCondForAlias(alias).value();
-                if (LineMatchVO* match = results_.getMatchResultAtLine(condition, line))
-                    rivals.push_back({alias, match});
-            }
-            keepBestMatch(rivals);
-        }
+    void execute() {
+        keepBestMatches(config_, lines_.activePayLines(), [this](std::string_view condition, int line) {
+            return results_.getMatchResultAtLine(condition, line);
+        });
     }
 
+private:
     const HitConfigModel& config_;
     const PaylineModel& lines_;
     HitResultsModel& results_;
@@ -162,7 +169,10 @@ public:
                     multiplierPay += toInt32(match.totalValue.value_or(0));
             }
         }
-        arbitrate(lineMatches);
+        keepBestMatches(config_, lines_.activePayLines(), [&](std::string_view condition, int line) {
+            const auto found = lineMatches.find(condition);
+            return found != lineMatches.end() && line < std::ssize(found->second) ? &found->second[line] : nullptr;
+        });
 
         WinForecastVO forecast;
         double linePay = 0;
@@ -182,20 +192,6 @@ public:
     }
 
 private:
-    void arbitrate(std::map<std::string_view, LineMatches>& lineMatches) const {
-        std::vector<Rival> rivals;
-        for (int line = 0; line < lines_.activePayLines(); ++line) {
-            rivals.clear();
-            for (const int alias : config_.hitArbitRules().maxTargets) {
-                const auto condition = config_.fetchtHitCondForAlias(alias);
-                if (const auto found = condition ? lineMatches.find(*condition) : lineMatches.end();
-                    found != lineMatches.end() && line < std::ssize(found->second))
-                    rivals.push_back({alias, &found->second[line]});
-            }
-            keepBestMatch(rivals);
-        }
-    }
-
     const HitConfigModel& config_;
     const PaytableModel& payTable_;
     const PaylineModel& lines_;
