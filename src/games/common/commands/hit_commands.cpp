@@ -186,7 +186,9 @@ public:
                 forecast.fiveOfAKind = forecast.fiveOfAKind || match.matchedSymbols.size() == fiveOfAKindCells;
             }
         }
-        if (const double bet = results_.curTotalBet(); bet > 0)
+        // A free spin with more of its series to come shows no great win.
+        const bool midSeries = injector().get<ScatterModel>().currentState().pendingSpins > 1;
+        if (const double bet = results_.curTotalBet(); bet > 0 && !midSeries)
             forecast.greatWin = greatWinFor(linePay * results_.curBetPerLineAmount + multiplierPay * bet, bet);
         dispatch(ForecastEventType::WIN, forecast);
     }
