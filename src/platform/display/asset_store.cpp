@@ -154,23 +154,18 @@ void AssetStore::prepare(const Owner& owner, const std::vector<std::string>& pre
     struct Preparation {
         Lifetime caller;
         std::function<void()> done;
-        std::vector<std::weak_ptr<TexturePage>> pages;
         std::size_t left = 0;
     };
     const auto preparation = std::make_shared<Preparation>(
-        Preparation{owner.lifetime(), std::move(done), {pages.begin(), pages.end()}, pages.size()});
-    const auto finish = [preparation] {
-        if (--preparation->left > 0 || !preparation->caller.alive())
-            return;
-        UploadQueue::shared().push(std::move(preparation->pages), [preparation] {
-            if (preparation->caller.alive() && preparation->done)
-                preparation->done();
-        });
+        Preparation{owner.lifetime(), std::move(done), std::max<std::size_t>(pages.size(), 1)});
+    // Each picture goes up as soon as it is decoded, so that the first frames of a clip are not kept for the last.
+    const auto uploaded = [preparation] {
+        if (--preparation->left == 0 && preparation->caller.alive() && preparation->done)
+            preparation->done();
     };
     if (pages.empty()) {
         // Nothing to decode: the answer still comes in a later turn.
-        ++preparation->left;
-        runtime::submit(loading_, {.run = [](runtime::Job&) {}, .done = finish});
+        runtime::submit(loading_, {.run = [](runtime::Job&) {}, .done = uploaded});
         return;
     }
     for (const std::shared_ptr<TexturePage>& page : pages) {
@@ -182,11 +177,14 @@ void AssetStore::prepare(const Owner& owner, const std::vector<std::string>& pre
             if (!job.cancelled() && caller.alive())
                 *decoded = Bitmap::decode(*file);
         };
-        runtime::submit(loading_, {.run = decode, .done = [decoded, file, weak = std::weak_ptr(page), finish] {
-                                       if (const auto page = weak.lock(); page && !decoded->pixels.empty())
-                                           page->takeDecoded(file, std::move(*decoded));
-                                       finish();
-                                   }});
+        const auto take = [decoded, file, weak = std::weak_ptr(page), uploaded, caller = preparation->caller] {
+            const auto page = weak.lock();
+            if (!page || decoded->pixels.empty() || !caller.alive())
+                return uploaded();
+            page->takeDecoded(file, std::move(*decoded));
+            UploadQueue::shared().push({page}, uploaded);
+        };
+        runtime::submit(loading_, {.run = decode, .done = take});
     }
 }
 

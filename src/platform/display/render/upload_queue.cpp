@@ -3,6 +3,8 @@
 #include "platform/display/render/renderer.h"
 #include "platform/display/render/texture_page.h"
 
+#include <algorithm>
+
 namespace korvana::display {
 
 UploadQueue& UploadQueue::shared() {
@@ -13,6 +15,8 @@ UploadQueue& UploadQueue::shared() {
 void UploadQueue::push(std::vector<std::weak_ptr<TexturePage>> pages, std::function<void()> done) {
     if (!fed_)
         return done();
+    // They go up from the back, and the first to show, such as a clip's first frames, come first.
+    std::ranges::reverse(pages);
     groups_.push_back({std::move(pages), std::move(done)});
 }
 

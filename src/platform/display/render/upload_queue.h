@@ -19,9 +19,9 @@ public:
     /// The one that the asset stores fill.
     static UploadQueue& shared();
 
-    /// Puts the pages up over the coming frames and then calls `done`, in the turn of the frame that finishes them. A
-    /// page that has gone by then is passed over. While no renderer is fed there is no GPU to fill: `done` is called
-    /// at once, and the first frame that draws a page puts it up.
+    /// Puts the pages up over the coming frames, in their order, and then calls `done`, in the turn of the frame that
+    /// finishes them. A page that has gone by then is passed over. While no renderer is fed there is no GPU to fill:
+    /// `done` is called at once, and the first frame that draws a page puts it up.
     void push(std::vector<std::weak_ptr<TexturePage>> pages, std::function<void()> done);
 
     /// A renderer is there, to be fed from now on.
