@@ -136,10 +136,10 @@ void AssetStore::finish(const std::shared_ptr<Load>& load) {
     }
     unreadable_ = std::move(load->unreadable);
     // What waits as a file is decoded when it is first drawn, or prepared, and goes up then.
-    UploadQueue::shared().push(pagesToUpload(textures), [load] {
+    UploadQueue::shared().push(pagesToUpload(textures), loading_.guard([load] {
         if (load->caller.alive())
             load->onProgress(1);
-    });
+    }));
 }
 
 void AssetStore::prepare(const Owner& owner, const std::vector<std::string>& prefixes, std::function<void()> done) {
@@ -177,12 +177,12 @@ void AssetStore::prepare(const Owner& owner, const std::vector<std::string>& pre
             if (!job.cancelled() && caller.alive())
                 *decoded = Bitmap::decode(*file);
         };
-        const auto take = [decoded, file, weak = std::weak_ptr(page), uploaded, caller = preparation->caller] {
+        const auto take = [this, decoded, file, weak = std::weak_ptr(page), uploaded, caller = preparation->caller] {
             const auto page = weak.lock();
             if (!page || decoded->pixels.empty() || !caller.alive())
                 return uploaded();
             page->takeDecoded(file, std::move(*decoded));
-            UploadQueue::shared().push({page}, uploaded);
+            UploadQueue::shared().push({page}, loading_.guard(uploaded));
         };
         runtime::submit(loading_, {.run = decode, .done = take});
     }

@@ -1,5 +1,6 @@
 #include "platform/display/asset_store.h"
 #include "platform/display/bitmap.h"
+#include "platform/display/render/texture_page.h"
 #include "platform/display/text_field.h"
 #include "tests/support/runtime/test_runtime.h"
 
@@ -105,6 +106,27 @@ TEST_F(AssetStoreTest, ALoadEndsHalfwayWhenTheStoreIsEmptiedOrItsOwnerEnds) {
         EXPECT_EQ(reports, 1);
         EXPECT_FALSE(store.hasTexture("a") || store.hasTexture("c"));
     }
+}
+
+TEST_F(AssetStoreTest, APictureIsPreparedOnAWorkerAndReleasedBackToItsFile) {
+    // Big enough that the file is smaller than the pixels, which a page then keeps in their place.
+    for (const char* name : {"clip-1", "clip-2", "other"})
+        picture(std::string("art/") + name + ".png", 64, 64);
+    startLoading({"app:/art"});
+    runtime.settle();
+    const auto waitsAsFile = [&](const char* name) { return store.texture(name).cut()->page->holdsFile(); };
+    ASSERT_TRUE(waitsAsFile("clip-1"));
+
+    int done = 0;
+    store.prepare(loader, {"clip-"}, [&] { ++done; });
+    EXPECT_EQ(done, 0) << "in a later turn";
+    runtime.settle();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(waitsAsFile("clip-1") || waitsAsFile("clip-2"));
+    EXPECT_TRUE(waitsAsFile("other"));
+
+    store.release({"clip-"});
+    EXPECT_TRUE(waitsAsFile("clip-1") && waitsAsFile("clip-2"));
 }
 
 } // namespace

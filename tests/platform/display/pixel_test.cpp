@@ -163,6 +163,15 @@ TEST_F(Pixels, ADecodedPictureIsOnTheGpuWhenItsLoadEndsAndAFileWhenItIsFirstDraw
     EXPECT_THAT(work, testing::Not(testing::Contains("decoding ahead")));
     EXPECT_THAT(work, testing::Not(testing::Contains("uploading ahead")));
     WorkLog::setListener({});
+
+    // Emptied while its pictures wait to go up, the store ends its load there.
+    ratios.clear();
+    store.enqueue("app-storage:/pictures/ahead.png", AssetStore::Pictures::Decoded);
+    store.loadQueue(loader, [&](double ratio) { ratios.push_back(ratio); });
+    runtime.settle();
+    store.purge();
+    runtime.step();
+    EXPECT_THAT(ratios, testing::Not(testing::Contains(1)));
 }
 
 TEST_F(Pixels, APreparedPictureIsDecodedOffTheGameThreadAndGoesBackToItsFileWhenReleased) {
