@@ -192,6 +192,16 @@ TEST_F(Kit, AGreatWinThatAMiniGameMakesIsReadyWhenTheMachineComesBack) {
     EXPECT_THAT(frames.work, testing::Not(testing::Contains(testing::Truly(decodes))));
 }
 
+TEST_F(Kit, TheLobbyAndAMachinesLoadingScreenShowPicturesDecodedAhead) {
+    DrawnFrames frames(game);
+    game.openLobby();
+    game.wait(1);
+    EXPECT_THAT(frames.work, testing::Contains("uploading bkg-lobby"));
+    game.open(game.machine.gameId);
+    EXPECT_THAT(frames.work, testing::Contains(std::string("uploading ") + std::string(game.machine.preloaderTexture)));
+    EXPECT_THAT(frames.work, testing::Not(testing::Contains(testing::Truly(decodes))));
+}
+
 TEST_F(Kit, EachWinSoundCutsOffTheOneBefore) {
     std::vector<std::string> music;
     const Owner listening;
