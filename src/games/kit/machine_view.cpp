@@ -2,6 +2,7 @@
 
 #include "bg/modules/mini_games.h"
 #include "core/layout/screen_model.h"
+#include "core/view/kv_asset_manager.h"
 #include "games/common/engine.h"
 #include "games/common/game_common_assets.h"
 #include "games/common/host/machine_host.h"
@@ -90,6 +91,9 @@ void MachineView::shutdownContext() {
 void MachineView::onDispose() {
     prepared_.clear();
     assets().purge();
+    // The loading picture, which the shell's store made ready for the tap that opened the machine, serves the whole
+    // visit: its mini-game's loading screen and the reload after it show it too.
+    core::KVAssetManager::shellInstance().release({std::string(machine_.preloaderTexture)});
 }
 
 const runtime::NumberFormatter& MachineView::formatter() const {

@@ -144,7 +144,8 @@ void AssetStore::finish(const std::shared_ptr<Load>& load) {
 
 void AssetStore::prepare(const Owner& owner, const std::vector<std::string>& prefixes, std::function<void()> done) {
     std::vector<std::shared_ptr<TexturePage>> pages;
-    for (const std::string& prefix : prefixes) {
+    // With no GPU to fill, pictures decoded ahead would only wait in memory for a first drawing that may never come.
+    for (const std::string& prefix : UploadQueue::shared().isOpen() ? prefixes : std::vector<std::string>()) {
         for (const auto& [name, texture] : withPrefix(assets_->textures, prefix)) {
             const std::shared_ptr<TexturePage>& page = texture.cut()->page;
             if (page->holdsFile() && std::ranges::find(pages, page) == pages.end())

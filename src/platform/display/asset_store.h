@@ -58,6 +58,7 @@ public:
     /// and puts them on the GPU over the coming frames, so that the frame that first shows one neither decodes nor
     /// uploads it. Then, in a later turn, calls `done`, which may be empty. It all ends with `owner`, or when the
     /// store is emptied. The pictures stay on the GPU as drawn ones do, until they are released or the store empties.
+    /// Before anything has been drawn there is no GPU to fill, and nothing is decoded.
     void prepare(const Owner& owner, const std::vector<std::string>& prefixes, std::function<void()> done = {});
     /// The pictures whose names begin so, and that keep their files, go back to them: the GPU's copy goes, and the
     /// next showing or preparing decodes them again. For what shows seldom, once it is no longer shown.

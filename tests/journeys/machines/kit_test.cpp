@@ -124,7 +124,7 @@ TEST_F(Kit, ANewSpinTakesTheBigWinAway) {
 
 /// Draws every frame, as the game's own loop does, and keeps what the game's thread decodes and uploads.
 struct DrawnFrames {
-    explicit DrawnFrames(MachineJourney& game) {
+    explicit DrawnFrames(Journey& game) {
         runtime::everyFrame(drawing,
                             [&game](double) { game.application().main().engine().draw(game.application().window()); });
         game.wait(0.5);
@@ -192,13 +192,19 @@ TEST_F(Kit, AGreatWinThatAMiniGameMakesIsReadyWhenTheMachineComesBack) {
     EXPECT_THAT(frames.work, testing::Not(testing::Contains(testing::Truly(decodes))));
 }
 
-TEST_F(Kit, TheLobbyAndAMachinesLoadingScreenShowPicturesDecodedAhead) {
+TEST(Screens, TheLobbyAndAMachinesLoadingScreenShowPicturesDecodedAhead) {
+    Journey game;
     DrawnFrames frames(game);
-    game.openLobby();
-    game.wait(1);
+    const int gameId = findMachine("pirates")->gameId;
+    // The first visit downloads the machine, whose pop-up shows on a tap, as other pop-ups do.
+    game.open(gameId);
+    frames.work.clear();
+    for (int trip = 0; trip < 2; ++trip) {
+        game.openLobby();
+        game.open(gameId);
+    }
     EXPECT_THAT(frames.work, testing::Contains("uploading bkg-lobby"));
-    game.open(game.machine.gameId);
-    EXPECT_THAT(frames.work, testing::Contains(std::string("uploading ") + std::string(game.machine.preloaderTexture)));
+    EXPECT_THAT(frames.work, testing::Contains("uploading bkg-pld-pirates")) << "made ready on each tap";
     EXPECT_THAT(frames.work, testing::Not(testing::Contains(testing::Truly(decodes))));
 }
 

@@ -108,25 +108,17 @@ TEST_F(AssetStoreTest, ALoadEndsHalfwayWhenTheStoreIsEmptiedOrItsOwnerEnds) {
     }
 }
 
-TEST_F(AssetStoreTest, APictureIsPreparedOnAWorkerAndReleasedBackToItsFile) {
+TEST_F(AssetStoreTest, WithNoGpuToFillAPreparationDecodesNothingAndStillAnswersInALaterTurn) {
     // Big enough that the file is smaller than the pixels, which a page then keeps in their place.
-    for (const char* name : {"clip-1", "clip-2", "other"})
-        picture(std::string("art/") + name + ".png", 64, 64);
+    picture("art/clip-1.png", 64, 64);
     startLoading({"app:/art"});
     runtime.settle();
-    const auto waitsAsFile = [&](const char* name) { return store.texture(name).cut()->page->holdsFile(); };
-    ASSERT_TRUE(waitsAsFile("clip-1"));
-
     int done = 0;
     store.prepare(loader, {"clip-"}, [&] { ++done; });
-    EXPECT_EQ(done, 0) << "in a later turn";
+    EXPECT_EQ(done, 0);
     runtime.settle();
     EXPECT_EQ(done, 1);
-    EXPECT_FALSE(waitsAsFile("clip-1") || waitsAsFile("clip-2"));
-    EXPECT_TRUE(waitsAsFile("other"));
-
-    store.release({"clip-"});
-    EXPECT_TRUE(waitsAsFile("clip-1") && waitsAsFile("clip-2"));
+    EXPECT_TRUE(store.texture("clip-1").cut()->page->holdsFile()) << "its pixels would wait in memory for nothing";
 }
 
 } // namespace

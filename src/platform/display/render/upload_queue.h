@@ -26,6 +26,8 @@ public:
 
     /// A renderer is there, to be fed from now on.
     void open() { fed_ = true; }
+    /// Whether there is a GPU to fill.
+    bool isOpen() const { return fed_; }
     /// Called by the frame loop's owner once a frame: uploads for about `budget`, one page at least, and ends the
     /// groups that are then up.
     void feed(Renderer& renderer, std::chrono::nanoseconds budget);
