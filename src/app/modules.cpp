@@ -19,6 +19,11 @@ std::shared_ptr<display::Container> makeRoot() {
     return make<RootView>();
 }
 
+template <class RootView>
+std::pair<const int, shell::MachineEntry> machine(const games::kit::MachineDescriptor& descriptor) {
+    return {descriptor.gameId, {makeRoot<RootView>, std::string(descriptor.preloaderTexture)}};
+}
+
 } // namespace
 
 shell::ScreenFactory lobbyModule() {
@@ -28,15 +33,15 @@ shell::ScreenFactory lobbyModule() {
 shell::MachineTable machineModules() {
     using namespace games;
     return {
-        {farm::descriptor().gameId, makeRoot<farm::Farm>},
-        {monster_squad::descriptor().gameId, makeRoot<monster_squad::MonsterSquad>},
-        {norse_mythology::descriptor().gameId, makeRoot<norse_mythology::NorseMythology>},
-        {wonderland::descriptor().gameId, makeRoot<wonderland::Wonderland>},
-        {pirates::descriptor().gameId, makeRoot<pirates::Pirates>},
-        {bees::descriptor().gameId, makeRoot<bees::Bees>},
-        {bubble::descriptor().gameId, makeRoot<bubble::Bubble>},
-        {cowboy::descriptor().gameId, makeRoot<cowboy::Cowboy>},
-        {marine::descriptor().gameId, makeRoot<marine::Marine>},
+        machine<farm::Farm>(farm::descriptor()),
+        machine<monster_squad::MonsterSquad>(monster_squad::descriptor()),
+        machine<norse_mythology::NorseMythology>(norse_mythology::descriptor()),
+        machine<wonderland::Wonderland>(wonderland::descriptor()),
+        machine<pirates::Pirates>(pirates::descriptor()),
+        machine<bees::Bees>(bees::descriptor()),
+        machine<bubble::Bubble>(bubble::descriptor()),
+        machine<cowboy::Cowboy>(cowboy::descriptor()),
+        machine<marine::Marine>(marine::descriptor()),
     };
 }
 

@@ -39,6 +39,7 @@ void MachineMediator::followPopUps() {
     callView(ScatterEventType::SHOW_REQUEST, &MachineView::showScatterStartReqPopUp);
     callView(ScatterEventType::START, &MachineView::hideScatterStartReqPopUp);
     callView(ScatterEventType::COMPLETE, &MachineView::showScatterCompletedPopUp);
+    callView(ForecastEventType::WIN, &MachineView::prepareCelebrations);
     callView(WinEventType::BIG_WIN, &MachineView::showBigWinPopUp);
     callView(WinEventType::MEGA_WIN, &MachineView::showMegaWinPopUp);
     callView(BigMegaWinEventType::HIDE, &MachineView::hideBigMegaWinPopUps);
@@ -60,9 +61,15 @@ void MachineMediator::load() {
 }
 
 void MachineMediator::onPayTableInitialized() {
-    view().createGame();
-    view().removePreloader();
-    dispatchToModules(ModuleEventType::GAME_LOADED);
+    // After a mini-game the win sequence goes on at once, with a great win perhaps: its pictures are made ready while
+    // the loading screen still shows.
+    const auto show = [this] {
+        view().createGame();
+        view().removePreloader();
+        dispatchToModules(ModuleEventType::GAME_LOADED);
+    };
+    if (!view().prepareCelebrationsAgain(show))
+        show();
 }
 
 void MachineMediator::onSpinRequest() {

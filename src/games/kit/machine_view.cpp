@@ -2,7 +2,9 @@
 
 #include "bg/modules/mini_games.h"
 #include "core/layout/screen_model.h"
+#include "core/view/kv_asset_manager.h"
 #include "games/common/engine.h"
+#include "games/common/game_common_assets.h"
 #include "games/common/host/machine_host.h"
 #include "games/common/view/balance_pop_ups.h"
 #include "games/common/view/engine_views.h"
@@ -87,7 +89,11 @@ void MachineView::shutdownContext() {
 }
 
 void MachineView::onDispose() {
+    prepared_.clear();
     assets().purge();
+    // The loading picture, which the shell's store made ready for the tap that opened the machine, serves the whole
+    // visit: its mini-game's loading screen and the reload after it show it too.
+    core::KVAssetManager::shellInstance().release({std::string(machine_.preloaderTexture)});
 }
 
 const runtime::NumberFormatter& MachineView::formatter() const {
@@ -142,6 +148,8 @@ void MachineView::addHeader() {
 
 void MachineView::removeGame() {
     removeChildren(true);
+    // What the spin's win sequence is still to show is known again once the mini-game has ended.
+    prepared_.clear();
     assets().purge();
 }
 
@@ -188,6 +196,34 @@ void MachineView::showLowBalancePopUp() {
 
 void MachineView::showZeroBalancePopUp() {
     PopUpManager::show<ZeroBalanceView>(modal());
+}
+
+void MachineView::prepareCelebrations(const WinForecastVO& forecast) {
+    // The shared art keeps its files, as most spins show none of it; the machine's own is decoded at load.
+    std::vector<std::string> wanted;
+    if (forecast.fiveOfAKind)
+        wanted.emplace_back(GameCommonAssets::FIVE_OF_A_KIND_BKG);
+    if (forecast.greatWin == GreatWin::Big)
+        wanted.insert(wanted.end(), {GameCommonAssets::BIG_WIN_MOV, GameCommonAssets::BIG_WIN_POST_MOV});
+    if (forecast.greatWin == GreatWin::Mega)
+        wanted.insert(wanted.end(), {GameCommonAssets::MEGA_WIN_MOV, GameCommonAssets::MEGA_WIN_POST_MOV});
+    const auto missingFrom = [](const std::vector<std::string>& names, const std::vector<std::string>& others) {
+        std::vector<std::string> missing;
+        std::ranges::copy_if(names, std::back_inserter(missing),
+                             [&](const std::string& name) { return std::ranges::find(others, name) == others.end(); });
+        return missing;
+    };
+    assets().release(missingFrom(prepared_, wanted));
+    if (const std::vector<std::string> added = missingFrom(wanted, prepared_); !added.empty())
+        assets().prepare(*this, added);
+    prepared_ = std::move(wanted);
+}
+
+bool MachineView::prepareCelebrationsAgain(std::function<void()> done) {
+    if (prepared_.empty())
+        return false;
+    assets().prepare(*this, prepared_, std::move(done));
+    return true;
 }
 
 void MachineView::showBigWinPopUp(double winnings) {

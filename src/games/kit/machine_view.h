@@ -33,6 +33,12 @@ public:
     void hidePayTable() { close(payTableView_); }
     void showLowBalancePopUp();
     void showZeroBalancePopUp();
+    /// Makes the pictures of the pop-ups that the spin's win sequence is to show ready while its reels spin, and lets
+    /// those of the spin before go back to their files.
+    void prepareCelebrations(const WinForecastVO& forecast);
+    /// After the store has been filled again: makes the pictures that the last forecast named ready anew, and then
+    /// calls `done`. Whether there are any.
+    bool prepareCelebrationsAgain(std::function<void()> done);
     void showBigWinPopUp(double winnings);
     void showMegaWinPopUp(double winnings);
     void hideBigMegaWinPopUps() { close(greatWinView_); }
@@ -75,6 +81,8 @@ private:
 
     const MachineDescriptor& machine_;
     core::Layout layout_;
+    /// The pictures that the last forecast made ready, by prefix.
+    std::vector<std::string> prepared_;
     std::unique_ptr<mvc::ViewContext> context_;
     bool wasBuilt_ = false;
 

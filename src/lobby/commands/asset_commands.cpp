@@ -4,6 +4,7 @@
 #include "lobby/commands/lobby_commands.h"
 #include "lobby/events/lobby_events.h"
 #include "lobby/model/games_list_models.h"
+#include "lobby/view/lobby_assets.h"
 #include "platform/json/json_field.h"
 #include "platform/mvc/command.h"
 
@@ -14,7 +15,8 @@ using core::KVAssetManager;
 using mvc::Command;
 using mvc::Injector;
 
-/// Loads the lobby's three folders into its store.
+/// Loads the lobby's three folders into its store. Its pictures keep their files, as most show only in its pop-ups; the
+/// background, which shows at once, is decoded ahead and on the GPU when the load ends.
 class LoadAssetsCommand : public Command {
 public:
     explicit LoadAssetsCommand(Injector& injector)
@@ -26,11 +28,13 @@ public:
         for (const std::string& folder : locations_.lobbyAssets())
             store.enqueue(files_->getDirectory(folder));
         hold();
-        store.loadQueue(*this, [this](double ratio) {
+        store.loadQueue(*this, [this, &store](double ratio) {
             if (ratio < 1)
                 return;
-            dispatch(AssetsEventType::LOAD_COMPLETED);
-            release();
+            store.prepare(*this, {LobbyAssets::BKG_LOBBY}, [this] {
+                dispatch(AssetsEventType::LOAD_COMPLETED);
+                release();
+            });
         });
     }
 

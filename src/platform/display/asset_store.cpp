@@ -3,13 +3,16 @@
 #include "platform/base/diagnostics.h"
 #include "platform/base/turn.h"
 #include "platform/display/asset_files.h"
-#include "platform/display/engine.h"
+#include "platform/display/render/texture_page.h"
+#include "platform/display/render/upload_queue.h"
 #include "platform/display/text/font.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/work.h"
 
 #include <nlohmann/json.hpp>
 
 #include <ranges>
+#include <set>
 
 namespace korvana::display {
 namespace {
@@ -26,6 +29,20 @@ template <class T>
 auto withPrefix(const Assets::ByName<T>& assets, std::string_view prefix) {
     return std::ranges::subrange(assets.lower_bound(prefix), assets.end()) |
            std::views::take_while([prefix](const auto& entry) { return entry.first.starts_with(prefix); });
+}
+
+/// The pages of the textures that do not wait as files, each once: the parts of an atlas share theirs.
+std::vector<std::weak_ptr<TexturePage>> pagesToUpload(const std::vector<Texture>& textures) {
+    std::vector<std::weak_ptr<TexturePage>> pages;
+    std::set<const TexturePage*> seen;
+    for (const Texture& texture : textures) {
+        if (!texture)
+            continue;
+        const std::shared_ptr<TexturePage>& page = texture.cut()->page;
+        if (!page->holdsFile() && seen.insert(page.get()).second)
+            pages.push_back(page);
+    }
+    return pages;
 }
 
 template <class T>
@@ -118,15 +135,65 @@ void AssetStore::finish(const std::shared_ptr<Load>& load) {
         overwrite(assets_->xml, result.xml);
     }
     unreadable_ = std::move(load->unreadable);
-    const auto done = [load] {
+    // What waits as a file is decoded when it is first drawn, or prepared, and goes up then.
+    UploadQueue::shared().push(pagesToUpload(textures), loading_.guard([load] {
         if (load->caller.alive())
             load->onProgress(1);
+    }));
+}
+
+void AssetStore::prepare(const Owner& owner, const std::vector<std::string>& prefixes, std::function<void()> done) {
+    std::vector<std::shared_ptr<TexturePage>> pages;
+    // With no GPU to fill, pictures decoded ahead would only wait in memory for a first drawing that may never come.
+    for (const std::string& prefix : UploadQueue::shared().isOpen() ? prefixes : std::vector<std::string>()) {
+        for (const auto& [name, texture] : withPrefix(assets_->textures, prefix)) {
+            const std::shared_ptr<TexturePage>& page = texture.cut()->page;
+            if (page->holdsFile() && std::ranges::find(pages, page) == pages.end())
+                pages.push_back(page);
+        }
+    }
+    struct Preparation {
+        Lifetime caller;
+        std::function<void()> done;
+        std::size_t left = 0;
     };
-    // What waits as a file is decoded when it is first drawn, and goes up then.
-    if (Engine* const engine = Engine::find())
-        engine->upload(textures, loading_, done);
-    else
-        done();
+    const auto preparation = std::make_shared<Preparation>(
+        Preparation{owner.lifetime(), std::move(done), std::max<std::size_t>(pages.size(), 1)});
+    // Each picture goes up as soon as it is decoded, so that the first frames of a clip are not kept for the last.
+    const auto uploaded = [preparation] {
+        if (--preparation->left == 0 && preparation->caller.alive() && preparation->done)
+            preparation->done();
+    };
+    if (pages.empty()) {
+        // Nothing to decode: the answer still comes in a later turn.
+        runtime::submit(loading_, {.run = [](runtime::Job&) {}, .done = uploaded});
+        return;
+    }
+    for (const std::shared_ptr<TexturePage>& page : pages) {
+        // The worker decodes the page's file by a handle of its own; the page takes the pixels on the game's thread,
+        // unless it has been drawn, and so decoded, in the meantime.
+        const auto decoded = std::make_shared<Bitmap>();
+        const TexturePage::File file = page->waitingFile();
+        const auto decode = [decoded, file, caller = preparation->caller](runtime::Job& job) {
+            if (!job.cancelled() && caller.alive())
+                *decoded = Bitmap::decode(*file);
+        };
+        const auto take = [this, decoded, file, weak = std::weak_ptr(page), uploaded, caller = preparation->caller] {
+            const auto page = weak.lock();
+            if (!page || decoded->pixels.empty() || !caller.alive())
+                return uploaded();
+            page->takeDecoded(file, std::move(*decoded));
+            UploadQueue::shared().push({page}, loading_.guard(uploaded));
+        };
+        runtime::submit(loading_, {.run = decode, .done = take});
+    }
+}
+
+void AssetStore::release(const std::vector<std::string>& prefixes) {
+    for (const std::string& prefix : prefixes) {
+        for (const auto& [name, texture] : withPrefix(assets_->textures, prefix))
+            texture.cut()->page->backToFile();
+    }
 }
 
 void AssetStore::purge() {

@@ -54,6 +54,16 @@ public:
     /// that cannot be read is reported and passed over. The load ends with `owner`.
     void loadQueue(const Owner& owner, std::function<void(double ratio)> onProgress);
 
+    /// Decodes the pictures whose names begin with one of the prefixes and that keep their files, on worker threads,
+    /// and puts them on the GPU over the coming frames, so that the frame that first shows one neither decodes nor
+    /// uploads it. Then, in a later turn, calls `done`, which may be empty. It all ends with `owner`, or when the
+    /// store is emptied. The pictures stay on the GPU as drawn ones do, until they are released or the store empties.
+    /// Before anything has been drawn there is no GPU to fill, and nothing is decoded.
+    void prepare(const Owner& owner, const std::vector<std::string>& prefixes, std::function<void()> done = {});
+    /// The pictures whose names begin so, and that keep their files, go back to them: the GPU's copy goes, and the
+    /// next showing or preparing decodes them again. For what shows seldom, once it is no longer shown.
+    void release(const std::vector<std::string>& prefixes);
+
     /// The files, or the folders that could not be listed, that the last load to end passed over. Known when its
     /// `onProgress` hears 1; an owner whose files are damaged may then set them aside.
     const std::vector<std::filesystem::path>& unreadable() const { return unreadable_; }

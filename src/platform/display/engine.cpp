@@ -3,14 +3,13 @@
 #include "platform/display/render/painter.h"
 #include "platform/display/render/renderer.h"
 #include "platform/display/render/texture_page.h"
+#include "platform/display/render/upload_queue.h"
 #include "platform/display/text/font.h"
 #include "platform/display/text/glyph_atlas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
 
 #include <chrono>
-#include <deque>
-#include <set>
 #include <stdexcept>
 
 namespace korvana::display {
@@ -48,34 +47,18 @@ struct Engine::State : Owner {
         return frameToSurface.apply(stage.viewport);
     }
 
-    /// Some textures of one load, and what follows when all are on the GPU.
-    struct Upload {
-        std::vector<std::weak_ptr<TexturePage>> pages;
-        std::function<void()> done;
-    };
-
-    /// Each frame does so much of it, and one page at least.
+    /// Each frame uploads so much of what waits, and one page at least.
     static constexpr auto uploadBudget = std::chrono::milliseconds(4);
 
-    void uploadSome() {
-        const auto start = std::chrono::steady_clock::now();
-        while (!uploads.empty()) {
-            Upload& next = uploads.front();
-            for (; !next.pages.empty() && std::chrono::steady_clock::now() - start < uploadBudget;
-                 next.pages.pop_back())
-                if (const auto page = next.pages.back().lock())
-                    renderer->upload(*page);
-            if (!next.pages.empty())
-                return;
-            const auto done = std::move(next.done);
-            uploads.pop_front();
-            done();
-        }
+    /// The GPU's part of a frame's work, apart from drawing: the textures of pages that have gone are deleted first,
+    /// so that a screen that replaces another does not hold both, and then some of what waits goes up.
+    void tendTextures() {
+        renderer->deleteUnusedTextures();
+        UploadQueue::shared().feed(*renderer, uploadBudget);
     }
 
     runtime::PixelSize frame;
     std::optional<Renderer> renderer;
-    std::deque<Upload> uploads;
     DrawList drawList;
     FontLibrary fonts;
     EventDispatcher events{EventDispatcher::Tracing::On};
@@ -93,7 +76,7 @@ Engine::Engine(runtime::PixelSize frameSize) {
     runtime::everyFrame(*state_, [this](double) {
         state_->stage.checkPress();
         if (state_->renderer)
-            state_->uploadSome();
+            state_->tendTextures();
     });
     currentEngine = this;
 }
@@ -101,6 +84,7 @@ Engine::Engine(runtime::PixelSize frameSize) {
 Engine::~Engine() {
     // Views may still look for the engine while they go.
     Turn::run([this] { state_->stage.removeChildren(true); });
+    UploadQueue::shared().close();
     currentEngine = nullptr;
 }
 
@@ -141,26 +125,12 @@ Point Engine::stageToFrame(Point point) const {
             stage.viewport.y + point.y * stage.viewport.height / stage.stageHeight};
 }
 
-void Engine::upload(const std::vector<Texture>& textures, const Owner& owner, std::function<void()> done) {
-    if (!state_->renderer)
-        return done();
-    State::Upload upload{.done = owner.guard(std::move(done))};
-    // The parts of an atlas share its page. A picture that waits as a file goes up when it is first drawn.
-    std::set<const TexturePage*> pages;
-    for (const Texture& texture : textures) {
-        if (!texture)
-            continue;
-        const std::shared_ptr<TexturePage>& page = texture.cut()->page;
-        if (!page->holdsFile() && pages.insert(page.get()).second)
-            upload.pages.push_back(page);
-    }
-    state_->uploads.push_back(std::move(upload));
-}
-
 void Engine::draw(runtime::Window& window) {
     State& state = *state_;
-    if (!state.renderer)
+    if (!state.renderer) {
         state.renderer.emplace();
+        UploadQueue::shared().open();
+    }
     state.drawList.clear();
     state.fonts.atlas().trim();
     if (state.started) {

@@ -41,12 +41,6 @@ public:
     /// Where a point of the stage is in the frame: what to send as pointer input to press it.
     Point stageToFrame(Point point) const;
 
-    /// Puts the textures on the GPU over the coming frames, a few milliseconds of it in each, so that the frame that
-    /// first shows one does not pay for it; then calls `done` while `owner` lives. A picture that keeps its file goes
-    /// up when it is first drawn. Before anything has been drawn there is no GPU to fill: `done` is called at once,
-    /// and the first frame puts up what it shows.
-    void upload(const std::vector<Texture>& textures, const Owner& owner, std::function<void()> done);
-
     /// Draws a frame. The caller presents it.
     void draw(runtime::Window& window);
     /// Draws a frame and reads it back.

@@ -24,7 +24,7 @@ Texture::Texture(Bitmap bitmap, std::string file, double scale, std::string name
     const bool opaque = isOpaque(bitmap);
     auto page = std::make_shared<TexturePage>(bitmap.width, bitmap.height, name);
     if (!file.empty() && file.size() < bitmap.pixels.size())
-        page->writeEncoded(0, 0, std::move(file));
+        page->writeFile(std::move(file));
     else
         page->write(0, 0, std::move(bitmap));
     cut_ = std::make_shared<Cut>(

@@ -11,6 +11,7 @@
 #include "shell/host/assets_url_config.h"
 #include "shell/host/basic_assets.h"
 #include "shell/host/start_up.h"
+#include "shell/view/shell_assets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,29 +60,35 @@ private:
     std::string_view configuration_;
 };
 
-/// Adds folders to the shell's store, and then goes on.
+/// Adds folders to the shell's store, and then goes on. Its pictures keep their files, as most show seldom; those that
+/// show as soon as the load ends are decoded on a worker and on the GPU by then.
 class LoadIntoShellStoreCommand : public StartUpStep {
 protected:
     const AssetsLocationConfigModel& locations() const { return injector().get<AssetsLocationConfigModel>(); }
 
-    void load(const std::vector<std::string>& folders, std::function<void()> afterwards) {
+    void load(const std::vector<std::string>& folders, std::vector<std::string> shownAtOnce,
+              std::function<void()> afterwards) {
         display::AssetStore& store = core::KVAssetManager::shellInstance();
         const auto files = injector().create<core::FileSystemService>();
         for (const std::string& folder : folders)
             store.enqueue(files->getDirectory(folder));
         hold();
-        store.loadQueue(*this, [this, afterwards = std::move(afterwards)](double ratio) {
+        store.loadQueue(*this, [this, &store, shownAtOnce = std::move(shownAtOnce),
+                                afterwards = std::move(afterwards)](double ratio) {
             if (ratio < 1)
                 return;
-            resume(afterwards);
-            release();
+            store.prepare(*this, shownAtOnce, [this, afterwards] {
+                resume(afterwards);
+                release();
+            });
         });
     }
 };
 
 struct LoadPreLoaderAssetsCommand : LoadIntoShellStoreCommand {
     void execute() {
-        load(locations().preLoaderAssets(), [this] { dispatch(AssetsEventType::PRE_LOADER_ASSETS_LOADED); });
+        load(locations().preLoaderAssets(), {ShellAssets::INITIAL_SETUP_BKG, ShellAssets::BKG_PRE_LOADER},
+             [this] { dispatch(AssetsEventType::PRE_LOADER_ASSETS_LOADED); });
     }
 };
 
@@ -89,7 +96,7 @@ struct LoadPreLoaderAssetsCommand : LoadIntoShellStoreCommand {
 /// Those that ship with the game have no such way on: the line that names the damage is all that there is.
 struct LoadShellAssetsCommand : LoadIntoShellStoreCommand {
     void execute() {
-        load(locations().shellAssets(), [this] {
+        load(locations().shellAssets(), {ShellAssets::PLAYER_LOGIN_VIEW_BKG}, [this] {
             if (assets()->downloadDamagedFilesAgain(core::KVAssetManager::shellInstance().unreadable()))
                 return;
             dispatch(AssetsEventType::LOAD_COMPLETED);

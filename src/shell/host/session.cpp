@@ -25,11 +25,23 @@ struct SetCurrentGameCommand : SessionCommand {
     void execute(int gameId) { session_.setRunningGame(gameId); }
 };
 
+/// Hands the running machine's screen on once the picture of its loading screen is decoded and on the GPU, so that the
+/// frame that first shows the loading screen does neither. The lobby stays until then, a frame or two. Of two machines
+/// asked for in that time, the later one opens.
 struct FetchCurrentGameCommand : SessionCommand {
     using SessionCommand::SessionCommand;
     void execute() {
-        dispatch(LoadEventType::GAME_INSTANCE_FETCHED,
-                 injector().get<GenericModel>().fetchGameInstanceFor(session_.runningGame()));
+        auto& machines = injector().get<GenericModel>();
+        const MachineEntry* machine = machines.find(session_.runningGame());
+        if (!machine)
+            return dispatch(LoadEventType::GAME_INSTANCE_FETCHED, ScreenFactory());
+        hold();
+        core::KVAssetManager::shellInstance().prepare(
+            *this, {machine->loadingPicture}, [this, &machines, opening = ++machines.openings, make = machine->make] {
+                if (opening == machines.openings)
+                    dispatch(LoadEventType::GAME_INSTANCE_FETCHED, make);
+                release();
+            });
     }
 };
 
@@ -118,8 +130,8 @@ void SessionModel::suspendBackgroundExecution() {
         runtime::setExecuteInBackground(false);
 }
 
-ScreenFactory GenericModel::fetchGameInstanceFor(std::optional<int> gameId) const {
-    return gameId && machines_.contains(*gameId) ? machines_.at(*gameId) : ScreenFactory();
+const MachineEntry* GenericModel::find(std::optional<int> gameId) const {
+    return gameId && machines_.contains(*gameId) ? &machines_.at(*gameId) : nullptr;
 }
 
 void mapSession(mvc::Context& context, MachineTable machines) {

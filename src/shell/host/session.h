@@ -42,16 +42,26 @@ private:
     int backgroundRequests_ = 0;
 };
 
+/// A machine as the shell opens it.
+struct MachineEntry {
+    ScreenFactory make;
+    /// The picture of its loading screen, which the shell's store holds.
+    std::string loadingPicture;
+};
+
 /// The machines, by game id.
-using MachineTable = std::map<int, ScreenFactory>;
+using MachineTable = std::map<int, MachineEntry>;
 
 /// Knows which machine a game id stands for.
 class GenericModel {
 public:
     explicit GenericModel(MachineTable machines) : machines_(std::move(machines)) {}
 
-    /// Empty for an id without a machine.
-    ScreenFactory fetchGameInstanceFor(std::optional<int> gameId) const;
+    /// Null for an id without a machine.
+    const MachineEntry* find(std::optional<int> gameId) const;
+
+    /// Counts the openings of machines: only the latest one asked for goes on.
+    int openings = 0;
 
 private:
     MachineTable machines_;

@@ -1,5 +1,6 @@
 #include "platform/display/asset_store.h"
 #include "platform/display/bitmap.h"
+#include "platform/display/render/texture_page.h"
 #include "platform/display/text_field.h"
 #include "tests/support/runtime/test_runtime.h"
 
@@ -105,6 +106,19 @@ TEST_F(AssetStoreTest, ALoadEndsHalfwayWhenTheStoreIsEmptiedOrItsOwnerEnds) {
         EXPECT_EQ(reports, 1);
         EXPECT_FALSE(store.hasTexture("a") || store.hasTexture("c"));
     }
+}
+
+TEST_F(AssetStoreTest, WithNoGpuToFillAPreparationDecodesNothingAndStillAnswersInALaterTurn) {
+    // Big enough that the file is smaller than the pixels, which a page then keeps in their place.
+    picture("art/clip-1.png", 64, 64);
+    startLoading({"app:/art"});
+    runtime.settle();
+    int done = 0;
+    store.prepare(loader, {"clip-"}, [&] { ++done; });
+    EXPECT_EQ(done, 0);
+    runtime.settle();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(store.texture("clip-1").cut()->page->holdsFile()) << "its pixels would wait in memory for nothing";
 }
 
 } // namespace

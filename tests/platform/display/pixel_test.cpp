@@ -154,6 +154,66 @@ TEST_F(Pixels, ADecodedPictureIsOnTheGpuWhenItsLoadEndsAndAFileWhenItIsFirstDraw
     EXPECT_THAT(work, testing::Not(testing::Contains("decoding ahead")));
     EXPECT_THAT(work, testing::Not(testing::Contains("uploading ahead")));
     WorkLog::setListener({});
+
+    // Emptied while its pictures wait to go up, the store ends its load there.
+    ratios.clear();
+    store.enqueue("app-storage:/pictures/ahead.png", AssetStore::Pictures::Decoded);
+    store.loadQueue(loader, [&](double ratio) { ratios.push_back(ratio); });
+    runtime.settle();
+    store.purge();
+    runtime.step();
+    EXPECT_THAT(ratios, testing::Not(testing::Contains(1)));
+}
+
+TEST_F(Pixels, APreparedPictureIsDecodedOffTheGameThreadAndGoesBackToItsFileWhenReleased) {
+    const std::filesystem::path folder = runtime::resolve("app-storage:/art");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"clip-1.png", "clip-2.png", "other.png"})
+        Bitmap::filled(64, 32, GREEN).savePng(folder / name);
+    std::vector<std::string> work;
+    WorkLog::setListener([&](std::string_view what, double) { work.emplace_back(what); });
+    engine.draw(window);
+    AssetStore store;
+    const Activity owner;
+    store.enqueue("app-storage:/art");
+    store.loadQueue(owner, [](double) {});
+    runtime.settle();
+
+    // An owner that ends, or a store that is emptied, before the decoding is done leaves the pictures as they were.
+    int cancelledDone = 0;
+    Activity gone;
+    store.prepare(gone, {"clip-"}, [&] { ++cancelledDone; });
+    gone.cancel();
+    bool prepared = false;
+    work.clear();
+    store.prepare(owner, {"clip-"}, [&] { prepared = true; });
+    EXPECT_FALSE(prepared) << "in a later turn";
+    for (int frame = 0; frame < 10 && !prepared; ++frame)
+        runtime.step();
+    EXPECT_TRUE(prepared);
+    EXPECT_EQ(cancelledDone, 0);
+    EXPECT_THAT(work, testing::UnorderedElementsAre("uploading clip-1", "uploading clip-2"));
+
+    work.clear();
+    stage.addAt<Image>(0, 0, store.texture("clip-1"));
+    stage.addAt<Image>(50, 0, store.texture("other"));
+    EXPECT_EQ(at(10, 10), GREEN);
+    EXPECT_THAT(work, testing::Contains("decoding other"));
+    EXPECT_THAT(work, testing::Not(testing::Contains("decoding clip-1")));
+    EXPECT_THAT(work, testing::Not(testing::Contains("uploading clip-1")));
+
+    store.release({"clip-"});
+    work.clear();
+    EXPECT_EQ(at(10, 10), GREEN) << "drawn from its file again";
+    EXPECT_THAT(work, testing::Contains("decoding clip-1"));
+
+    bool afterPurge = false;
+    store.prepare(owner, {"clip-"}, [&] { afterPurge = true; });
+    store.purge();
+    runtime.settle();
+    runtime.step();
+    EXPECT_FALSE(afterPurge) << "emptying the store cancels its preparations";
+    WorkLog::setListener({});
 }
 
 TEST_F(Pixels, QuadsShareADrawCallOnlyWhereThatKeepsTheirOrder) {

@@ -1,3 +1,4 @@
+#include "core/view/kv_asset_manager.h"
 #include "platform/display/display_object.h"
 #include "platform/runtime/runtime.h"
 #include "shell/events/account_events.h"
@@ -20,17 +21,27 @@ struct Session : HostFixture {
             if (machine)
                 machine();
         });
-        mapSession(context, {{4, [this] {
-                                  ++machinesMade;
-                                  return make<display::Container>();
-                              }}});
+        const auto machine = [this](int gameId) {
+            return MachineEntry{[this, gameId] {
+                                    machinesMade.push_back(gameId);
+                                    return make<display::Container>();
+                                },
+                                "bkg-pld-" + std::to_string(gameId)};
+        };
+        mapSession(context, {{4, machine(4)}, {6, machine(6)}});
     }
 
-    void open(int gameId) { context.events().dispatch(LoadEventType::GAME_INSTANCE_REQ, gameId); }
+    void ask(int gameId) { context.events().dispatch(LoadEventType::GAME_INSTANCE_REQ, gameId); }
+    /// The machine's screen comes in a later turn, once its loading picture is ready.
+    void open(int gameId) {
+        ask(gameId);
+        runtime.settle();
+    }
     void send(const Event<>& event) { context.events().dispatch(event); }
     const core::ISessionModel& session() { return injector.get<core::ISessionModel>(); }
 
-    int machinesMade = 0;
+    std::vector<int> machinesMade;
+    core::KVAssetManager stores;
 };
 
 TEST_F(Session, EveryOpeningOfAMachineIsAFirstLoadAndAGameWithoutOneGetsNone) {
@@ -51,7 +62,14 @@ TEST_F(Session, EveryOpeningOfAMachineIsAFirstLoadAndAGameWithoutOneGetsNone) {
     EXPECT_THAT(takeHeard(),
                 ElementsAre("CURRENT_RUNNING_GAME_UPDATED", "machine", "LOBBY", "CURRENT_RUNNING_GAME_UPDATED",
                             "machine", "CURRENT_RUNNING_GAME_UPDATED", "no machine"));
-    EXPECT_EQ(machinesMade, 2);
+    EXPECT_THAT(machinesMade, ElementsAre(4, 4));
+
+    // A second machine asked for before the first one's screen came is the one that opens.
+    ask(4);
+    ask(6);
+    runtime.settle();
+    EXPECT_THAT(machinesMade, ElementsAre(4, 4, 6));
+    EXPECT_EQ(session().runningGame(), 6);
 }
 
 TEST_F(Session, TheGameRunsInTheBackgroundWhileAnyDownloadDoes) {

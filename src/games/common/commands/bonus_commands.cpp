@@ -55,7 +55,13 @@ public:
 /// Counts the bonus game's total towards the spin's win. The bonus game has credited it already.
 class UpdateBGWinningsCommand : public mvc::Command {
 public:
-    void execute(double total) { injector().get<HitResultsModel>().addToTotalWinAmount(total); }
+    void execute(double total) {
+        auto& results = injector().get<HitResultsModel>();
+        results.addToTotalWinAmount(total);
+        // The win sequence goes on with the big- and mega-win step, which now counts the bonus game's total.
+        if (const double bet = results.curTotalBet(); bet > 0)
+            dispatch(ForecastEventType::WIN, WinForecastVO{.greatWin = greatWinFor(results.totalWinAmount(), bet)});
+    }
 };
 
 /// Gives back the hold that the bonus win took on the controls.

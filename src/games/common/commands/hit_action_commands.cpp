@@ -9,8 +9,6 @@ namespace {
 
 using mvc::Injector;
 
-constexpr std::size_t fiveOfAKindLength = 5;
-
 /// The base of the actions, which are sent the string of the condition whose results they pay. A condition that has
 /// stored nothing has won nothing.
 class HitActionCmd : public mvc::Command {
@@ -54,7 +52,7 @@ public:
 
 private:
     void checkForFiveOfAKind(const LineMatchVO& match) {
-        if (match.matchedSymbols.size() != fiveOfAKindLength)
+        if (match.matchedSymbols.size() != fiveOfAKindCells)
             return;
         results_.addToWinWorkflow(HitActionEventType::FIVE_OF_A_KIND);
         results_.addToFiveOfAKindWins(match.winningSymbolId.value_or(DataConstants::BONUS_ID));

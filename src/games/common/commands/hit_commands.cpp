@@ -3,6 +3,7 @@
 #include "games/common/commands/commands.h"
 #include "games/common/model/reel_model.h"
 #include "games/common/model/result_models.h"
+#include "platform/base/numbers.h"
 
 namespace korvana::games {
 namespace {
@@ -102,6 +103,22 @@ using ScatterCondCmd       = GridCondCmd; ///< Scatters anywhere on the reels.
 using MultiplierCondCmd    = GridCondCmd; ///< Multiplier symbols anywhere on the reels.
 // clang-format on
 
+/// The "Max" rule on every active line, over the results that `resultAt(condition, line)` finds, null where there are
+/// none.
+template <class ResultAt>
+void keepBestMatches(const HitConfigModel& config, int activeLines, ResultAt resultAt) {
+    std::vector<Rival> rivals;
+    for (int line = 0; line < activeLines; ++line) {
+        rivals.clear();
+        for (const int alias : config.hitArbitRules().maxTargets) {
+            const std::string_view condition = config.fetchtHitCondForAlias(alias).value();
+            if (LineMatchVO* match = resultAt(condition, line))
+                rivals.push_back({alias, match});
+        }
+        keepBestMatch(rivals);
+    }
+}
+
 /// Leaves each line to the best of the conditions that compete for it. "Max" is the only matcher that takes a step:
 /// "Every", which is all that the grid conditions have, keeps every result.
 class HitArbitratorCmd : public mvc::Command {
@@ -111,25 +128,76 @@ public:
           lines_(injector.get<PaylineModel>()),
           results_(injector.get<HitResultsModel>()) {}
 
-    void execute() { evaluateMaxForEachLine(config_.hitArbitRules().maxTargets); }
-
-private:
-    void evaluateMaxForEachLine(const std::vector<int>& targets) {
-        std::vector<Rival> rivals;
-        for (int line = 0; line < lines_.activePayLines(); ++line) {
-            rivals.clear();
-            for (const int alias : targets) {
-                const std::string_view condition = config_.fetchtHitCondForAlias(alias).value();
-                if (LineMatchVO* match = results_.getMatchResultAtLine(condition, line))
-                    rivals.push_back({alias, match});
-            }
-            keepBestMatch(rivals);
-        }
+    void execute() {
+        keepBestMatches(config_, lines_.activePayLines(), [this](std::string_view condition, int line) {
+            return results_.getMatchResultAtLine(condition, line);
+        });
     }
 
+private:
     const HitConfigModel& config_;
     const PaylineModel& lines_;
     HitResultsModel& results_;
+};
+
+/// Reads the stops as the evaluation will once the reels have stopped, by the same conditions and the same arbitration,
+/// and tells which pop-ups the win sequence is to show. It keeps its results to itself and changes nothing.
+class ForecastWinCommand : public mvc::Command {
+public:
+    explicit ForecastWinCommand(Injector& injector)
+        : config_(injector.get<HitConfigModel>()),
+          payTable_(injector.get<PaytableModel>()),
+          lines_(injector.get<PaylineModel>()),
+          results_(injector.get<HitResultsModel>()) {}
+
+    void execute() {
+        const Grid grid = injector().get<ReelModel>().getVisibleSymbols();
+        const auto lineSymbols = lines_.calculatePaylinesSymbols(grid);
+        std::map<std::string_view, LineMatches> lineMatches;
+        double multiplierPay = 0;
+        for (const HitRuleVO& rule : config_.hitRules().rules()) {
+            const HitCondition* condition = findHitCondition(EventType(rule.condition));
+            const HitAction* action = findHitAction(EventType(rule.action));
+            if (!condition || !action)
+                continue;
+            if (!action->readsGrid) {
+                LineMatches& matches = lineMatches[rule.condition];
+                for (int line = 0; line < std::ssize(lineSymbols); ++line)
+                    matches.push_back(matchLine(*condition, lineSymbols[line], payTable_, line));
+            } else if (action->event == HitActionEventType::SCATTER_MULTIPLIER) {
+                if (const ReelsMatchVO match = matchGrid(*condition, grid, payTable_); match.isPayableMatch)
+                    multiplierPay += toInt32(match.totalValue.value_or(0));
+            }
+        }
+        keepBestMatches(config_, lines_.activePayLines(), [&](std::string_view condition, int line) {
+            const auto found = lineMatches.find(condition);
+            return found != lineMatches.end() && line < std::ssize(found->second) ? &found->second[line] : nullptr;
+        });
+
+        WinForecastVO forecast;
+        double linePay = 0;
+        for (const HitRuleVO& rule : config_.hitRules().rules()) {
+            if (EventType(rule.action) != HitActionEventType::ADD_MULTIPLIER || !lineMatches.contains(rule.condition))
+                continue;
+            for (const LineMatchVO& match : lineMatches.at(rule.condition)) {
+                if (!match.isPayableMatch)
+                    continue;
+                linePay += match.multiplier;
+                forecast.fiveOfAKind = forecast.fiveOfAKind || match.matchedSymbols.size() == fiveOfAKindCells;
+            }
+        }
+        // A free spin with more of its series to come shows no great win.
+        const bool midSeries = injector().get<ScatterModel>().currentState().pendingSpins > 1;
+        if (const double bet = results_.curTotalBet(); bet > 0 && !midSeries)
+            forecast.greatWin = greatWinFor(linePay * results_.curBetPerLineAmount + multiplierPay * bet, bet);
+        dispatch(ForecastEventType::WIN, forecast);
+    }
+
+private:
+    const HitConfigModel& config_;
+    const PaytableModel& payTable_;
+    const PaylineModel& lines_;
+    const HitResultsModel& results_;
 };
 
 template <class Condition>
@@ -145,6 +213,7 @@ void mapCondition(mvc::CommandMap& commands, std::initializer_list<Event<>> even
 void mapHitCommands(mvc::CommandMap& commands, const MachineRules& rules) {
     commands.map<CalculateWinCommand>(SpinEventType::STOP);
     commands.map<HitArbitratorCmd>(GameEventType::ARBITRATE_HIT_RULES);
+    commands.map<ForecastWinCommand>(SpinEventType::RANDOM_NUMBERS_DONE);
 
     mapCondition<NormalCondCmd>(commands, {Cond::NORMAL, Cond::REV_NORMAL}, rules);
     mapCondition<WildCondCmd>(commands, {Cond::WILD, Cond::REV_WILD}, rules);

@@ -22,10 +22,6 @@ constexpr double bonusSymbolsTime = 4;
 constexpr double voiceTime = 1.5;
 constexpr double scatterSymbolsTime = 2;
 
-// Multiples of the spin's total bet.
-constexpr double bigWinRatio = 3;
-constexpr double megaWinRatio = 7;
-
 /// The log file's entry for a spin with line wins: enough to check them by hand.
 std::string traceLineWins(const LineMatches& lines, const ReelModel& reels) {
     std::string text;
@@ -212,9 +208,9 @@ class CalcBigMegaWinCommand : public mvc::Command {
 public:
     void execute() {
         auto& results = injector().get<HitResultsModel>();
-        const double ratio = results.totalWinAmount() / results.curTotalBet();
-        results.isBigWin = ratio >= bigWinRatio && ratio < megaWinRatio;
-        results.isMegaWin = ratio >= megaWinRatio;
+        const GreatWin great = greatWinFor(results.totalWinAmount(), results.curTotalBet());
+        results.isBigWin = great == GreatWin::Big;
+        results.isMegaWin = great == GreatWin::Mega;
     }
 };
 

@@ -146,6 +146,11 @@ struct WinEventType {
     static constexpr Event<> SHOW_PENDING{"WinEvent.SHOW_PENDING"};
 };
 
+/// Told as the reels start: what the spin's win sequence is to show, for its pictures to be made ready.
+struct ForecastEventType {
+    static constexpr Event<WinForecastVO> WIN{"ForecastEvent.WIN"};
+};
+
 /// The big- and mega-win step of the win sequence.
 struct BigMegaWinEventType {
     static constexpr Event<> CHECK_REQ{"BigMegaWinEventType.CheckReq"};

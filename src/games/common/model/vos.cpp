@@ -16,6 +16,20 @@ std::string describe(const WinVO& win) {
     return fmt::format("{}", win.winAmount);
 }
 
+GreatWin greatWinFor(double totalWin, double totalBet) {
+    constexpr double bigWinRatio = 3;
+    constexpr double megaWinRatio = 7;
+    const double ratio = totalWin / totalBet;
+    return ratio >= megaWinRatio ? GreatWin::Mega : ratio >= bigWinRatio ? GreatWin::Big : GreatWin::None;
+}
+
+std::string describe(const WinForecastVO& forecast) {
+    static constexpr const char* great[] = {"", "big win", "mega win"};
+    return fmt::format("{}{}{}", forecast.fiveOfAKind ? "five of a kind" : "",
+                       forecast.fiveOfAKind && forecast.greatWin != GreatWin::None ? ", " : "",
+                       great[static_cast<int>(forecast.greatWin)]);
+}
+
 std::string describe(const ScatterMultVO& win) {
     return fmt::format("x{}", win.multiplier);
 }

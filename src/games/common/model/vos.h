@@ -35,6 +35,25 @@ struct WinVO {
     double winAmount = 0;
 };
 
+/// A paid line of so many cells shows the five-of-a-kind pop-up.
+constexpr std::size_t fiveOfAKindCells = 5;
+
+/// Which of the two pop-ups of a great win a spin's total calls for.
+enum class GreatWin { None, Big, Mega };
+
+/// A win of three times the spin's total bet and more is big, of seven times and more mega.
+GreatWin greatWinFor(double totalWin, double totalBet);
+
+/// What a spin's stops call for of the win sequence's pop-ups, known as its reels start, so that their pictures can be
+/// made ready while the reels spin. A bonus game's total is not known then, so a win that only it makes great is not
+/// foreseen.
+struct WinForecastVO {
+    bool fiveOfAKind = false;
+    GreatWin greatWin = GreatWin::None;
+
+    bool operator==(const WinForecastVO&) const = default;
+};
+
 /// The multiplier symbols that won, and the multiple of the total bet that they pay.
 struct ScatterMultVO {
     Cells matchedSymbols;
@@ -45,6 +64,7 @@ struct ScatterMultVO {
 std::string describe(const SymbolPosVO& cell);
 std::string describe(const LineMatchVO& match);
 std::string describe(const WinVO& win);
+std::string describe(const WinForecastVO& forecast);
 std::string describe(const ScatterMultVO& win);
 
 } // namespace korvana::games

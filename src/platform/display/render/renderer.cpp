@@ -162,7 +162,6 @@ Renderer::~Renderer() {
 }
 
 int Renderer::draw(DrawList& list, runtime::PixelSize surface) {
-    deleteUnusedTextures();
     glViewport(0, 0, surface.width, surface.height);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -219,16 +218,14 @@ void Renderer::upload(TexturePage& page) {
     std::vector<TexturePage::Patch> patches = std::exchange(page.pending_, {});
     for (auto& [x, y, bitmap, encoded] : patches) {
         // Such a file decoded once already, when it was loaded.
-        if (!encoded.empty()) {
+        if (encoded) {
             const TimedWork decoding("decoding", page.name);
-            bitmap = Bitmap::decode(encoded);
+            bitmap = Bitmap::decode(*encoded);
         }
     }
     const TimedWork uploading("uploading", page.name);
     auto patch = patches.begin();
     if (page.unused_.expired()) {
-        // Uploads go on between frames too, while a screen is replaced, and the old one's textures go first.
-        deleteUnusedTextures();
         // A picture fills its page, which then is made with its pixels at once.
         const bool whole = patch != patches.end() && patch->x == 0 && patch->y == 0 &&
                            patch->bitmap.width == page.width && patch->bitmap.height == page.height;

@@ -22,6 +22,9 @@ public:
     Bitmap readBack(runtime::PixelSize surface) const;
     /// Puts what waits in the page's memory on the GPU, as its first drawing would. Leaves it bound.
     void upload(TexturePage& page);
+    /// Deletes the textures of the pages that have gone, or gone back to their files. The frame loop's owner does it
+    /// once a frame, before it uploads.
+    void deleteUnusedTextures();
 
 private:
     class Program;
@@ -29,7 +32,6 @@ private:
     void drawBatch(const DrawList& list, const DrawList::Batch& batch, runtime::PixelSize surface);
     void useEffect(const Effect& effect);
     void bind(TexturePage& page, bool smooth);
-    void deleteUnusedTextures();
 
     std::unique_ptr<Program> plain_, textured_, effects_;
     std::unique_ptr<TexturePage> white_;

@@ -5,20 +5,26 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvana::display {
 
-/// One GPU texture. What is written to it waits in memory until it is first drawn, and is dropped then: pixels, or the
+/// One GPU texture. What is written to it waits in memory until it goes up, and is dropped then: pixels, or the
 /// bytes of a picture's file, which are decoded only then, so that a picture that is never drawn costs its file alone.
+/// A picture that keeps its file may be decoded ahead, off the game's thread, and may go back to its file once it is
+/// no longer shown. For the game's thread only, as its content is handed to a worker by copy.
 class TexturePage {
 public:
+    /// A PNG or JPEG file that decodes without fault.
+    using File = std::shared_ptr<const std::string>;
+
     struct Patch {
         int x;
         int y;
         Bitmap bitmap;
-        /// A PNG or JPEG file, in place of the bitmap.
-        std::string encoded;
+        /// In place of the bitmap.
+        File encoded;
     };
 
     /// A page whose content is undefined wherever nothing is written. The name is the picture's, for diagnostics.
@@ -26,27 +32,53 @@ public:
         : width(pageWidth), height(pageHeight), name(std::move(pageName)) {}
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
-    ~TexturePage() {
-        if (const auto list = unused_.lock())
-            list->push_back(id_);
-    }
+    ~TexturePage() { forgetTexture(); }
 
     const int width;
     const int height;
     const std::string name;
 
     void write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap), {}}); }
-    /// The bytes of a PNG or JPEG file that decodes without fault.
-    void writeEncoded(int x, int y, std::string bytes) { pending_.push_back({x, y, {}, std::move(bytes)}); }
+    /// The whole page as a file. The page keeps it, so that it can go back to it.
+    void writeFile(std::string bytes) {
+        file_ = std::make_shared<const std::string>(std::move(bytes));
+        pending_.push_back({0, 0, {}, file_});
+    }
     /// Whether something written waits as a file, to be decoded when the page is first drawn.
     bool holdsFile() const {
-        return std::ranges::any_of(pending_, [](const Patch& patch) { return !patch.encoded.empty(); });
+        return std::ranges::any_of(pending_, [](const Patch& patch) { return patch.encoded != nullptr; });
+    }
+    /// The file that the page waits as, for a worker to decode; null when it waits as no file.
+    File waitingFile() const { return holdsFile() ? file_ : nullptr; }
+    /// Takes the pixels that `file` was decoded to, when the page still waits as that file.
+    void takeDecoded(const File& file, Bitmap bitmap) {
+        for (Patch& patch : pending_) {
+            if (file && patch.encoded == file) {
+                patch.bitmap = std::move(bitmap);
+                patch.encoded = nullptr;
+            }
+        }
+    }
+    /// A page that has a file waits as it again: its GPU texture and any pixels go, until it is drawn or decoded anew.
+    void backToFile() {
+        if (!file_ || holdsFile())
+            return;
+        forgetTexture();
+        pending_ = {{0, 0, {}, file_}};
     }
 
 private:
     friend class Renderer;
 
+    /// The renderer deletes the texture in its own step of the frame.
+    void forgetTexture() {
+        if (const auto list = std::exchange(unused_, {}).lock())
+            list->push_back(id_);
+        id_ = 0;
+    }
+
     std::vector<Patch> pending_;
+    File file_;
     unsigned id_ = 0;
     bool smooth_ = true;
     /// The textures that the renderer which holds this one is to delete. Expired when there is no such renderer.
