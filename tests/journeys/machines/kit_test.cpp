@@ -21,15 +21,6 @@
 
 #include <fstream>
 
-namespace {
-bool driverWasLoaded = false;
-} // namespace
-
-/// The graphics driver leaves memory behind when it is unloaded, and by then no suppression can name it.
-extern "C" int __lsan_is_turned_off() {
-    return driverWasLoaded;
-}
-
 namespace korvana::test {
 namespace {
 
@@ -134,7 +125,7 @@ TEST_F(Kit, ANewSpinTakesTheBigWinAway) {
 /// Draws every frame, as the game's own loop does, and keeps what the game's thread decodes and uploads.
 struct DrawnFrames {
     explicit DrawnFrames(Journey& game) {
-        driverWasLoaded = true;
+        loadsTheGraphicsDriver();
         runtime::everyFrame(drawing,
                             [&game](double) { game.application().main().engine().draw(game.application().window()); });
         game.wait(0.5);
