@@ -5,6 +5,7 @@
 #include "tests/support/runtime/test_runtime.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iostream>
 
 namespace korvana::service {
 namespace {
@@ -94,8 +97,11 @@ public:
     explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            if (socket_ >= 0)
+                ::close(socket_);
             throw std::runtime_error("Cannot connect to the service");
+        }
     }
     RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
     ~RawClient() {
@@ -213,6 +219,94 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     }
 }
 
+TEST(SlowClients, TwoThatSaveBackToBackLeaveAThirdItsTurn) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    const Service service(folder.path() / "records.sqlite", {.workers = 2});
+    Client third(service.address());
+    third.http.set_read_timeout(2);
+    const json player = third.newGuest("kvthird00000");
+
+    // Each sends its next save the moment that it has the answer to the last, on a connection that it keeps.
+    std::atomic<bool> saving = true;
+    std::atomic<int> saves = 0;
+    std::vector<std::jthread> busy;
+    for (const char* key : {"kvbusy000001", "kvbusy000002"}) {
+        busy.emplace_back([&, key] {
+            Client client(service.address());
+            const json own = client.newGuest(key);
+            while (saving)
+                saves += client.save(own, addCoins(1)).status == 200;
+        });
+    }
+    while (saves < 50)
+        std::this_thread::sleep_for(1ms);
+
+    Clock::duration slowest{};
+    for (int request = 0; request < 20; ++request) {
+        const auto before = Clock::now();
+        const auto time = third.http.Get("/");
+        EXPECT_EQ(request % 2 ? third.save(player, addCoins(1)).status : time ? time->status : 0, 200) << request;
+        slowest = std::max(slowest, Clock::now() - before);
+    }
+    saving = false;
+    EXPECT_LT(slowest, 200ms);
+    EXPECT_EQ(third.record(player)["balance"], 10010);
+}
+
+TEST(Shutdown, FinishesTheRequestsUnderWayWithinABoundAndTakesNoMore) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    folder.write("host/big.zip", std::string(32 << 20, 'z'));
+    auto service = std::make_unique<Service>(folder.path() / "records.sqlite",
+                                             ServiceOptions{.content = folder.path() / "host", .workers = 4});
+    const std::string address = service->address();
+    const int port = service->port();
+    const json player = Client(address).newGuest("kvshutdown00");
+
+    std::atomic<bool> going = true;
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> clients;
+    for (int index = 0; index < 8; ++index) {
+        clients.emplace_back([&] {
+            Client client(address);
+            client.http.set_read_timeout(20);
+            while (going)
+                answered += client.save(player, addCoins(1)).status == 200;
+        });
+    }
+    // New connections come until the end, and some wait, trickle in, or take a download and never read it.
+    clients.emplace_back([&] {
+        while (going) {
+            try {
+                RawClient(port).send("GET / HTTP/1.1\r\n\r\n");
+            } catch (const std::runtime_error&) {
+            }
+        }
+    });
+    const RawClient idle(port);
+    const RawClient trickling(port);
+    trickling.send("POST /records/save HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
+    const RawClient greedy(port);
+    greedy.send("GET /content/big.zip HTTP/1.1\r\n\r\n");
+    while (answered < 50)
+        std::this_thread::sleep_for(1ms);
+
+    const auto before = Clock::now();
+    service.reset();
+    EXPECT_LT(Clock::now() - before, 10s);
+    EXPECT_TRUE(idle.closed(1s));
+    EXPECT_TRUE(trickling.closed(1s));
+    going = false;
+    clients.clear();
+
+    // Every save that was answered was kept, and no other.
+    const Service again(folder.path() / "records.sqlite", {});
+    EXPECT_EQ(Client(again.address()).record(player)["balance"], 10000 + answered);
+}
+
 struct Program : testing::Test {
     static test::ChildProcess run(std::vector<std::string> options) {
         options.insert(options.begin(), runtime::executableFolder() / "korvana-service");
@@ -242,6 +336,58 @@ TEST_F(Program, KeepsAnsweredSavesThroughAKillAndTakesSandboxSignInsOnlyWhenAske
     EXPECT_EQ(after.post("/sandbox/sign-in", json{{"account", alice}}.dump()).status, 404);
     EXPECT_EQ(after.call("link", player, signIn).status, 401);
     EXPECT_EQ(without.stop(), 0);
+}
+
+TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    constexpr int clientCount = 1000;
+    folder.write("host/big.zip", std::string(25 << 20, 'z'));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = limit.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_GT(limit.rlim_cur, clientCount + 100U);
+
+    auto service = run({"--listen", "127.0.0.1:0", "--db", database, "--content", folder.path() / "host"});
+    const std::string address = addressOf(service);
+    Client client(address);
+    client.http.set_read_timeout(5);
+    const json player = client.newGuest("kvaaaaaaaaaa");
+    // The memory that the service holds, and its open files.
+    const auto usage = [&] {
+        const fs::path process = fs::path("/proc") / std::to_string(service.id());
+        std::ifstream file(process / "status");
+        const std::string status{std::istreambuf_iterator<char>(file), {}};
+        const long memory = std::stol(status.substr(status.find("VmRSS:") + 6)) << 10;
+        const auto files = std::distance(fs::directory_iterator(process / "fd"), fs::directory_iterator());
+        return std::pair(memory, files);
+    };
+    const auto [memoryBefore, filesBefore] = usage();
+
+    std::vector<RawClient> greedy;
+    for (int index = 0; index < clientCount; ++index) {
+        greedy.emplace_back(std::stoi(address.substr(address.rfind(':') + 1)));
+        greedy.back().send("GET /content/big.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    Clock::duration slowestSave{};
+    long memory = 0;
+    long files = 0;
+    for (const auto start = Clock::now(); Clock::now() - start < 3s;) {
+        const auto before = Clock::now();
+        EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
+        slowestSave = std::max(slowestSave, Clock::now() - before);
+        const auto [nowMemory, nowFiles] = usage();
+        memory = std::max(memory, nowMemory - memoryBefore);
+        files = std::max<long>(files, nowFiles - filesBefore);
+        std::this_thread::sleep_for(50ms);
+    }
+    std::cout << fmt::format("{} clients that never read: {} MB more memory, {} more open files, saves within {} ms\n",
+                             clientCount, memory >> 20, files,
+                             std::chrono::duration_cast<std::chrono::milliseconds>(slowestSave).count());
+    EXPECT_LT(memory, 64 << 20);
+    EXPECT_LT(files, clientCount + 300);
+    EXPECT_LT(slowestSave, 1s);
 }
 
 TEST_F(Program, SaysWhyItCannotStart) {

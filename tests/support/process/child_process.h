@@ -35,6 +35,8 @@ public:
     int wait();
     int stop(int signal = SIGTERM);
 
+    pid_t id() const { return id_; }
+
 private:
     pid_t id_ = 0;
     int status_ = -1;
