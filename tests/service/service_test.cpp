@@ -139,10 +139,10 @@ TEST_F(Hosting, AnswersRequestsThatComeTogetherInTurn) {
     const std::string received = together.receiveToEnd();
     EXPECT_EQ(
         received.substr(0, received.find("<status>")),
-        "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Type: application/zip\r\nKeep-Alive: timeout=5, max=5\r\n\r\n"
+        "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Type: application/zip\r\nKeep-Alive: timeout=5\r\n\r\n"
         "archive"
         "HTTP/1.1 404 Not Found\r\nContent-Length: 20\r\nContent-Type: application/json\r\n"
-        "Keep-Alive: timeout=5, max=5\r\n\r\n{\"error\":\"NotFound\"}"
+        "Keep-Alive: timeout=5\r\n\r\n{\"error\":\"NotFound\"}"
         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 107\r\nContent-Type: application/xml\r\n\r\n"
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result>");
 }
