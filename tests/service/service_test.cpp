@@ -10,12 +10,14 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <pugixml.hpp>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <iostream>
 
 namespace korvana::service {
@@ -253,6 +255,42 @@ TEST(SlowClients, TwoThatSaveBackToBackLeaveAThirdItsTurn) {
     saving = false;
     EXPECT_LT(slowest, 200ms);
     EXPECT_EQ(third.record(player)["balance"], 10010);
+}
+
+TEST(SlowClients, ContentAndTheTimeAreServedWhileEverySaveWaitsForTheDatabase) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    folder.write("host/a.zip", "archive");
+    const Service service(folder.path() / "records.sqlite", {.content = folder.path() / "host", .workers = 2});
+    Client client(service.address());
+    const json player = client.newGuest("kvaaaaaaaaaa");
+
+    // Another process holds the database, so every worker waits for it.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "records.sqlite").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::vector<std::future<int>> saves;
+    for (int index = 0; index < 4; ++index) {
+        saves.push_back(std::async(std::launch::async, [&] {
+            Client saver(service.address());
+            return saver.save(player, addCoins(1)).status;
+        }));
+    }
+    std::this_thread::sleep_for(200ms);
+
+    client.http.set_read_timeout(1);
+    for (const char* path : {"/", "/content/a.zip", "/sandbox/100000000000001/picture"}) {
+        const auto before = Clock::now();
+        const auto answer = client.http.Get(path);
+        EXPECT_TRUE(answer && answer->status == 200) << path;
+        EXPECT_LT(Clock::now() - before, 500ms) << path;
+    }
+    EXPECT_EQ(saves.front().wait_for(0s), std::future_status::timeout);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    for (auto& save : saves)
+        EXPECT_EQ(save.get(), 200);
 }
 
 TEST(Shutdown, FinishesTheRequestsUnderWayWithinABoundAndTakesNoMore) {
