@@ -97,21 +97,26 @@ std::optional<http::status> misframed(const Request& request) {
     return std::nullopt;
 }
 
-Answer Answer::error(http::status status, std::string_view type) {
-    return {status, "application/json", nlohmann::json{{"error", type}}.dump()};
+Response Response::error(http::status status, std::string_view type) {
+    Response answer = bare(status);
+    answer.contentType = "application/json";
+    answer.body = nlohmann::json{{"error", type}}.dump();
+    return answer;
 }
 
-Answer Answer::error(const Refusal& refusal) {
-    Answer answer = error(static_cast<http::status>(refusal.status), refusal.type);
+Response Response::error(const Refusal& refusal) {
+    Response answer = error(static_cast<http::status>(refusal.status), refusal.type);
     answer.retryAfter = refusal.retryAfter;
     return answer;
 }
 
-Answer Answer::bare(http::status status) {
-    return {status, "", ""};
+Response Response::bare(http::status status) {
+    Response answer;
+    answer.status = status;
+    return answer;
 }
 
-http::response_header<> headOf(const Answer& answer, std::uint64_t size, bool toHead, bool closing) {
+http::response_header<> headOf(const Response& answer, std::uint64_t size, bool toHead, bool closing) {
     http::response_header<> head;
     head.version(11);
     head.result(answer.status);
@@ -129,19 +134,19 @@ http::response_header<> headOf(const Answer& answer, std::uint64_t size, bool to
     return head;
 }
 
-Answer Routes::answer(const Request& request) const {
+Response Routes::answer(const Request& request) const {
     try {
         const Query query = queryOf(request.target());
         if (request.method() == http::verb::post)
             return answerPost(query.path, request.body());
         return answerGet(query);
     } catch (const Refusal& refusal) {
-        return Answer::error(refusal);
+        return Response::error(refusal);
     } catch (const nlohmann::json::exception&) {
-        return Answer::error(Refusal::malformed());
+        return Response::error(Refusal::malformed());
     } catch (const std::exception& error) {
         report(error);
-        return Answer::error(http::status::internal_server_error, "InternalError");
+        return Response::error(http::status::internal_server_error, "InternalError");
     }
 }
 
@@ -152,7 +157,7 @@ void Routes::report(const std::exception& error) const {
         fmt::print(stderr, "korvana-service: {}\n", error.what());
 }
 
-Answer Routes::answerGet(const Query& query) const {
+Response Routes::answerGet(const Query& query) const {
     for (const auto& [prefix, handler] : gets) {
         if (query.path.starts_with(prefix)) {
             Reply reply = handler({query.path.substr(prefix.size()), query.parameters});
@@ -164,7 +169,7 @@ Answer Routes::answerGet(const Query& query) const {
     throw Refusal::notFound();
 }
 
-Answer Routes::answerPost(const std::string& path, const std::string& text) const {
+Response Routes::answerPost(const std::string& path, const std::string& text) const {
     const auto found = posts.find(path);
     if (found == posts.end())
         throw Refusal::notFound();

@@ -31,7 +31,7 @@ std::optional<Refusal> screen(const Request& request);
 std::optional<http::status> misframed(const Request& request);
 
 /// What a request is answered with: a body, or a file's bytes.
-struct Answer {
+struct Response {
     http::status status = http::status::ok;
     std::string contentType;
     std::string body;
@@ -40,15 +40,15 @@ struct Answer {
     /// Seconds after which the client may ask again; 0 says nothing.
     int retryAfter = 0;
 
-    static Answer error(http::status status, std::string_view type);
-    static Answer error(const Refusal& refusal);
+    static Response error(http::status status, std::string_view type);
+    static Response error(const Refusal& refusal);
     /// An answer with no body and no type, for a request that HTTP itself does not allow.
-    static Answer bare(http::status status);
+    static Response bare(http::status status);
 };
 
 /// The head of an answer whose body has so many bytes. `toHead` answers a HEAD, and `closing` a client that asked
 /// for the connection to be closed.
-http::response_header<> headOf(const Answer& answer, std::uint64_t size, bool toHead, bool closing);
+http::response_header<> headOf(const Response& answer, std::uint64_t size, bool toHead, bool closing);
 
 /// The routes of a server, and how a request is answered by them.
 class Routes {
@@ -60,13 +60,13 @@ public:
 
     /// Runs the handler of the request's route. A Refusal answers with itself, and any other exception is reported
     /// and answers 500.
-    Answer answer(const Request& request) const;
+    Response answer(const Request& request) const;
 
     void report(const std::exception& error) const;
 
 private:
-    Answer answerGet(const Query& query) const;
-    Answer answerPost(const std::string& path, const std::string& text) const;
+    Response answerGet(const Query& query) const;
+    Response answerPost(const std::string& path, const std::string& text) const;
 };
 
 } // namespace korvana::service

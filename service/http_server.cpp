@@ -48,7 +48,8 @@ class HttpServer::Listener {
 public:
     Routes routes;
 
-    explicit Listener(const ServiceOptions& options) : workers_(static_cast<std::size_t>(std::max(1, options.workers))) {
+    explicit Listener(const ServiceOptions& options)
+        : workers_(static_cast<std::size_t>(std::max(1, options.workers))) {
         routes.log = options.log;
         raiseOpenFileLimit();
         try {
@@ -114,35 +115,35 @@ public:
 private:
     /// Runs on the acceptor's strand, as does the stop's closing of it.
     void accept() {
-        acceptor_.async_accept(asio::make_strand(context_), [this](boost::system::error_code error, tcp::socket socket) {
-            if (sessions_.stopping)
-                return;
-            if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
-                error == asio::error::no_memory) {
-                full_.expires_after(fullPause);
-                full_.async_wait([this](boost::system::error_code) {
-                    if (!sessions_.stopping)
-                        accept();
-                });
-                return;
-            }
-            if (!error) {
-                boost::system::error_code ignored;
-                socket.set_option(tcp::no_delay(true), ignored);
-                const auto session = std::make_shared<Session>(std::move(socket), serving_);
-                sessions_.add(session);
-                session->run();
-            }
-            accept();
-        });
+        acceptor_.async_accept(asio::make_strand(context_),
+                               [this](boost::system::error_code error, tcp::socket socket) {
+                                   if (sessions_.stopping)
+                                       return;
+                                   if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+                                       error == asio::error::no_memory) {
+                                       full_.expires_after(fullPause);
+                                       full_.async_wait([this](boost::system::error_code) {
+                                           if (!sessions_.stopping)
+                                               accept();
+                                       });
+                                       return;
+                                   }
+                                   if (!error) {
+                                       boost::system::error_code ignored;
+                                       socket.set_option(tcp::no_delay(true), ignored);
+                                       const auto session = std::make_shared<Session>(std::move(socket), serving_);
+                                       sessions_.add(session);
+                                       session->run();
+                                   }
+                                   accept();
+                               });
     }
 
     /// Outlives every session, which leaves it as it ends.
     Sessions sessions_;
     asio::io_context context_{loopThreads};
     /// Keeps the loops running while a request is on a pool.
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running_{
-        asio::make_work_guard(context_)};
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running_{asio::make_work_guard(context_)};
     tcp::acceptor acceptor_{asio::make_strand(context_)};
     /// Waits for a file to be freed when the process has none left for a new connection.
     asio::steady_timer full_{acceptor_.get_executor()};

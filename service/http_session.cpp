@@ -86,7 +86,7 @@ std::optional<DownloadSlot> Sessions::takeDownload() {
 
 /// An answer on its way from a pool to the strand that sends it.
 struct Session::Outgoing {
-    Answer answer;
+    Response answer;
     std::uint64_t size = 0;
     std::optional<http::file_body::value_type> file;
     std::optional<DownloadSlot> slot;
@@ -142,20 +142,20 @@ void Session::onHead(beast::error_code error, std::size_t) {
     if (closed_)
         return;
     if (error == http::error::bad_content_length || error == http::error::bad_transfer_encoding)
-        return refuse(Answer::error(Refusal::malformed()));
+        return refuse(Response::error(Refusal::malformed()));
     if (error && error.category() == make_error_code(http::error::bad_target).category() &&
         error != http::error::end_of_stream && error != http::error::partial_message)
-        return refuse(Answer::bare(http::status::bad_request));
+        return refuse(Response::bare(http::status::bad_request));
     if (error)
         return close();
 
     const Request& request = parser_->get();
     if (const auto status = misframed(request))
-        return refuse(Answer::bare(*status));
+        return refuse(Response::bare(*status));
     toHead_ = request.method() == http::verb::head;
     closing_ = http::token_list(request[http::field::connection]).exists("close");
     if (const auto refusal = screen(request))
-        return refuse(Answer::error(*refusal));
+        return refuse(Response::error(*refusal));
     if (parser_->is_done())
         return handle();
     if (request[http::field::expect] != "100-continue")
@@ -195,7 +195,7 @@ void Session::handle() {
 
 void Session::prepare(const Request& request, Outgoing& outgoing) const {
     outgoing.answer = serving_.routes.answer(request);
-    Answer& answer = outgoing.answer;
+    Response& answer = outgoing.answer;
     bool missing = false;
     if (answer.file.empty()) {
         outgoing.size = answer.body.size();
@@ -211,18 +211,18 @@ void Session::prepare(const Request& request, Outgoing& outgoing) const {
         if (!missing)
             outgoing.size = outgoing.file->size();
     } else {
-        answer = Answer::error(Refusal::unavailable(downloadsFullWait));
+        answer = Response::error(Refusal::unavailable(downloadsFullWait));
         outgoing.size = answer.body.size();
     }
     if (missing) {
-        answer = Answer::error(Refusal::notFound());
+        answer = Response::error(Refusal::notFound());
         outgoing.size = answer.body.size();
         outgoing.file.reset();
         outgoing.slot.reset();
     }
 }
 
-void Session::refuse(Answer answer) {
+void Session::refuse(Response answer) {
     reading_ = false;
     const auto size = answer.body.size();
     send({.answer = std::move(answer), .size = size, .toHead = toHead_, .closing = closing_});
@@ -255,8 +255,8 @@ void Session::writeSome(std::shared_ptr<Sending> sending, bool keepOpen) {
     stream_.expires_after(patience);
     auto& serializer = sending->serializer;
     http::async_write_some(stream_, serializer,
-                           [self = shared_from_this(), sending = std::move(sending),
-                            keepOpen](beast::error_code error, std::size_t) mutable {
+                           [self = shared_from_this(), sending = std::move(sending), keepOpen](beast::error_code error,
+                                                                                               std::size_t) mutable {
                                if (error)
                                    return self->close();
                                if (!sending->serializer.is_done())

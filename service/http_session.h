@@ -97,7 +97,7 @@ private:
     void handle();
     /// Runs on a pool: the answer, and what it needs to be sent.
     void prepare(const Request& request, Outgoing& outgoing) const;
-    void refuse(Answer answer);
+    void refuse(Response answer);
     void send(Outgoing outgoing);
     template <typename Body>
     void write(http::response<Body> message, bool keepOpen, std::optional<DownloadSlot> slot);

@@ -139,14 +139,13 @@ TEST_F(Hosting, AnswersRequestsThatComeTogetherInTurn) {
     together.send("GET /content/a.zip HTTP/1.1\r\n\r\nGET /nothing HTTP/1.1\r\n\r\n"
                   "GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
     const std::string received = together.receiveToEnd();
-    EXPECT_EQ(
-        received.substr(0, received.find("<status>")),
-        "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Type: application/zip\r\nKeep-Alive: timeout=5\r\n\r\n"
-        "archive"
-        "HTTP/1.1 404 Not Found\r\nContent-Length: 20\r\nContent-Type: application/json\r\n"
-        "Keep-Alive: timeout=5\r\n\r\n{\"error\":\"NotFound\"}"
-        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 107\r\nContent-Type: application/xml\r\n\r\n"
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result>");
+    EXPECT_EQ(received.substr(0, received.find("<status>")),
+              "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Type: application/zip\r\nKeep-Alive: timeout=5\r\n\r\n"
+              "archive"
+              "HTTP/1.1 404 Not Found\r\nContent-Length: 20\r\nContent-Type: application/json\r\n"
+              "Keep-Alive: timeout=5\r\n\r\n{\"error\":\"NotFound\"}"
+              "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 107\r\nContent-Type: application/xml\r\n\r\n"
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result>");
 }
 
 TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
@@ -423,8 +422,15 @@ TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {
     std::cout << fmt::format("{} clients that never read: {} MB more memory, {} more open files, saves within {} ms\n",
                              clientCount, memory >> 20, files,
                              std::chrono::duration_cast<std::chrono::milliseconds>(slowestSave).count());
+#ifndef __SANITIZE_ADDRESS__ // The address sanitizer holds freed memory back for a while.
     EXPECT_LT(memory, 64 << 20);
+#endif
     EXPECT_LT(files, clientCount + 300);
+    // Downloads beyond those that may run at once are asked to come again.
+    const auto another = client.http.Get("/content/big.zip");
+    ASSERT_TRUE(another);
+    EXPECT_EQ(another->status, 503);
+    EXPECT_EQ(another->get_header_value("Retry-After"), "1");
     EXPECT_LT(slowestSave, 1s);
 }
 
