@@ -134,6 +134,8 @@ void Session::readHead() {
     parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
     // One deadline for the whole request, its head and its body.
     stream_.expires_after(requestDeadline);
+    if (beast::error_code error; parseBuffered(false, error))
+        return onHead(error, 0);
     http::async_read_header(stream_, buffer_, *parser_,
                             beast::bind_front_handler(&Session::onHead, shared_from_this()));
 }
@@ -169,7 +171,23 @@ void Session::onHead(beast::error_code error, std::size_t) {
     });
 }
 
+bool Session::parseBuffered(bool whole, beast::error_code& error) {
+    const auto done = [&] { return whole ? parser_->is_done() : parser_->is_header_done(); };
+    while (!done() && buffer_.size() > 0) {
+        buffer_.consume(parser_->put(buffer_.data(), error));
+        if (error == http::error::need_more) {
+            error = {};
+            return false;
+        }
+        if (error)
+            return true;
+    }
+    return done();
+}
+
 void Session::readBody() {
+    if (beast::error_code error; parseBuffered(true, error))
+        return error ? close() : handle();
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
         if (error || self->closed_)
             return self->close();

@@ -93,6 +93,9 @@ private:
     void awaitRequest();
     void readHead();
     void onHead(boost::beast::error_code error, std::size_t);
+    /// Parses what has come already: the head, or with `whole` the whole request. Gives whether that is done, or
+    /// the error that the parser found; else the rest is still to be read.
+    bool parseBuffered(bool whole, boost::beast::error_code& error);
     void readBody();
     void handle();
     /// Runs on a pool: the answer, and what it needs to be sent.
