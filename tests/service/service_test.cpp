@@ -360,14 +360,14 @@ struct Program : testing::Test {
 };
 
 TEST_F(Program, KeepsAnsweredSavesThroughAKillAndTakesSandboxSignInsOnlyWhenAsked) {
-    auto withSandbox = run({"--listen", "127.0.0.1:0", "--db", database, "--sandbox"});
+    auto withSandbox = run({"--listen", "127.0.0.1:0", "--db", database, "--sandbox", "--connections", "2"});
     Client before(addressOf(withSandbox));
     const json player = before.newGuest("kvaaaaaaaaaa");
     const json signIn{{"socialToken", before.signIn(alice)}, {"fbId", alice}};
     before.save(player, addCoins(250));
     withSandbox.stop(SIGKILL);
 
-    auto without = run({"--listen", "127.0.0.1:0", "--db", database});
+    auto without = run({"--listen", "127.0.0.1:0", "--db", database, "--workers", "2"});
     Client after(addressOf(without));
     EXPECT_EQ(after.record(player)["balance"], 10250);
     EXPECT_EQ(after.post("/sandbox/sign-in", json{{"account", alice}}.dump()).status, 404);
