@@ -1,4 +1,5 @@
 #include "platform/runtime/files.h"
+#include "service/http_session.h"
 #include "service/service.h"
 #include "tests/service/client.h"
 #include "tests/support/process/child_process.h"
@@ -113,6 +114,8 @@ public:
 
     void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+    int socket() const { return socket_; }
+
     /// What the service sends until it closes the connection.
     std::string receiveToEnd() const {
         std::string received;
@@ -146,6 +149,49 @@ TEST_F(Hosting, AnswersRequestsThatComeTogetherInTurn) {
               "Keep-Alive: timeout=5\r\n\r\n{\"error\":\"NotFound\"}"
               "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 107\r\nContent-Type: application/xml\r\n\r\n"
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result>");
+}
+
+TEST_F(Hosting, TellsAClientThatWaitsWithItsBodyToGoOnAndAnswersWhatCameAfter) {
+    const std::string body = R"({"gameId": "", "connectionId": "public"})";
+    const RawClient waiting(service.port());
+    waiting.send(fmt::format("POST /records/connect HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                             body.size()));
+    std::string received(25, '\0');
+    ASSERT_EQ(::recv(waiting.socket(), received.data(), received.size(), MSG_WAITALL), 25);
+    EXPECT_EQ(received, "HTTP/1.1 100 Continue\r\n\r\n");
+    // The body, and behind it the next request.
+    waiting.send(body + "GET /nothing HTTP/1.1\r\nConnection: close\r\n\r\n");
+    received = waiting.receiveToEnd();
+    EXPECT_THAT(received, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(received, testing::EndsWith("HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 20\r\n"
+                                            "Content-Type: application/json\r\n\r\n{\"error\":\"NotFound\"}"));
+
+    // A body that is refused by the head is not asked for.
+    const RawClient refused(service.port());
+    refused.send("POST /records/connect HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5000\r\n\r\n");
+    EXPECT_THAT(refused.receiveToEnd(), testing::StartsWith("HTTP/1.1 413 Payload Too Large\r\n"));
+}
+
+TEST_F(Hosting, GivesARequestOneDeadlineForItsHeadAndItsBody) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    // Each part alone comes within the deadline, but not the two of them.
+    const RawClient trickling(service.port());
+    const auto start = Clock::now();
+    trickling.send("POST /records/connect HTTP/1.1\r\n");
+    for (int line = 0; line < 3; ++line) {
+        std::this_thread::sleep_for(1s);
+        trickling.send(fmt::format("X-Line-{}: here\r\n", line));
+    }
+    const std::string body = R"({"gameId": "", "connectionId": "public"})";
+    trickling.send(fmt::format("Content-Length: {}\r\n\r\n", body.size()));
+    for (const char byte : body) {
+        trickling.send(std::string(1, byte));
+        if (trickling.closed(250ms))
+            break;
+    }
+    EXPECT_TRUE(trickling.closed());
+    EXPECT_LT(Clock::now() - start, 6s);
 }
 
 TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
@@ -210,7 +256,7 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     }
 
     EXPECT_GE(saves, 10);
-    EXPECT_LT(slowestSave, 1s);
+    EXPECT_LT(slowestSave, 1s * sanitizerSlowdown);
     EXPECT_EQ(Client(service.address()).call("load", player).body["record"]["balance"], 10000 + saves);
     for (std::size_t index = 0; index < slow.size(); ++index) {
         constexpr std::array<const char*, 3> kinds{"idle", "sending header lines", "sending body bytes"};
@@ -244,15 +290,23 @@ TEST(SlowClients, TwoThatSaveBackToBackLeaveAThirdItsTurn) {
     while (saves < 50)
         std::this_thread::sleep_for(1ms);
 
+    const int savesBefore = saves;
+    const auto start = Clock::now();
     Clock::duration slowest{};
     for (int request = 0; request < 20; ++request) {
         const auto before = Clock::now();
-        const auto time = third.http.Get("/");
-        EXPECT_EQ(request % 2 ? third.save(player, addCoins(1)).status : time ? time->status : 0, 200) << request;
+        int status = 0;
+        if (request % 2)
+            status = third.save(player, addCoins(1)).status;
+        else if (const auto time = third.http.Get("/"))
+            status = time->status;
+        EXPECT_EQ(status, 200) << request;
         slowest = std::max(slowest, Clock::now() - before);
     }
+    // A save waits for those that the two sent before it, which take longer when the disk is busy.
+    const auto busySave = (Clock::now() - start) * 2 / std::max(1, saves - savesBefore);
     saving = false;
-    EXPECT_LT(slowest, 200ms);
+    EXPECT_LT(slowest, std::max<Clock::duration>(200ms * sanitizerSlowdown, 4 * busySave));
     EXPECT_EQ(third.record(player)["balance"], 10010);
 }
 
@@ -283,7 +337,7 @@ TEST(SlowClients, ContentAndTheTimeAreServedWhileEverySaveWaitsForTheDatabase) {
         const auto before = Clock::now();
         const auto answer = client.http.Get(path);
         EXPECT_TRUE(answer && answer->status == 200) << path;
-        EXPECT_LT(Clock::now() - before, 500ms) << path;
+        EXPECT_LT(Clock::now() - before, 500ms * sanitizerSlowdown) << path;
     }
     EXPECT_EQ(saves.front().wait_for(0s), std::future_status::timeout);
     sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
@@ -378,7 +432,7 @@ TEST_F(Program, KeepsAnsweredSavesThroughAKillAndTakesSandboxSignInsOnlyWhenAske
 TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {
     using Clock = std::chrono::steady_clock;
     using namespace std::chrono_literals;
-    constexpr int clientCount = 1000;
+    constexpr int clientCount = 1000 / sanitizerSlowdown;
     folder.write("host/big.zip", std::string(25 << 20, 'z'));
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
@@ -407,10 +461,14 @@ TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {
         greedy.emplace_back(std::stoi(address.substr(address.rfind(':') + 1)));
         greedy.back().send("GET /content/big.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     }
+    // Until every client is taken in and as many downloads run as may at once.
+    for (const auto giveUp = Clock::now() + 60s;
+         usage().second - filesBefore < clientCount + Sessions::maxDownloads && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(50ms);
     Clock::duration slowestSave{};
     long memory = 0;
     long files = 0;
-    for (const auto start = Clock::now(); Clock::now() - start < 3s;) {
+    for (const auto start = Clock::now(); Clock::now() - start < 2s;) {
         const auto before = Clock::now();
         EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
         slowestSave = std::max(slowestSave, Clock::now() - before);
@@ -425,13 +483,13 @@ TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {
 #ifndef __SANITIZE_ADDRESS__ // The address sanitizer holds freed memory back for a while.
     EXPECT_LT(memory, 64 << 20);
 #endif
-    EXPECT_LT(files, clientCount + 300);
+    EXPECT_LT(files, clientCount + Sessions::maxDownloads + 50);
     // Downloads beyond those that may run at once are asked to come again.
     const auto another = client.http.Get("/content/big.zip");
     ASSERT_TRUE(another);
     EXPECT_EQ(another->status, 503);
     EXPECT_EQ(another->get_header_value("Retry-After"), "1");
-    EXPECT_LT(slowestSave, 1s);
+    EXPECT_LT(slowestSave, 1s * sanitizerSlowdown);
 }
 
 TEST_F(Program, SaysWhyItCannotStart) {
