@@ -457,14 +457,28 @@ TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {
     const auto [memoryBefore, filesBefore] = usage();
 
     std::vector<RawClient> greedy;
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
     for (int index = 0; index < clientCount; ++index) {
-        greedy.emplace_back(std::stoi(address.substr(address.rfind(':') + 1)));
+        greedy.emplace_back(port);
         greedy.back().send("GET /content/big.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     }
-    // Until every client is taken in and as many downloads run as may at once.
-    for (const auto giveUp = Clock::now() + 60s;
-         usage().second - filesBefore < clientCount + Sessions::maxDownloads && Clock::now() < giveUp;)
-        std::this_thread::sleep_for(50ms);
+    // The head of the answer to one more download, whose body is not read.
+    const auto anotherDownload = [&] {
+        const RawClient probe(port);
+        probe.send("GET /content/big.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        std::string head;
+        char byte = 0;
+        while (!head.ends_with("\r\n\r\n") && ::recv(probe.socket(), &byte, 1, 0) == 1)
+            head += byte;
+        return head;
+    };
+    // Once as many downloads run as may at once, one more is asked to come again.
+    std::string refused;
+    for (const auto giveUp = Clock::now() + 30s; !refused.starts_with("HTTP/1.1 503") && Clock::now() < giveUp;)
+        refused = anotherDownload();
+    EXPECT_THAT(refused, testing::StartsWith("HTTP/1.1 503 Service Unavailable\r\n"));
+    EXPECT_THAT(refused, HasSubstr("\r\nRetry-After: 1\r\n"));
+
     Clock::duration slowestSave{};
     long memory = 0;
     long files = 0;
@@ -484,11 +498,6 @@ TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {
     EXPECT_LT(memory, 64 << 20);
 #endif
     EXPECT_LT(files, clientCount + Sessions::maxDownloads + 50);
-    // Downloads beyond those that may run at once are asked to come again.
-    const auto another = client.http.Get("/content/big.zip");
-    ASSERT_TRUE(another);
-    EXPECT_EQ(another->status, 503);
-    EXPECT_EQ(another->get_header_value("Retry-After"), "1");
     EXPECT_LT(slowestSave, 1s * sanitizerSlowdown);
 }
 
