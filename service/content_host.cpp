@@ -4,14 +4,11 @@
 #include "service/refusal.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace korvana::service {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::size_t pieceSize = 256 * 1024;
 
 /// The folder is resolved anew each time: it may be made, or replaced, while the service runs.
 fs::path fileInside(const fs::path& folder, const std::string& name) {
@@ -26,19 +23,7 @@ fs::path fileInside(const fs::path& folder, const std::string& name) {
 }
 
 Reply replyWith(const fs::path& path) {
-    const auto file = std::make_shared<std::ifstream>(path, std::ios::binary | std::ios::ate);
-    if (!*file)
-        throw Refusal::notFound();
-    const auto size = static_cast<std::size_t>(file->tellg());
-    return {.contentType = path.extension() == ".zip" ? "application/zip" : "application/octet-stream",
-            .size = size,
-            .read = [file, size](std::size_t offset) {
-                std::string piece(std::min(pieceSize, size - offset), '\0');
-                file->seekg(static_cast<std::streamoff>(offset));
-                file->read(piece.data(), std::ssize(piece));
-                piece.resize(static_cast<std::size_t>(file->gcount()));
-                return piece;
-            }};
+    return {.contentType = path.extension() == ".zip" ? "application/zip" : "application/octet-stream", .file = path};
 }
 
 } // namespace

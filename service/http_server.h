@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,18 +20,18 @@ struct Query {
     std::multimap<std::string, std::string> parameters;
 };
 
-/// The answer to a GET: a body, or else `size` bytes that `read` gives piece by piece.
+/// The answer to a GET: a body, or else a file's bytes, which are read from it as they are sent.
 struct Reply {
     std::string contentType;
     std::string body;
-    std::size_t size = 0;
-    /// Gives the next bytes from an offset; none when they cannot be read.
-    std::function<std::string(std::size_t offset)> read;
+    std::filesystem::path file;
 };
 
 /// The service's HTTP end: routes, limits on what is sent to it and on how long a client may take, and errors as JSON.
-/// A few threads read and write the connections; handlers run on a pool of workers beside them. A handler that throws a
-/// Refusal answers with that; any other exception is logged and is a 500.
+/// A few threads read and write the connections, each connection a session of its own; handlers run beside them, a
+/// POST's on a pool of workers where it may wait for the database, a GET's on a small pool of its own, so that content
+/// is served while every worker waits. A handler that throws a Refusal answers with that; any other exception is logged
+/// and is a 500.
 class HttpServer {
 public:
     using GetHandler = std::function<Reply(const Query&)>;
@@ -41,7 +42,7 @@ public:
     /// Takes the port, and raises the process's limit of open files to its hard limit. Throws std::runtime_error when
     /// the port cannot be had.
     explicit HttpServer(const ServiceOptions& options);
-    /// Finishes the requests that are under way, and does not wait for idle connections.
+    /// Takes no more requests, and finishes those that are under way, waiting a few seconds at most.
     ~HttpServer();
 
     /// Of the prefixes that fit a path, the longest has it.

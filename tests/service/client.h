@@ -9,6 +9,13 @@ namespace korvana::service {
 
 using nlohmann::json;
 
+/// How many times over the thread sanitizer slows the service, which the bounds on its answers' times allow for.
+#ifdef __SANITIZE_THREAD__
+constexpr int sanitizerSlowdown = 4;
+#else
+constexpr int sanitizerSlowdown = 1;
+#endif
+
 constexpr auto gameId = "korvana-slots-test";
 constexpr auto alice = "100000000000001";
 constexpr auto bruno = "100000000000002";

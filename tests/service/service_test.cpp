@@ -1,21 +1,27 @@
 #include "platform/runtime/files.h"
 #include "service/database.h"
+#include "service/http_session.h"
 #include "service/service.h"
 #include "tests/service/client.h"
 #include "tests/support/process/child_process.h"
 #include "tests/support/runtime/test_runtime.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pugixml.hpp>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <mutex>
+#include <fstream>
+#include <future>
+#include <iostream>
 
 namespace korvana::service {
 namespace {
@@ -96,8 +102,11 @@ public:
     explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            if (socket_ >= 0)
+                ::close(socket_);
             throw std::runtime_error("Cannot connect to the service");
+        }
     }
     RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
     ~RawClient() {
@@ -106,6 +115,8 @@ public:
     }
 
     void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    int socket() const { return socket_; }
 
     /// What the service sends until it closes the connection.
     std::string receiveToEnd() const {
@@ -133,14 +144,56 @@ TEST_F(Hosting, AnswersRequestsThatComeTogetherInTurn) {
     together.send("GET /content/a.zip HTTP/1.1\r\n\r\nGET /nothing HTTP/1.1\r\n\r\n"
                   "GET / HTTP/1.1\r\nConnection: close\r\n\r\n");
     const std::string received = together.receiveToEnd();
-    EXPECT_EQ(
-        received.substr(0, received.find("<status>")),
-        "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Type: application/zip\r\nKeep-Alive: timeout=5, max=5\r\n\r\n"
-        "archive"
-        "HTTP/1.1 404 Not Found\r\nContent-Length: 20\r\nContent-Type: application/json\r\n"
-        "Keep-Alive: timeout=5, max=5\r\n\r\n{\"error\":\"NotFound\"}"
-        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 107\r\nContent-Type: application/xml\r\n\r\n"
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result>");
+    EXPECT_EQ(received.substr(0, received.find("<status>")),
+              "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nContent-Type: application/zip\r\nKeep-Alive: timeout=5\r\n\r\n"
+              "archive"
+              "HTTP/1.1 404 Not Found\r\nContent-Length: 20\r\nContent-Type: application/json\r\n"
+              "Keep-Alive: timeout=5\r\n\r\n{\"error\":\"NotFound\"}"
+              "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 107\r\nContent-Type: application/xml\r\n\r\n"
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><result>");
+}
+
+TEST_F(Hosting, TellsAClientThatWaitsWithItsBodyToGoOnAndAnswersWhatCameAfter) {
+    const std::string body = R"({"gameId": "", "connectionId": "public"})";
+    const RawClient waiting(service.port());
+    waiting.send(fmt::format("POST /records/connect HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                             body.size()));
+    std::string received(25, '\0');
+    ASSERT_EQ(::recv(waiting.socket(), received.data(), received.size(), MSG_WAITALL), 25);
+    EXPECT_EQ(received, "HTTP/1.1 100 Continue\r\n\r\n");
+    // The body, and behind it the next request.
+    waiting.send(body + "GET /nothing HTTP/1.1\r\nConnection: close\r\n\r\n");
+    received = waiting.receiveToEnd();
+    EXPECT_THAT(received, testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_THAT(received, testing::EndsWith("HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 20\r\n"
+                                            "Content-Type: application/json\r\n\r\n{\"error\":\"NotFound\"}"));
+
+    // A body that is refused by the head is not asked for.
+    const RawClient refused(service.port());
+    refused.send("POST /records/connect HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 5000\r\n\r\n");
+    EXPECT_THAT(refused.receiveToEnd(), testing::StartsWith("HTTP/1.1 413 Payload Too Large\r\n"));
+}
+
+TEST_F(Hosting, GivesARequestOneDeadlineForItsHeadAndItsBody) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    // Each part alone comes within the deadline, but not the two of them.
+    const RawClient trickling(service.port());
+    const auto start = Clock::now();
+    trickling.send("POST /records/connect HTTP/1.1\r\n");
+    for (int line = 0; line < 3; ++line) {
+        std::this_thread::sleep_for(1s);
+        trickling.send(fmt::format("X-Line-{}: here\r\n", line));
+    }
+    const std::string body = R"({"gameId": "", "connectionId": "public"})";
+    trickling.send(fmt::format("Content-Length: {}\r\n\r\n", body.size()));
+    for (const char byte : body) {
+        trickling.send(std::string(1, byte));
+        if (trickling.closed(250ms))
+            break;
+    }
+    EXPECT_TRUE(trickling.closed());
+    EXPECT_LT(Clock::now() - start, 6s);
 }
 
 TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
@@ -205,7 +258,7 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     }
 
     EXPECT_GE(saves, 10);
-    EXPECT_LT(slowestSave, 1s);
+    EXPECT_LT(slowestSave, 1s * sanitizerSlowdown);
     EXPECT_EQ(Client(service.address()).call("load", player).body["record"]["balance"], 10000 + saves);
     for (std::size_t index = 0; index < slow.size(); ++index) {
         constexpr std::array<const char*, 3> kinds{"idle", "sending header lines", "sending body bytes"};
@@ -213,6 +266,138 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
         ASSERT_TRUE(cutOff[index].has_value()) << "a slow client was still open after 9 s";
         EXPECT_GT(*cutOff[index], 3s);
     }
+}
+
+TEST(SlowClients, TwoThatSaveBackToBackLeaveAThirdItsTurn) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    const Service service(folder.path() / "records.sqlite", {.workers = 2});
+    Client third(service.address());
+    third.http.set_read_timeout(2);
+    const json player = third.newGuest("kvthird00000");
+
+    // Each sends its next save the moment that it has the answer to the last, on a connection that it keeps.
+    std::atomic<bool> saving = true;
+    std::atomic<int> saves = 0;
+    std::vector<std::jthread> busy;
+    for (const char* key : {"kvbusy000001", "kvbusy000002"}) {
+        busy.emplace_back([&, key] {
+            Client client(service.address());
+            const json own = client.newGuest(key);
+            while (saving)
+                saves += client.save(own, addCoins(1)).status == 200;
+        });
+    }
+    while (saves < 50)
+        std::this_thread::sleep_for(1ms);
+
+    const int savesBefore = saves;
+    const auto start = Clock::now();
+    Clock::duration slowest{};
+    for (int request = 0; request < 20; ++request) {
+        const auto before = Clock::now();
+        int status = 0;
+        if (request % 2)
+            status = third.save(player, addCoins(1)).status;
+        else if (const auto time = third.http.Get("/"))
+            status = time->status;
+        EXPECT_EQ(status, 200) << request;
+        slowest = std::max(slowest, Clock::now() - before);
+    }
+    // A save waits for those that the two sent before it, which take longer when the disk is busy.
+    const auto busySave = (Clock::now() - start) * 2 / std::max(1, saves - savesBefore);
+    saving = false;
+    EXPECT_LT(slowest, std::max<Clock::duration>(200ms * sanitizerSlowdown, 4 * busySave));
+    EXPECT_EQ(third.record(player)["balance"], 10010);
+}
+
+TEST(SlowClients, ContentAndTheTimeAreServedWhileEverySaveWaitsForTheDatabase) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    folder.write("host/a.zip", "archive");
+    const Service service(folder.path() / "records.sqlite", {.content = folder.path() / "host", .workers = 2});
+    Client client(service.address());
+    const json player = client.newGuest("kvaaaaaaaaaa");
+
+    // Another process holds the database, so every worker waits for it.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path() / "records.sqlite").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::vector<std::future<int>> saves;
+    for (int index = 0; index < 4; ++index) {
+        saves.push_back(std::async(std::launch::async, [&] {
+            Client saver(service.address());
+            return saver.save(player, addCoins(1)).status;
+        }));
+    }
+    std::this_thread::sleep_for(200ms);
+
+    client.http.set_read_timeout(1);
+    for (const char* path : {"/", "/content/a.zip", "/sandbox/100000000000001/picture"}) {
+        const auto before = Clock::now();
+        const auto answer = client.http.Get(path);
+        EXPECT_TRUE(answer && answer->status == 200) << path;
+        EXPECT_LT(Clock::now() - before, 500ms * sanitizerSlowdown) << path;
+    }
+    EXPECT_EQ(saves.front().wait_for(0s), std::future_status::timeout);
+    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    for (auto& save : saves)
+        EXPECT_EQ(save.get(), 200);
+}
+
+TEST(Shutdown, FinishesTheRequestsUnderWayWithinABoundAndTakesNoMore) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    folder.write("host/big.zip", std::string(32 << 20, 'z'));
+    auto service = std::make_unique<Service>(folder.path() / "records.sqlite",
+                                             ServiceOptions{.content = folder.path() / "host", .workers = 4});
+    const std::string address = service->address();
+    const int port = service->port();
+    const json player = Client(address).newGuest("kvshutdown00");
+
+    std::atomic<bool> going = true;
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> clients;
+    for (int index = 0; index < 8; ++index) {
+        clients.emplace_back([&] {
+            Client client(address);
+            client.http.set_read_timeout(20);
+            while (going)
+                answered += client.save(player, addCoins(1)).status == 200;
+        });
+    }
+    // New connections come until the end, and some wait, trickle in, or take a download and never read it.
+    clients.emplace_back([&] {
+        while (going) {
+            try {
+                RawClient(port).send("GET / HTTP/1.1\r\n\r\n");
+            } catch (const std::runtime_error&) {
+            }
+        }
+    });
+    const RawClient idle(port);
+    const RawClient trickling(port);
+    trickling.send("POST /records/save HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
+    const RawClient greedy(port);
+    greedy.send("GET /content/big.zip HTTP/1.1\r\n\r\n");
+    while (answered < 50)
+        std::this_thread::sleep_for(1ms);
+
+    const auto before = Clock::now();
+    service.reset();
+    EXPECT_LT(Clock::now() - before, 10s);
+    EXPECT_TRUE(idle.closed(1s));
+    EXPECT_TRUE(trickling.closed(1s));
+    going = false;
+    clients.clear();
+
+    // Every save that was answered was kept, and no other.
+    const Service again(folder.path() / "records.sqlite", {});
+    EXPECT_EQ(Client(again.address()).record(player)["balance"], 10000 + answered);
 }
 
 /// Makes an index of the file hold other rows than its table, as a damaged page that still reads well can.
@@ -280,19 +465,91 @@ struct Program : testing::Test {
 };
 
 TEST_F(Program, KeepsAnsweredSavesThroughAKillAndTakesSandboxSignInsOnlyWhenAsked) {
-    auto withSandbox = run({"--listen", "127.0.0.1:0", "--db", database, "--sandbox"});
+    auto withSandbox = run({"--listen", "127.0.0.1:0", "--db", database, "--sandbox", "--connections", "2"});
     Client before(addressOf(withSandbox));
     const json player = before.newGuest("kvaaaaaaaaaa");
     const json signIn{{"socialToken", before.signIn(alice)}, {"fbId", alice}};
     before.save(player, addCoins(250));
     withSandbox.stop(SIGKILL);
 
-    auto without = run({"--listen", "127.0.0.1:0", "--db", database});
+    auto without = run({"--listen", "127.0.0.1:0", "--db", database, "--workers", "2"});
     Client after(addressOf(without));
     EXPECT_EQ(after.record(player)["balance"], 10250);
     EXPECT_EQ(after.post("/sandbox/sign-in", json{{"account", alice}}.dump()).status, 404);
     EXPECT_EQ(after.call("link", player, signIn).status, 401);
     EXPECT_EQ(without.stop(), 0);
+}
+
+TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    constexpr int clientCount = 1000 / sanitizerSlowdown;
+    folder.write("host/big.zip", std::string(25 << 20, 'z'));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = limit.rlim_max;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    ASSERT_GT(limit.rlim_cur, clientCount + 100U);
+
+    auto service = run({"--listen", "127.0.0.1:0", "--db", database, "--content", folder.path() / "host"});
+    const std::string address = addressOf(service);
+    Client client(address);
+    client.http.set_read_timeout(5);
+    const json player = client.newGuest("kvaaaaaaaaaa");
+    // The memory that the service holds, and its open files.
+    const auto usage = [&] {
+        const fs::path process = fs::path("/proc") / std::to_string(service.id());
+        std::ifstream file(process / "status");
+        const std::string status{std::istreambuf_iterator<char>(file), {}};
+        const long memory = std::stol(status.substr(status.find("VmRSS:") + 6)) << 10;
+        const auto files = std::distance(fs::directory_iterator(process / "fd"), fs::directory_iterator());
+        return std::pair(memory, files);
+    };
+    const auto [memoryBefore, filesBefore] = usage();
+
+    std::vector<RawClient> greedy;
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    for (int index = 0; index < clientCount; ++index) {
+        greedy.emplace_back(port);
+        greedy.back().send("GET /content/big.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    // The head of the answer to one more download, whose body is not read.
+    const auto anotherDownload = [&] {
+        const RawClient probe(port);
+        probe.send("GET /content/big.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        std::string head;
+        char byte = 0;
+        while (!head.ends_with("\r\n\r\n") && ::recv(probe.socket(), &byte, 1, 0) == 1)
+            head += byte;
+        return head;
+    };
+    // Once as many downloads run as may at once, one more is asked to come again.
+    std::string refused;
+    for (const auto giveUp = Clock::now() + 30s; !refused.starts_with("HTTP/1.1 503") && Clock::now() < giveUp;)
+        refused = anotherDownload();
+    EXPECT_THAT(refused, testing::StartsWith("HTTP/1.1 503 Service Unavailable\r\n"));
+    EXPECT_THAT(refused, HasSubstr("\r\nRetry-After: 1\r\n"));
+
+    Clock::duration slowestSave{};
+    long memory = 0;
+    long files = 0;
+    for (const auto start = Clock::now(); Clock::now() - start < 2s;) {
+        const auto before = Clock::now();
+        EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
+        slowestSave = std::max(slowestSave, Clock::now() - before);
+        const auto [nowMemory, nowFiles] = usage();
+        memory = std::max(memory, nowMemory - memoryBefore);
+        files = std::max<long>(files, nowFiles - filesBefore);
+        std::this_thread::sleep_for(50ms);
+    }
+    std::cout << fmt::format("{} clients that never read: {} MB more memory, {} more open files, saves within {} ms\n",
+                             clientCount, memory >> 20, files,
+                             std::chrono::duration_cast<std::chrono::milliseconds>(slowestSave).count());
+#ifndef __SANITIZE_ADDRESS__ // The address sanitizer holds freed memory back for a while.
+    EXPECT_LT(memory, 64 << 20);
+#endif
+    EXPECT_LT(files, clientCount + Sessions::maxDownloads + 50);
+    EXPECT_LT(slowestSave, 1s * sanitizerSlowdown);
 }
 
 TEST_F(Program, SaysWhyItCannotStart) {

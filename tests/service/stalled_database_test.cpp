@@ -87,7 +87,7 @@ TEST_F(FrozenPostgres, AnswersEverySaveWithinItsBoundAndAppliesEachOnceWhenTheSe
 
 // Needs the HTTP layer that answers content on its own, without a worker, and writes Retry-After: enable it when that
 // is in.
-TEST_F(FrozenPostgres, DISABLED_AnswersContentAtOnceWhileSavesWait) {
+TEST_F(FrozenPostgres, AnswersContentAtOnceWhileSavesWait) {
     serve(saverCount / 2);
     postgres.freeze();
     std::jthread saving([&] { saveAll(); });

@@ -1,0 +1,182 @@
+#include "service/http_rules.h"
+
+#include <boost/beast/http/field.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace korvana::service {
+namespace {
+
+constexpr std::size_t maxPathLength = 1024;
+constexpr std::size_t maxTargetLength = 8192;
+constexpr std::size_t maxFieldLength = 8192;
+/// What HTTP/1.1 names; any other method is not understood at all.
+constexpr std::array<std::string_view, 10> knownMethods = {"GET",     "HEAD",    "POST",  "PUT",   "DELETE",
+                                                           "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
+
+int hexDigit(char character) {
+    if (character >= '0' && character <= '9')
+        return character - '0';
+    if (character >= 'a' && character <= 'f')
+        return character - 'a' + 10;
+    if (character >= 'A' && character <= 'F')
+        return character - 'A' + 10;
+    return -1;
+}
+
+/// Undoes percent-encoding; a '%' that starts no pair of hex digits stands for itself.
+std::string decode(std::string_view text, bool plusIsSpace) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character == '%' && index + 2 < text.size() && hexDigit(text[index + 1]) >= 0 &&
+            hexDigit(text[index + 2]) >= 0) {
+            decoded += static_cast<char>(hexDigit(text[index + 1]) * 16 + hexDigit(text[index + 2]));
+            index += 2;
+        } else {
+            decoded += plusIsSpace && character == '+' ? ' ' : character;
+        }
+    }
+    return decoded;
+}
+
+} // namespace
+
+Query queryOf(std::string_view target) {
+    const std::size_t mark = target.find('?');
+    Query query{decode(target.substr(0, mark), false), {}};
+    if (mark == std::string_view::npos)
+        return query;
+    std::string_view rest = target.substr(mark + 1);
+    while (!rest.empty()) {
+        const std::string_view pair = rest.substr(0, rest.find('&'));
+        rest.remove_prefix(std::min(rest.size(), pair.size() + 1));
+        const std::size_t equals = pair.find('=');
+        if (!pair.empty())
+            query.parameters.emplace(decode(pair.substr(0, equals), true),
+                                     equals == std::string_view::npos ? "" : decode(pair.substr(equals + 1), true));
+    }
+    return query;
+}
+
+std::optional<Refusal> screen(const Request& request) {
+    if (queryOf(request.target()).path.size() > maxPathLength)
+        return Refusal::tooLarge();
+    if (request.count(http::field::transfer_encoding) || request.count(http::field::content_encoding))
+        return Refusal::malformed();
+
+    const auto stated = request.find(http::field::content_length);
+    const std::string_view length = stated == request.end() ? std::string_view() : stated->value();
+    const std::string_view method = request.method_string();
+    if (method == "GET" || method == "HEAD")
+        return length.empty() || length == "0" ? std::nullopt : std::optional(Refusal::malformed());
+
+    std::size_t size = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), size);
+    if (method != "POST" || length.empty() || error != std::errc() || end != length.data() + length.size())
+        return Refusal::malformed();
+    return size > HttpServer::maxBodySize ? std::optional(Refusal::tooLarge()) : std::nullopt;
+}
+
+std::optional<http::status> misframed(const Request& request) {
+    if (request.version() != 10 && request.version() != 11)
+        return http::status::bad_request;
+    if (std::ranges::find(knownMethods, request.method_string()) == knownMethods.end())
+        return http::status::bad_request;
+    if (request.target().size() > maxTargetLength)
+        return http::status::uri_too_long;
+    for (const auto& field : request) {
+        if (field.name_string().size() + field.value().size() + 2 > maxFieldLength)
+            return http::status::bad_request;
+    }
+    return std::nullopt;
+}
+
+Response Response::error(http::status status, std::string_view type) {
+    Response answer = bare(status);
+    answer.contentType = "application/json";
+    answer.body = nlohmann::json{{"error", type}}.dump();
+    return answer;
+}
+
+Response Response::error(const Refusal& refusal) {
+    Response answer = error(static_cast<http::status>(refusal.status), refusal.type);
+    answer.retryAfter = refusal.retryAfter;
+    return answer;
+}
+
+Response Response::bare(http::status status) {
+    Response answer;
+    answer.status = status;
+    return answer;
+}
+
+http::response_header<> headOf(const Response& answer, std::uint64_t size, bool toHead, bool closing) {
+    http::response_header<> head;
+    head.version(11);
+    head.result(answer.status);
+    if (toHead)
+        head.set(http::field::accept_ranges, "bytes");
+    if (closing)
+        head.set(http::field::connection, "close");
+    head.set(http::field::content_length, std::to_string(size));
+    if (!answer.contentType.empty())
+        head.set(http::field::content_type, answer.contentType);
+    if (answer.retryAfter > 0)
+        head.set(http::field::retry_after, std::to_string(answer.retryAfter));
+    if (!closing)
+        head.set(http::field::keep_alive, "timeout=5");
+    return head;
+}
+
+Response Routes::answer(const Request& request) const {
+    try {
+        const Query query = queryOf(request.target());
+        if (request.method() == http::verb::post)
+            return answerPost(query.path, request.body());
+        return answerGet(query);
+    } catch (const Refusal& refusal) {
+        return Response::error(refusal);
+    } catch (const nlohmann::json::exception&) {
+        return Response::error(Refusal::malformed());
+    } catch (const std::exception& error) {
+        report(error);
+        return Response::error(http::status::internal_server_error, "InternalError");
+    }
+}
+
+void Routes::report(const std::exception& error) const {
+    if (log)
+        log(error.what());
+    else
+        fmt::print(stderr, "korvana-service: {}\n", error.what());
+}
+
+Response Routes::answerGet(const Query& query) const {
+    for (const auto& [prefix, handler] : gets) {
+        if (query.path.starts_with(prefix)) {
+            Reply reply = handler({query.path.substr(prefix.size()), query.parameters});
+            return {.contentType = std::move(reply.contentType),
+                    .body = std::move(reply.body),
+                    .file = std::move(reply.file)};
+        }
+    }
+    throw Refusal::notFound();
+}
+
+Response Routes::answerPost(const std::string& path, const std::string& text) const {
+    const auto found = posts.find(path);
+    if (found == posts.end())
+        throw Refusal::notFound();
+    const auto body = nlohmann::json::parse(text);
+    if (!body.is_object())
+        throw Refusal::malformed();
+    return {.contentType = "application/json", .body = found->second(body).dump()};
+}
+
+} // namespace korvana::service

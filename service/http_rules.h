@@ -1,0 +1,72 @@
+#pragma once
+
+#include "service/http_server.h"
+#include "service/refusal.h"
+
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/status.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace korvana::service {
+
+namespace http = boost::beast::http;
+
+using Request = http::request<http::string_body>;
+
+/// The longest request head that is read; a longer one is refused.
+constexpr std::uint32_t maxHeadSize = 64 * 1024;
+
+/// A request's path, decoded, and the parameters of its query.
+Query queryOf(std::string_view target);
+
+/// Judges a request by its head, so that nothing unbounded is ever read: a body has a stated, small size and is
+/// neither chunked nor compressed.
+std::optional<Refusal> screen(const Request& request);
+
+/// Whether the head is one that HTTP itself does not allow, which is answered with a bare status.
+std::optional<http::status> misframed(const Request& request);
+
+/// What a request is answered with: a body, or a file's bytes.
+struct Response {
+    http::status status = http::status::ok;
+    std::string contentType;
+    std::string body;
+    /// When set, the file whose bytes are the body; they are read as they are sent.
+    std::filesystem::path file;
+    /// Seconds after which the client may ask again; 0 says nothing.
+    int retryAfter = 0;
+
+    static Response error(http::status status, std::string_view type);
+    static Response error(const Refusal& refusal);
+    /// An answer with no body and no type, for a request that HTTP itself does not allow.
+    static Response bare(http::status status);
+};
+
+/// The head of an answer whose body has so many bytes. `toHead` answers a HEAD, and `closing` a client that asked
+/// for the connection to be closed.
+http::response_header<> headOf(const Response& answer, std::uint64_t size, bool toHead, bool closing);
+
+/// The routes of a server, and how a request is answered by them.
+class Routes {
+public:
+    std::map<std::string, HttpServer::GetHandler, std::greater<>> gets; // A prefix sorts after its continuations.
+    std::map<std::string, HttpServer::PostHandler> posts;
+    /// Takes a line about a request that failed on the service's side; without one, it goes to standard error.
+    std::function<void(std::string_view)> log;
+
+    /// Runs the handler of the request's route. A Refusal answers with itself, and any other exception is reported
+    /// and answers 500.
+    Response answer(const Request& request) const;
+
+    void report(const std::exception& error) const;
+
+private:
+    Response answerGet(const Query& query) const;
+    Response answerPost(const std::string& path, const std::string& text) const;
+};
+
+} // namespace korvana::service

@@ -1,0 +1,299 @@
+#include "service/http_session.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core/bind_handler.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/file_body.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/rfc7230.hpp>
+#include <boost/beast/http/serializer.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include <limits>
+#include <vector>
+
+namespace korvana::service {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+
+/// How long a connection may wait for the first byte of its next request.
+constexpr auto idleTime = 5s;
+/// How long a request may take from its first byte to its last, however steadily it trickles in.
+constexpr auto requestDeadline = 5s;
+/// How long a client may take to read each piece of an answer.
+constexpr auto patience = 10s;
+/// What is read of a request while waiting for it to begin; the rest comes as it is needed.
+constexpr std::size_t firstRead = 1024;
+/// The seconds after which a client is asked to come again when every download is taken.
+constexpr int downloadsFullWait = 1;
+
+/// An answer being sent, and the serializer that sends it a piece at a time.
+template <typename Body>
+struct Sending {
+    Sending(http::response<Body>&& response, std::optional<DownloadSlot> slot)
+        : message(std::move(response)), serializer(message), slot(std::move(slot)) {}
+
+    http::response<Body> message;
+    http::response_serializer<Body> serializer;
+    std::optional<DownloadSlot> slot;
+};
+
+} // namespace
+
+void Sessions::add(const std::shared_ptr<Session>& session) {
+    const std::scoped_lock lock(lock_);
+    open_.emplace(session.get(), session);
+}
+
+void Sessions::remove(const Session* session) {
+    const std::scoped_lock lock(lock_);
+    open_.erase(session);
+    if (open_.empty())
+        gone_.notify_all();
+}
+
+bool Sessions::end(std::chrono::steady_clock::duration bound) {
+    std::vector<std::shared_ptr<Session>> open;
+    {
+        const std::scoped_lock lock(lock_);
+        for (const auto& [address, session] : open_) {
+            if (auto alive = session.lock())
+                open.push_back(std::move(alive));
+        }
+    }
+    // The holds are let go outside the lock, since a session's end takes it.
+    for (auto& session : open) {
+        const auto strand = session->executor();
+        asio::post(strand, [session = std::move(session)] { session->endIfReading(); });
+    }
+    std::unique_lock lock(lock_);
+    return gone_.wait_for(lock, bound, [this] { return open_.empty(); });
+}
+
+std::optional<DownloadSlot> Sessions::takeDownload() {
+    if (++downloads_ > maxDownloads) {
+        --downloads_;
+        return std::nullopt;
+    }
+    return DownloadSlot(downloads_);
+}
+
+/// An answer on its way from a pool to the strand that sends it.
+struct Session::Outgoing {
+    Response answer;
+    std::uint64_t size = 0;
+    std::optional<http::file_body::value_type> file;
+    std::optional<DownloadSlot> slot;
+    bool keepOpen = false;
+    bool toHead = false;
+    bool closing = false;
+};
+
+Session::Session(tcp::socket socket, const Serving& serving) : serving_(serving), stream_(std::move(socket)) {}
+
+Session::~Session() {
+    serving_.sessions.remove(this);
+}
+
+void Session::run() {
+    asio::dispatch(stream_.get_executor(), beast::bind_front_handler(&Session::awaitRequest, shared_from_this()));
+}
+
+void Session::endIfReading() {
+    if (reading_)
+        close();
+}
+
+void Session::awaitRequest() {
+    if (serving_.sessions.stopping)
+        return close();
+    reading_ = true;
+    toHead_ = closing_ = false;
+    if (buffer_.size() > 0) // It came with the last one.
+        return readHead();
+    stream_.expires_after(idleTime);
+    stream_.async_read_some(buffer_.prepare(firstRead),
+                            [self = shared_from_this()](beast::error_code error, std::size_t size) {
+                                self->buffer_.commit(size);
+                                if (error || self->closed_)
+                                    return self->close();
+                                self->readHead();
+                            });
+}
+
+void Session::readHead() {
+    parser_.emplace();
+    parser_->header_limit(maxHeadSize);
+    // The stated length is judged with the rest of the head, and no body of another kind is read.
+    parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+    // One deadline for the whole request, its head and its body.
+    stream_.expires_after(requestDeadline);
+    if (beast::error_code error; parseBuffered(false, error))
+        return onHead(error, 0);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            beast::bind_front_handler(&Session::onHead, shared_from_this()));
+}
+
+void Session::onHead(beast::error_code error, std::size_t) {
+    if (closed_)
+        return;
+    if (error == http::error::bad_content_length || error == http::error::bad_transfer_encoding)
+        return refuse(Response::error(Refusal::malformed()));
+    if (error && error.category() == make_error_code(http::error::bad_target).category() &&
+        error != http::error::end_of_stream && error != http::error::partial_message)
+        return refuse(Response::bare(http::status::bad_request));
+    if (error)
+        return close();
+
+    const Request& request = parser_->get();
+    if (const auto status = misframed(request))
+        return refuse(Response::bare(*status));
+    toHead_ = request.method() == http::verb::head;
+    closing_ = http::token_list(request[http::field::connection]).exists("close");
+    if (const auto refusal = screen(request))
+        return refuse(Response::error(*refusal));
+    if (parser_->is_done())
+        return handle();
+    if (request[http::field::expect] != "100-continue")
+        return readBody();
+    // Under the request's deadline still.
+    const auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+    http::async_write(stream_, *going, [self = shared_from_this(), going](beast::error_code error, std::size_t) {
+        if (error || self->closed_)
+            return self->close();
+        self->readBody();
+    });
+}
+
+bool Session::parseBuffered(bool whole, beast::error_code& error) {
+    const auto done = [&] { return whole ? parser_->is_done() : parser_->is_header_done(); };
+    while (!done() && buffer_.size() > 0) {
+        buffer_.consume(parser_->put(buffer_.data(), error));
+        if (error == http::error::need_more) {
+            error = {};
+            return false;
+        }
+        if (error)
+            return true;
+    }
+    return done();
+}
+
+void Session::readBody() {
+    if (beast::error_code error; parseBuffered(true, error))
+        return error ? close() : handle();
+    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+        if (error || self->closed_)
+            return self->close();
+        self->handle();
+    });
+}
+
+void Session::handle() {
+    reading_ = false;
+    stream_.expires_never(); // A slow handler is the service's own affair.
+    Request request = parser_->release();
+    const bool save = request.method() == http::verb::post;
+    Outgoing outgoing{.keepOpen = request.keep_alive(), .toHead = toHead_, .closing = closing_};
+    asio::post(save ? serving_.workers : serving_.content,
+               [self = shared_from_this(), strand = stream_.get_executor(), request = std::move(request),
+                outgoing = std::move(outgoing)]() mutable {
+                   self->prepare(request, outgoing);
+                   asio::post(strand, [self = std::move(self), outgoing = std::move(outgoing)]() mutable {
+                       self->send(std::move(outgoing));
+                   });
+               });
+}
+
+void Session::prepare(const Request& request, Outgoing& outgoing) const {
+    outgoing.answer = serving_.routes.answer(request);
+    Response& answer = outgoing.answer;
+    bool missing = false;
+    if (answer.file.empty()) {
+        outgoing.size = answer.body.size();
+    } else if (outgoing.toHead) {
+        std::error_code error;
+        outgoing.size = std::filesystem::file_size(answer.file, error);
+        missing = static_cast<bool>(error);
+    } else if (auto slot = serving_.sessions.takeDownload()) {
+        outgoing.slot.emplace(std::move(*slot));
+        beast::error_code error;
+        outgoing.file.emplace().open(answer.file.c_str(), beast::file_mode::scan, error);
+        missing = static_cast<bool>(error);
+        if (!missing)
+            outgoing.size = outgoing.file->size();
+    } else {
+        answer = Response::error(Refusal::unavailable(downloadsFullWait));
+        outgoing.size = answer.body.size();
+    }
+    if (missing) {
+        answer = Response::error(Refusal::notFound());
+        outgoing.size = answer.body.size();
+        outgoing.file.reset();
+        outgoing.slot.reset();
+    }
+}
+
+void Session::refuse(Response answer) {
+    reading_ = false;
+    const auto size = answer.body.size();
+    send({.answer = std::move(answer), .size = size, .toHead = toHead_, .closing = closing_});
+}
+
+void Session::send(Outgoing outgoing) {
+    if (closed_)
+        return;
+    auto head = headOf(outgoing.answer, outgoing.size, outgoing.toHead, outgoing.closing);
+    if (outgoing.toHead)
+        return write(http::response<http::empty_body>(std::move(head)), outgoing.keepOpen, {});
+    if (outgoing.file) {
+        http::response<http::file_body> message(std::move(head));
+        message.body() = std::move(*outgoing.file);
+        return write(std::move(message), outgoing.keepOpen, std::move(outgoing.slot));
+    }
+    http::response<http::string_body> message(std::move(head));
+    message.body() = std::move(outgoing.answer.body);
+    write(std::move(message), outgoing.keepOpen, {});
+}
+
+template <typename Body>
+void Session::write(http::response<Body> message, bool keepOpen, std::optional<DownloadSlot> slot) {
+    writeSome(std::make_shared<Sending<Body>>(std::move(message), std::move(slot)), keepOpen);
+}
+
+template <typename Sending>
+void Session::writeSome(std::shared_ptr<Sending> sending, bool keepOpen) {
+    // A client may take its time over a large answer, but not over any one piece of it.
+    stream_.expires_after(patience);
+    auto& serializer = sending->serializer;
+    http::async_write_some(stream_, serializer,
+                           [self = shared_from_this(), sending = std::move(sending), keepOpen](beast::error_code error,
+                                                                                               std::size_t) mutable {
+                               if (error)
+                                   return self->close();
+                               if (!sending->serializer.is_done())
+                                   return self->writeSome(std::move(sending), keepOpen);
+                               sending.reset(); // Lets its file go before the next request.
+                               if (!keepOpen)
+                                   return self->close();
+                               self->awaitRequest();
+                           });
+}
+
+void Session::close() {
+    if (closed_)
+        return;
+    closed_ = true;
+    reading_ = false;
+    beast::error_code ignored;
+    stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream_.close();
+}
+
+} // namespace korvana::service

@@ -1,0 +1,140 @@
+#include "service/http_rules.h"
+
+#include <boost/asio/buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/write.hpp>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace korvana::service {
+namespace {
+
+/// A request as the parser gives it once its head is in.
+Request parse(const std::string& head) {
+    http::request_parser<http::string_body> parser;
+    parser.header_limit(maxHeadSize);
+    boost::beast::error_code error;
+    parser.put(boost::asio::buffer(head), error);
+    EXPECT_TRUE(parser.is_header_done()) << head << error.message();
+    return parser.release();
+}
+
+std::string bytesOf(const http::response_header<>& head) {
+    std::ostringstream bytes;
+    bytes << head;
+    return bytes.str();
+}
+
+TEST(HttpRules, AQueryIsDecodedAndSplitIntoItsParameters) {
+    const Query query = queryOf("/a%20b+c/%2?x=1&y=a+b%26&flag&&z=%zz&=v");
+    EXPECT_EQ(query.path, "/a b+c/%2");
+    EXPECT_EQ(query.parameters, (std::multimap<std::string, std::string>{
+                                    {"x", "1"}, {"y", "a b&"}, {"flag", ""}, {"z", "%zz"}, {"", "v"}}));
+    EXPECT_EQ(queryOf("/plain").parameters.size(), 0U);
+}
+
+TEST(HttpRules, OnlyABodyOfAStatedSmallSizeIsRead) {
+    const std::string longPath(1025, 'a');
+    const struct {
+        std::string head;
+        int status; // 0 for none
+    } cases[] = {
+        {"GET / HTTP/1.1\r\n\r\n", 0},
+        {"HEAD / HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 0},
+        {"POST /records/save HTTP/1.1\r\nContent-Length: 4096\r\n\r\n", 0},
+        {"GET /" + std::string(300, 'a') + std::string(300, 'b') + "%41%41%41%41%41 HTTP/1.1\r\n\r\n", 0},
+        {"GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\n", 400},
+        {"POST /records/save HTTP/1.1\r\n\r\n", 400},
+        {"POST /records/save HTTP/1.1\r\nContent-Length: 4097\r\n\r\n", 413},
+        {"POST /records/save HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
+        {"POST /records/save HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\n", 400},
+        {"PUT /records/save HTTP/1.1\r\nContent-Length: 3\r\n\r\n", 400},
+        {"GET /" + longPath + " HTTP/1.1\r\n\r\n", 413},
+    };
+    for (const auto& [head, status] : cases) {
+        const auto refusal = screen(parse(head));
+        EXPECT_EQ(refusal ? refusal->status : 0, status) << head.substr(0, 60);
+    }
+}
+
+TEST(HttpRules, AHeadThatHttpDoesNotAllowIsAnsweredBare) {
+    const struct {
+        std::string head;
+        std::optional<http::status> status;
+    } cases[] = {
+        {"GET / HTTP/1.0\r\n\r\n", std::nullopt},
+        {"OPTIONS / HTTP/1.1\r\n\r\n", std::nullopt},
+        {"BREW / HTTP/1.1\r\n\r\n", http::status::bad_request},
+        {"GET /" + std::string(8192, 'a') + " HTTP/1.1\r\n\r\n", http::status::uri_too_long},
+        {"GET / HTTP/1.1\r\nX-Long: " + std::string(8190, 'a') + "\r\n\r\n", http::status::bad_request},
+    };
+    for (const auto& [head, status] : cases)
+        EXPECT_EQ(misframed(parse(head)), status) << head.substr(0, 60);
+    // The parser takes no other version, and this holds if it ever does.
+    EXPECT_EQ(misframed(Request(http::verb::get, "/", 20)), http::status::bad_request);
+}
+
+TEST(HttpRules, AnAnswersHeadHasItsFieldsInTheirOrder) {
+    EXPECT_EQ(bytesOf(headOf(Response::error(Refusal::unavailable(3)), 32, false, false)),
+              "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 32\r\nContent-Type: application/json\r\n"
+              "Retry-After: 3\r\nKeep-Alive: timeout=5\r\n\r\n");
+    EXPECT_EQ(bytesOf(headOf({.contentType = "application/zip"}, 7, true, true)),
+              "HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: 7\r\n"
+              "Content-Type: application/zip\r\n\r\n");
+    EXPECT_EQ(bytesOf(headOf(Response::bare(http::status::uri_too_long), 0, false, false)),
+              "HTTP/1.1 414 URI Too Long\r\nContent-Length: 0\r\nKeep-Alive: timeout=5\r\n\r\n");
+}
+
+TEST(HttpRules, ARouteAnswersAndWhatItThrowsBecomesItsError) {
+    std::vector<std::string> logged;
+    Routes routes;
+    routes.log = [&](std::string_view line) { logged.emplace_back(line); };
+    routes.gets["/"] = [](const Query& query) { return Reply{"text/plain", "time " + query.path}; };
+    routes.gets["/content/"] = [](const Query& query) {
+        if (query.path == "busy")
+            throw Refusal::unavailable(2);
+        return Reply{.contentType = "application/zip", .file = query.path};
+    };
+    routes.posts["/echo"] = [](const nlohmann::json& body) { return nlohmann::json{{"said", body.at("say")}}; };
+    routes.posts["/broken"] = [](const nlohmann::json&) -> nlohmann::json { throw std::runtime_error("disk gone"); };
+
+    const auto answer = [&](const std::string& method, const std::string& target, const std::string& body = "") {
+        Request request =
+            parse(fmt::format("{} {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n", method, target, body.size()));
+        request.body() = body;
+        return routes.answer(request);
+    };
+    EXPECT_EQ(answer("GET", "/content/games/a.zip?x=1").file, "games/a.zip");
+    EXPECT_EQ(answer("GET", "/contents").body, "time contents");
+    EXPECT_EQ(answer("POST", "/echo", R"({"say": "hi"})").body, R"({"said":"hi"})");
+
+    const struct {
+        const char* method;
+        const char* target;
+        const char* body;
+        http::status status;
+        const char* error;
+        int retryAfter;
+    } refused[] = {
+        {"GET", "/content/busy", "", http::status::service_unavailable, "ServiceUnavailable", 2},
+        {"POST", "/nowhere", "{}", http::status::not_found, "NotFound", 0},
+        {"POST", "/echo", "[]", http::status::bad_request, "MalformedRequest", 0},
+        {"POST", "/echo", "{", http::status::bad_request, "MalformedRequest", 0},
+        {"POST", "/echo", "{}", http::status::bad_request, "MalformedRequest", 0},
+        {"POST", "/broken", "{}", http::status::internal_server_error, "InternalError", 0},
+    };
+    for (const auto& [method, target, body, status, error, retryAfter] : refused) {
+        SCOPED_TRACE(fmt::format("{} {} {}", method, target, body));
+        const Response got = answer(method, target, body);
+        EXPECT_EQ(got.status, status);
+        EXPECT_EQ(got.body, nlohmann::json({{"error", error}}).dump());
+        EXPECT_EQ(got.retryAfter, retryAfter);
+    }
+    EXPECT_EQ(logged, std::vector<std::string>{"disk gone"});
+}
+
+} // namespace
+} // namespace korvana::service
