@@ -170,8 +170,9 @@ private:
                 outcomes.push_back(outcomes.back());
             outcomes.back() += write.change;
         }
+        const Sums asked = outcomes.back();
         for (const Sums& ahead : tally.writtenAhead()) {
-            Sums outcome = outcomes.back();
+            Sums outcome = asked;
             outcomes.push_back(outcome += ahead);
         }
         coverage["left behind: kept writes"] += keptWrites();
