@@ -35,7 +35,6 @@ public:
     const KeptSave* find(const std::string& writeId) const;
     /// In the order in which they were made.
     std::vector<std::string> writeIdsOf(const std::string& playerId) const;
-    bool empty() const { return saves_.empty(); }
 
 private:
     void store(bool flush);

@@ -100,6 +100,20 @@ TEST_F(PlayerData, WritesThatDidNotGetThroughAreSentAgainInOrderWithTheReconnect
     EXPECT_EQ(network.requestCount("/save"), 3 + 5);
 }
 
+TEST_F(PlayerData, ASaveThatAFullDiskCannotKeepIsStillSentAgainWithTheReconnect) {
+    device.runtime.setStorageFull(true);
+    network.inject(Fault::Refuse, "/save", 1);
+    device.data().addToBalance(300);
+    device.settle();
+    EXPECT_EQ(device.screen, Screen::NetworkLost);
+    EXPECT_THAT(device.consoleLines, testing::Contains(testing::HasSubstr("could not keep its unanswered saves")));
+
+    device.runtime.setStorageFull(false);
+    device.reconnect();
+    EXPECT_EQ(device.playAsGuest().balance(), 10'300);
+    EXPECT_EQ(stored(guest), 10'300);
+}
+
 TEST_F(AccountTest, AGameThatDiesBeforeItsSavesAreAnsweredDeliversThemBeforeTheNextStartLoadsTheRecord) {
     std::string guest;
     {
