@@ -3,11 +3,13 @@
 #include "platform/backend/exchange.h"
 #include "platform/backend/stored_json.h"
 #include "platform/base/diagnostics.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace korvana::backend {
 namespace {
@@ -47,7 +49,13 @@ KeptSaves::KeptSaves() {
 
 const KeptSave& KeptSaves::keep(const std::string& playerId, RecordChange change) {
     saves_.push_back({playerId, randomToken(writeIdBytes), std::move(change)});
-    store(true);
+    store(false);
+    if (!std::exchange(flushDue_, true)) {
+        runtime::later(*this, [this] {
+            flushDue_ = false;
+            store(true);
+        });
+    }
     return saves_.back();
 }
 

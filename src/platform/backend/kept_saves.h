@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/connections.h"
+#include "platform/base/owner.h"
 
 #include <deque>
 #include <string>
@@ -18,15 +19,16 @@ struct KeptSave {
 /// The saves that the service has not answered yet, in the order in which they were made. They are kept in a file, so
 /// that a save outlasts the process and the device: until the service has answered it, its coins are the device's
 /// to deliver.
-class KeptSaves {
+class KeptSaves : public Owner {
 public:
     static constexpr auto file = "app-storage:/keptSaves.json";
 
     /// Reads what an earlier run left.
     KeptSaves();
 
-    /// Gives the change an id and keeps it, on the disk before it returns. When the file cannot be written the save is
-    /// still kept for this run, and that is said in the log.
+    /// Gives the change an id and keeps it: in the file before it returns, and on the disk itself before the next
+    /// frame, so that neither the process nor the device can die between a save and the screen that shows it. When the
+    /// file cannot be written the save is still kept for this run, and that is said in the log.
     const KeptSave& keep(const std::string& playerId, RecordChange change);
     /// The service has answered it.
     void drop(const std::string& writeId);
@@ -40,6 +42,8 @@ private:
     void store(bool flush);
 
     std::deque<KeptSave> saves_;
+    /// The saves of one turn, a spin's stake and experience, wait for the disk once.
+    bool flushDue_ = false;
 };
 
 } // namespace korvana::backend
