@@ -8,8 +8,10 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -18,11 +20,14 @@ namespace {
 
 using test::Fault;
 
-/// One write as the network saw it, however often it was sent.
+/// One write as the network saw it, however often it was sent: a write the game keeps goes again under its id.
 struct Save {
-    std::string writeId;
+    std::string player;
     std::string token;
     bool arrived = false;
+    /// What the rules asked for, once it has been booked.
+    std::optional<Write> write;
+    bool counted = false;
 };
 
 struct Purchase {
@@ -46,9 +51,13 @@ struct Backend::State {
         spoiled += fault != Fault::None;
         if (path.ends_with("/save")) {
             const auto request = nlohmann::json::parse(body);
-            if (saves.empty() || saves.back().writeId != request.at("writeId"))
-                saves.push_back({request.at("writeId"), request.value("/purchase/token"_json_pointer, "")});
-            saves.back().arrived |= fault == Fault::None || fault == Fault::DropAnswer;
+            const auto [save, isNew] = saves.try_emplace(request.at("writeId"));
+            if (isNew) {
+                save->second.player = request.at("userId");
+                save->second.token = request.value("/purchase/token"_json_pointer, "");
+                unbooked.push_back(save->first);
+            }
+            save->second.arrived |= fault == Fault::None || fault == Fault::DropAnswer;
         }
         return fault;
     }
@@ -63,7 +72,10 @@ struct Backend::State {
     double failureRate = 0;
     int spoiled = 0;
     std::map<std::string, std::mt19937> diceOf;
-    std::vector<Save> saves;
+    /// By write id.
+    std::map<std::string, Save> saves;
+    /// In the order in which they were first sent.
+    std::vector<std::string> unbooked;
 
     runtime::TemporaryFolder folder;
     service::Service service;
@@ -94,15 +106,24 @@ void Backend::notePaid(const std::string& token, const std::string& buyer, doubl
 
 void Backend::book(std::deque<Write>& due) {
     const std::lock_guard lock(state_->mutex);
-    for (const Save& save : std::exchange(state_->saves, {})) {
+    // Each player's writes are sent in the order in which they are due; another player's may come between.
+    for (const std::string& writeId : std::exchange(state_->unbooked, {})) {
+        Save& save = state_->saves.at(writeId);
+        const auto next = std::ranges::find(due, save.player, &Write::player);
         // Any other save with a token offers an earlier purchase again.
-        if (!due.empty() && due.front().token == save.token) {
-            state_->accountOf(due.front().player) += save.arrived ? due.front().change : Sums{};
-            due.pop_front();
+        if (next != due.end() && next->token == save.token) {
+            save.write = *next;
+            due.erase(next);
         } else if (!state_->purchases.contains(save.token)) {
             throw Finding("the game sent a write that the rules do not ask for");
         }
-        if (save.arrived && !save.token.empty()) {
+    }
+    for (auto& [writeId, save] : state_->saves) {
+        if (!save.arrived || std::exchange(save.counted, true))
+            continue;
+        if (save.write)
+            state_->accountOf(save.write->player) += save.write->change;
+        if (!save.token.empty()) {
             if (Purchase& purchase = state_->purchases.at(save.token); !std::exchange(purchase.credited, true))
                 state_->accountOf(purchase.buyer).balance += purchase.coins;
         }

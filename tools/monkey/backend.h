@@ -21,7 +21,8 @@ public:
     void setFailureRate(double rate);
 
     void notePaid(const std::string& token, const std::string& buyer, double coins);
-    /// Takes the writes that have been sent since the last call out of the queue, and books those that got through.
+    /// Takes the writes that have been sent since the last call out of the queue, and books each once it has got
+    /// through, however often it had to be sent.
     void book(std::deque<Write>& due);
     /// Throws a Finding unless every record is as the books have it.
     void checkRecords() const;

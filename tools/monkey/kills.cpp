@@ -3,6 +3,7 @@
 #include "games/catalog/catalog.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/files.h"
+#include "shell/events/account_events.h"
 #include "tests/support/process/child_process.h"
 #include "tools/drive/driver.h"
 #include "tools/monkey/tally.h"
@@ -12,6 +13,7 @@
 
 #include <fstream>
 #include <random>
+#include <ranges>
 #include <sstream>
 #include <thread>
 
@@ -80,16 +82,33 @@ public:
         const std::vector<drive::TracedEvent> events = playAndKill(gameId, *moment);
         ++coverage[std::string("kills: ") + moment->name];
         const std::vector<Sums> allowed = outcomesOf(events);
+        // The store delivers those at the next start, whether or not the screen had shown them.
+        const bool holdsPayments = holdsAPayment();
         record_ = startAgain(gameId);
         if (std::ranges::count(allowed, record_) == 0)
             throw Finding(fmt::format("after a kill during {} the record holds {}, and the tally {}", moment->name,
                                       describe(record_), describe(allowed.front())));
+        // Unless the kill came in the middle of a change, the record is what the screen showed last.
+        const auto shown = std::ranges::find(events | std::views::reverse, shell::BalanceEventType::UPDATE.name(),
+                                             &drive::TracedEvent::type);
+        const bool isClearCut = allowed.size() == 1 && !holdsPayments && shown != events.rend();
+        if (isClearCut && std::stod(shown->payload) != record_.balance)
+            throw Finding(fmt::format("after a kill during {} the screen showed {} coins, and the next start {}",
+                                      moment->name, shown->payload, record_.balance));
+        coverage["kills: the next start shows what the screen showed"] += isClearCut;
     }
 
     Coverage coverage;
 
 private:
     fs::path storage() const { return options_.data / "storage"; }
+
+    /// The writes that the game had kept and not yet seen answered.
+    int keptWrites() const {
+        const fs::path file = storage() / "keptSaves.json";
+        return fs::exists(file) ? static_cast<int>(nlohmann::json::parse(runtime::readPath(file)).at("saves").size())
+                                : 0;
+    }
 
     bool holdsAPayment() const {
         const fs::path file = storage() / "sandboxInventory.json";
@@ -124,8 +143,9 @@ private:
         return events;
     }
 
-    /// The clock moves on only when every write has been answered, so only the last moment's writes may be missing,
-    /// and those only from the end.
+    /// The game keeps every write on the device before it shows it, and delivers it at the next start. So the record
+    /// holds every write asked for, but those of the last event, which the kill may have come before; and it may hold
+    /// what the game had written for an event that had not come yet.
     std::vector<Sums> outcomesOf(const std::vector<drive::TracedEvent>& events) {
         Tally tally;
         int payments = 0;
@@ -146,11 +166,16 @@ private:
         std::vector<Sums> outcomes{record_};
         outcomes.back().balance += payments * Tally::coinsOf(offeredPackage);
         for (const Write& write : tally.writes) {
-            if (write.seconds == events.back().seconds)
+            if (write.event == events.size() - 1)
                 outcomes.push_back(outcomes.back());
             outcomes.back() += write.change;
         }
-        coverage["left behind: unanswered writes"] += outcomes.size() > 1;
+        const Sums asked = outcomes.back();
+        for (const Sums& ahead : tally.writtenAhead()) {
+            Sums outcome = asked;
+            outcomes.push_back(outcome += ahead);
+        }
+        coverage["left behind: kept writes"] += keptWrites();
         return outcomes;
     }
 
@@ -160,8 +185,9 @@ private:
         const drive::PlayerState state = game.state();
         if (const auto problems = game.takeProblems(); !problems.empty())
             throw Finding(problems.front());
-        if (state.balance != state.record.balance || holdsAPayment())
-            throw Finding("the next start does not show the record's balance, or leaves a payment in the store");
+        if (state.balance != state.record.balance || holdsAPayment() || keptWrites() > 0)
+            throw Finding("the next start does not show the record's balance, or leaves a payment in the store or a "
+                          "write on the device");
         return {state.record.balance, state.record.xp};
     }
 

@@ -203,9 +203,8 @@ private:
         const Sums record = backend_.booked(tally_.player());
         backend_.checkRecords();
         const auto& cache = game_.injector().get<core::IPlayerCacheModel>();
-        const Sums due{record.balance - tally_.unsettledStake(), record.xp};
-        if (const Sums shown{cache.balance(), cache.experience()}; shown != due)
-            throw Finding(fmt::format("the game shows {}, and the tally has {}", describe(shown), describe(due)));
+        if (const Sums shown{cache.balance(), cache.experience()}; shown != record)
+            throw Finding(fmt::format("the game shows {}, and the tally has {}", describe(shown), describe(record)));
 
         ++coverage_["checks: audits"];
         game_.trace().clear();

@@ -42,6 +42,7 @@ void Tally::follow(const drive::TracedEvent& event) {
     using namespace games;
     const auto is = [&event](const auto&... types) { return ((event.type == types.name()) || ...); };
     seconds_ = event.seconds;
+    ++events_;
 
     if (is(shell::LoadEventType::GAME_INSTANCE_REQ)) {
         gameId_ = std::stoi(event.payload);
@@ -52,7 +53,11 @@ void Tally::follow(const drive::TracedEvent& event) {
         lines_ = std::stoi(event.payload);
     } else if (is(SpinEventType::REQUEST, SpinEventType::FREESPIN_REQUEST)) {
         visit_.isFreeSpin = is(SpinEventType::FREESPIN_REQUEST);
+        const double totalBet = betPerLine_ * lines_;
+        spinAhead_ = visit_.isFreeSpin ? std::vector<Sums>{{.xp = totalBet}}
+                                       : std::vector<Sums>{{.balance = -totalBet}, {-totalBet, totalBet}};
     } else if (is(SpinEventType::RANDOM_NUMBERS_DONE)) {
+        spinAhead_.clear();
         startSpin(numbersIn<int>(event.payload));
     } else if (is(WinEventType::WIN, WinEventType::NO_WIN)) {
         require(visit_.turning.has_value(), "a spin was credited twice");
@@ -72,8 +77,13 @@ void Tally::follow(const drive::TracedEvent& event) {
 }
 
 void Tally::connect(const std::string& player) {
-    if (std::exchange(player_, player) != player)
-        stake_ = 0;
+    player_ = player;
+}
+
+std::vector<Sums> Tally::writtenAhead() const {
+    if (visit_.bonusGameOwed && visit_.bonusScore > 0)
+        return {{.balance = visit_.bonusScore}};
+    return spinAhead_;
 }
 
 void Tally::purchase(const std::string& buyer, const std::string& token) {
@@ -89,14 +99,14 @@ void Tally::startSpin(const std::vector<int>& stops) {
         require(visit_.freeSpinsOwed-- > 0, "a spin was free that had not been won");
     } else {
         require(visit_.freeSpinsOwed == 0, "a spin was charged in place of a free one");
-        stake_ += totalBet;
+        writes.push_back({player_, {.balance = -totalBet}, events_ - 1});
     }
-    writes.push_back({player_, {.xp = totalBet}, seconds_});
+    writes.push_back({player_, {.xp = totalBet}, events_ - 1});
     visit_.turning = referee().judge(stops, betPerLine_, lines_, visit_.isFreeSpin);
 }
 
 void Tally::credit(double coins, const std::string& token) {
-    writes.push_back({player_, {.balance = coins - std::exchange(stake_, 0)}, seconds_, token});
+    writes.push_back({player_, {.balance = coins}, events_ - 1, token});
 }
 
 void Tally::require(bool holds, const char* otherwise) {

@@ -31,14 +31,14 @@ inline constexpr Sums newPlayer{10'000, 0};
 struct Write {
     std::string player;
     Sums change;
-    /// On the game's clock.
-    double seconds = 0;
+    /// The place among the events followed of the one that asks for it.
+    std::size_t event = 0;
     /// Of the purchase that it credits, whose coins are not in `change`.
     std::string token;
 };
 
-/// Follows the game's events, and says from the rules of play alone what the game has to write. A stake is written with
-/// the next credit; it lapses when the player changes or the game ends before that.
+/// Follows the game's events, and says from the rules of play alone what the game has to write. A paid spin's stake is
+/// written as its reels start, apart from its credit.
 class Tally {
 public:
     /// The coins of a package, the smallest being 0.
@@ -50,7 +50,9 @@ public:
     void purchase(const std::string& buyer, const std::string& token);
 
     const std::string& player() const { return player_; }
-    double unsettledStake() const { return stake_; }
+    /// What the game may have written already for an event that has not come yet, from the least to the most: the
+    /// changes of a spin that is starting, or a bonus game's score that is being collected.
+    std::vector<Sums> writtenAhead() const;
     /// Of the machine that was opened last.
     const Referee& referee() const { return Referee::of(gameId_); }
     int lines() const { return lines_; }
@@ -66,8 +68,9 @@ private:
     void require(bool holds, const char* otherwise);
 
     std::string player_;
-    double stake_ = 0;
     double seconds_ = 0;
+    std::size_t events_ = 0;
+    std::vector<Sums> spinAhead_;
     int gameId_ = 0;
     double betPerLine_ = 0;
     int lines_ = 0;

@@ -81,8 +81,10 @@ public:
     void load(const Owner& owner, RecordDone done, Failed failed) const;
     /// A record that is missing is made from the template.
     void loadOrCreate(const Owner& owner, RecordDone done, Failed failed) const;
-    /// Gives the record as it stands once the change is durable.
-    void save(const Owner& owner, const RecordChange& change, RecordDone done, Failed failed) const;
+    /// Gives the record as it stands once the change is durable. The service carries out a write id once, so a save
+    /// may be sent again under its id whenever its answer did not come.
+    void save(const Owner& owner, const std::string& writeId, const RecordChange& change, RecordDone done,
+              Failed failed) const;
     /// Gives the record to a social account. It takes both proofs.
     void link(const Owner& owner, const std::string& fbId, Done done, Failed failed) const;
 

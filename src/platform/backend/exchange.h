@@ -22,6 +22,12 @@ struct Error {
 
     /// The service's word for its refusal, or what went wrong on the way.
     std::string type;
+    /// The answer's HTTP status; 0 when none came whole.
+    int status = 0;
+
+    /// The service looked at the request and will not carry it out, however often it comes. A failure on the way,
+    /// or a service that cannot answer for now (5xx), may go through later.
+    bool isRefusal() const { return status >= 400 && status < 500; }
 };
 
 using Failed = std::function<void(const Error&)>;

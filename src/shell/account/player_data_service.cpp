@@ -3,6 +3,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/base/numbers.h"
 #include "platform/json/json_field.h"
+#include "platform/runtime/clock.h"
 #include "shell/account/identity.h"
 #include "shell/events/session_events.h"
 
@@ -14,6 +15,7 @@ using core::PlayerDataVO;
 PlayerDataService::PlayerDataService(mvc::Injector& injector)
     : cache_(injector.get<core::IPlayerCacheModel>()),
       access_(injector.get<BackendAccess>()),
+      kept_(injector.get<backend::KeptSaves>()),
       parser_(injector.create<core::IDatabaseObjectParser>()) {}
 
 void PlayerDataService::connectAsUser(const Owner& owner, const std::string& userId,
@@ -24,6 +26,8 @@ void PlayerDataService::connectAsUser(const Owner& owner, const std::string& use
     });
     enqueue([this, userId, accept, failed = failFor(owner)] {
         const auto connected = [this, accept](const backend::PlayerConnection& connection) {
+            held_ = false;
+            sendKept(connection);
             finish();
             accept(connection);
         };
@@ -50,8 +54,6 @@ void PlayerDataService::loadPlayerData(const Owner& owner, const std::string& pl
         throw std::logic_error("A record is loaded over its own player's connection");
 
     const Loaded accept = owner.guard([this, callback, connection = *connected_](const PlayerDataVO& record) {
-        if (!isPlaying(connection.userId()))
-            cache_.setDeductedAmount(0);
         playing_ = connection;
         callback(record);
     });
@@ -110,6 +112,13 @@ void PlayerDataService::addToBalance(double amount) {
     credit(amount, {}, {});
 }
 
+void PlayerDataService::deductFromBalance(double amount) {
+    RecordChange change;
+    parser_->updateBalance(change.add, -amount);
+    write(std::move(change), Refresh::No);
+    cache_.addToBalance(-amount);
+}
+
 void PlayerDataService::addToExperience(double increment) {
     RecordChange change;
     parser_->updateXp(change.add, increment);
@@ -161,14 +170,21 @@ const backend::PlayerConnection& PlayerDataService::playing() const {
 
 void PlayerDataService::credit(double amount, RecordChange change, Credited callback) {
     // A purchase's coins travel with its token. The cache announces last: no listener can come between the two.
-    parser_->updateBalance(change.add, (change.purchase ? 0 : amount) - cache_.deductedAmount());
+    if (!change.purchase)
+        parser_->updateBalance(change.add, amount);
     write(std::move(change), Refresh::Yes, std::move(callback));
-    cache_.setDeductedAmount(0);
     cache_.addToBalance(amount);
 }
 
 void PlayerDataService::write(RecordChange change, Refresh refresh, Credited callback) {
-    const auto saved = [this, refresh, callback, playerId = playing().userId()](const PlayerDataVO& record) {
+    const std::string writeId = kept_.keep(playing().userId(), std::move(change)).writeId;
+    send(playing(), writeId, true, refresh, std::move(callback));
+}
+
+void PlayerDataService::send(const backend::PlayerConnection& connection, const std::string& writeId, bool shown,
+                             Refresh refresh, Credited callback) {
+    const auto saved = [=, this, playerId = connection.userId()](const PlayerDataVO& record) {
+        kept_.drop(writeId);
         --outstandingWrites_;
         finish();
         refreshDue_ = refreshDue_ || refresh == Refresh::Yes;
@@ -176,16 +192,43 @@ void PlayerDataService::write(RecordChange change, Refresh refresh, Credited cal
         if (callback)
             callback(true);
     };
-    const auto failed = [this, callback](const backend::Error& error) {
+    const auto failed = [=, this](const backend::Error& error) {
         --outstandingWrites_;
-        fail(error);
+        if (error.isRefusal()) {
+            kept_.drop(writeId);
+            console("[Korvana Rovuv] The service refused a save for good, and it is not sent again: " + error.type);
+        } else {
+            held_ = true;
+        }
+        // A kept write that is sent again is in no cache yet, so its refusal leaves nothing to set right.
+        if (error.isRefusal() && !shown)
+            finish();
+        else
+            fail(error);
         if (callback)
             callback(false);
     };
     ++outstandingWrites_;
-    enqueue([=, this, change = std::move(change), connection = playing()] {
-        connection.save(*this, change, parsed(saved, failed), failed);
+    queued_.insert(writeId);
+    enqueue([=, this] {
+        queued_.erase(writeId);
+        const backend::KeptSave* save = kept_.find(writeId);
+        if (save && !held_)
+            return connection.save(*this, writeId, save->change, parsed(saved, failed), failed);
+        // It stays kept, and the next connect sends it in its place.
+        runtime::later(*this, [this, callback] {
+            --outstandingWrites_;
+            finish();
+            if (callback)
+                callback(false);
+        });
     });
+}
+
+void PlayerDataService::sendKept(const backend::PlayerConnection& connection) {
+    for (const std::string& writeId : kept_.writeIdsOf(connection.userId()))
+        if (!queued_.contains(writeId))
+            send(connection, writeId, false, Refresh::No, {});
 }
 
 void PlayerDataService::refreshFrom(const PlayerDataVO& record, const std::string& playerId) {

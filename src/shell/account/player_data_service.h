@@ -2,18 +2,22 @@
 
 #include "core/interfaces/player.h"
 #include "platform/backend/connections.h"
+#include "platform/backend/kept_saves.h"
 #include "platform/mvc/injector.h"
 
 #include <deque>
 #include <optional>
+#include <set>
 
 namespace korvana::shell {
 
 class BackendAccess;
 
-/// Keeps the player's cache and their backend record in step. Three rules keep coins from being lost or doubled:
+/// Keeps the player's cache and their backend record in step. Four rules keep coins from being lost or doubled:
 /// - Requests run one at a time in call order, and coins travel as increments.
 /// - A write belongs to the player whose record filled the cache when it was made, whoever connects after that.
+/// - A write is kept on the device before the cache shows it, and is sent, in order and under its one write id, until
+///   the service has answered it: a connect sends that player's kept writes before anything can load their record.
 /// - The cache takes the record's values only while no write is outstanding.
 class PlayerDataService : public core::IPlayerDataService, public mvc::Actor {
 public:
@@ -22,7 +26,7 @@ public:
     void connectAsUser(const Owner& owner, const std::string& userId, std::function<void(bool)> callback) override;
     void createNewPlayer(const Owner& owner, const std::string& playerId, const nlohmann::json& initialPlayerData,
                          std::function<void(const std::string&)> callback) override;
-    /// From its answer on the cache is that player's; another player's unsettled stake is dropped.
+    /// From its answer on the cache is that player's.
     void loadPlayerData(const Owner& owner, const std::string& playerId,
                         std::function<void(const core::PlayerDataVO&)> callback) override;
     void syncPlayerState(const Owner& owner, std::function<void()> callback) override;
@@ -33,7 +37,8 @@ public:
     void levelUp() override { cache_.levelUp(); }
 
     void addToBalance(double amount) override;
-    void deductFromBalance(double amount) override { cache_.deductFromBalance(amount); }
+    /// The stake of a paid spin, written as its reels start: a spin that is left, or cut short, has cost it.
+    void deductFromBalance(double amount) override;
     void addToExperience(double increment) override;
     void initXP(double xp) override { cache_.initXP(xp); }
 
@@ -62,7 +67,14 @@ private:
     bool isPlaying(const std::string& playerId) const { return playing_ && playing_->userId() == playerId; }
 
     void credit(double amount, backend::RecordChange change, Credited callback);
+    /// Keeps the change, then sends it.
     void write(backend::RecordChange change, Refresh refresh = Refresh::Yes, Credited callback = {});
+    /// Queues the sending of a kept write, which the cache shows when it was made in this session. The callback hears
+    /// whether the service has carried it out.
+    void send(const backend::PlayerConnection& connection, const std::string& writeId, bool shown, Refresh refresh,
+              Credited callback);
+    /// What is kept for that player and not yet queued, behind whatever is queued.
+    void sendKept(const backend::PlayerConnection& connection);
     void refreshFrom(const core::PlayerDataVO& record, const std::string& playerId);
 
     /// A request ends by calling `finish` or `fail`, exactly once and in a later turn.
@@ -74,6 +86,7 @@ private:
 
     core::IPlayerCacheModel& cache_;
     BackendAccess& access_;
+    backend::KeptSaves& kept_;
     std::shared_ptr<core::IDatabaseObjectParser> parser_;
 
     /// The latest connection, and that of the player whose state is in the cache.
@@ -84,6 +97,10 @@ private:
     std::deque<std::function<void()>> requests_;
     int outstandingWrites_ = 0;
     bool refreshDue_ = false;
+    /// The writes that are waiting in `requests_`.
+    std::set<std::string> queued_;
+    /// A write did not get through: those behind it wait for the next connect, so that the record takes them in order.
+    bool held_ = false;
 };
 
 } // namespace korvana::shell

@@ -207,8 +207,7 @@ void InitializePlayerDataConnection::execute() {
 void InitPlayerCommand::execute() {
     const auto fillCache = [this](const core::PlayerDataVO& record) {
         auto& cache = injector().get<core::IPlayerCacheModel>();
-        // A stake that a lost connection left unsettled is still owed, and must not be bet again.
-        cache.setBalance(record.balance - cache.deductedAmount());
+        cache.setBalance(record.balance);
         cache.initXP(record.xp);
         cache.setLevel(levelFor(record.xp, injector().get<core::IAppConfigModel>().xpNeeded()));
         cache.initBonusCollectionCount(record.hourlyBonus.collected);

@@ -1,3 +1,4 @@
+#include "core/interfaces/player.h"
 #include "platform/backend/device_secret.h"
 #include "platform/runtime/files.h"
 #include "service/record_store.h"
@@ -11,6 +12,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 namespace korvana::test {
 namespace {
@@ -209,6 +212,75 @@ TEST(AccountJourney, ADiskThatFillsDuringPlaySaysSoAndTheGameGoesOnOnceThereIsRo
         game.openLobby();
         EXPECT_EQ(game.state().record.balance, coinsAfter);
     }
+}
+
+constexpr int pirates = 4;
+
+/// Starts a paid spin whose reels would stop on a win, and lets them run for a while.
+void startAWinningSpin(Journey& game) {
+    game.stops({0, 0, 0, 7, 0});
+    game.tap("SpinButton");
+    game.wait(0.5);
+}
+
+TEST(AccountJourneyDeathTest, ASpinThatIsLeftOrCutShortHasCostItsStakeAndForfeitsItsWin) {
+    const TempFolder data;
+    const app::Options options{.data = data.path()};
+    double stake = 0;
+    {
+        Journey game(options);
+        game.open(pirates);
+        startAWinningSpin(game);
+        game.tap("btn-lobby");
+        game.wait(2);
+        stake = startCoins - game.state().balance;
+        EXPECT_GT(stake, 0);
+        game.restart();
+        game.openLobby();
+        expectLobbyWith(game, startCoins - stake);
+    }
+    const auto dieMidSpin = [&] {
+        Journey game(options);
+        game.open(pirates);
+        startAWinningSpin(game);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieMidSpin(), testing::KilledBySignal(SIGKILL), "");
+    Journey game(options);
+    game.openLobby();
+    expectLobbyWith(game, startCoins - 2 * stake);
+}
+
+TEST(AccountJourney, ABonusWinThatAStoppedServiceMissedReachesTheRecordAtTheNextStart) {
+    const TempFolder host, phone;
+    const auto startService = [&](const std::string& listen) {
+        return std::make_unique<ChildProcess>(
+            std::vector<std::string>{runtime::executableFolder() / "korvana-service", "--listen", listen, "--db",
+                                     host.path() / "records.sqlite", "--content", app::Options().baked / "host"});
+    };
+    auto service = startService("127.0.0.1:0");
+    const std::string line = service->readLine().value();
+    const std::string address = line.substr(line.find("http://"));
+    const app::Options options{.data = phone.path(),
+                               .settings = host.write("settings.json", R"({"serviceUrl": ")" + address + "\"}")};
+
+    Journey game(options);
+    game.open(pirates);
+    game.seed(7);
+    game.tap("btn-spin-up");
+    game.until("BonusGameEvent.SHOW_REQUEST");
+    const double beforeTheBonus = game.state().balance;
+    service->stop(SIGKILL);
+    game.playUntil(NetworkEventType::ERROR);
+    const double shown = game.injector().get<core::IPlayerCacheModel>().balance();
+    EXPECT_GT(shown, beforeTheBonus);
+    game.quit();
+
+    service = startService(address.substr(std::string_view("http://").size()));
+    service->readLine();
+    game.restart();
+    game.openLobby();
+    expectLobbyWith(game, shown);
 }
 
 /// The service as a program of its own, which the devices reach through a proxy.

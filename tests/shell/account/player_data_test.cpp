@@ -1,5 +1,9 @@
+#include "platform/runtime/files.h"
 #include "shell/account/levels.h"
 #include "tests/shell/account/device.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace korvana::shell {
 namespace {
@@ -18,15 +22,16 @@ struct PlayerData : AccountTest {
     std::string guest;
 };
 
-TEST_F(PlayerData, AStakeIsWrittenOnlyWithItsCredit) {
+TEST_F(PlayerData, AStakeIsInTheRecordFromTheMomentItIsBet) {
     bet(50);
     device.settle();
     EXPECT_EQ(device.balance(), 9950);
-    EXPECT_EQ(stored(guest), 10'000);
+    EXPECT_EQ(stored(guest), 9950);
     EXPECT_EQ(stored(guest, "xp"), 50);
     device.data().addToBalance(0);
     device.settle();
     EXPECT_EQ(stored(guest), 9950);
+    EXPECT_EQ(device.balance(), 9950);
 }
 
 TEST_F(PlayerData, OverlappingWritesLoseNothingAndNoRefreshTakesAWinBack) {
@@ -39,7 +44,7 @@ TEST_F(PlayerData, OverlappingWritesLoseNothingAndNoRefreshTakesAWinBack) {
     bet(10);
     device.settle();
     EXPECT_THAT(shown, ElementsAre(9950, 10'070, 10'020, 10'520, 10'510));
-    EXPECT_EQ(stored(guest), 10'520);
+    EXPECT_EQ(stored(guest), 10'510);
     EXPECT_EQ(stored(guest, "xp"), 110);
     EXPECT_EQ(device.cache().experience(), 110);
 }
@@ -73,20 +78,84 @@ TEST_F(PlayerData, ASaveThatTheTransportRepeatsCountsOnce) {
     EXPECT_EQ(device.screen, Screen::Lobby);
 }
 
-TEST_F(PlayerData, ASpinWhoseWriteFailedIsVoidAndAStakeWithoutACreditIsStillOwed) {
+TEST_F(PlayerData, WritesThatDidNotGetThroughAreSentAgainInOrderWithTheReconnect) {
     bet(50);
     device.settle();
     network.inject(Fault::Refuse, "/save", 1);
     device.data().addToBalance(120);
     bet(30);
+    device.data().saveMegaBonusAmountsStartIndex(4);
+    device.data().saveMegaBonusAmountsStartIndex(7);
     device.settle();
     EXPECT_EQ(device.screen, Screen::NetworkLost);
+    EXPECT_EQ(stored(guest), 9950);
+    // Only the first was sent: the others wait, so that the record takes them in the order they were made.
+    EXPECT_EQ(network.requestCount("/save"), 3);
 
     device.reconnect();
-    EXPECT_EQ(device.playAsGuest().balance(), 9970);
-    device.data().addToBalance(0);
+    EXPECT_EQ(device.playAsGuest().balance(), 10'040);
+    EXPECT_EQ(stored(guest), 10'040);
+    EXPECT_EQ(stored(guest, "xp"), 80);
+    EXPECT_EQ(device.cache().megaBonusAmountsStartIndex(), 7);
+    EXPECT_EQ(network.requestCount("/save"), 3 + 5);
+}
+
+TEST_F(PlayerData, ASaveThatAFullDiskCannotKeepIsStillSentAgainWithTheReconnect) {
+    device.runtime.setStorageFull(true);
+    network.inject(Fault::Refuse, "/save", 1);
+    device.data().addToBalance(300);
     device.settle();
-    EXPECT_EQ(stored(guest), 9970);
+    EXPECT_EQ(device.screen, Screen::NetworkLost);
+    EXPECT_THAT(device.consoleLines, testing::Contains(testing::HasSubstr("could not keep its unanswered saves")));
+
+    device.runtime.setStorageFull(false);
+    device.reconnect();
+    EXPECT_EQ(device.playAsGuest().balance(), 10'300);
+    EXPECT_EQ(stored(guest), 10'300);
+}
+
+TEST_F(AccountTest, AGameThatDiesBeforeItsSavesAreAnsweredDeliversThemBeforeTheNextStartLoadsTheRecord) {
+    std::string guest;
+    {
+        Device device(*this, phone);
+        guest = device.playAsGuest().player();
+        network.inject(Fault::Hold, "/save");
+        device.data().deductFromBalance(40);
+        device.data().addToBalance(500);
+        ASSERT_TRUE(network.awaitHeld());
+        device.killed = true;
+    }
+    network.heal();
+    // Whether or not the held request now reaches the service, its id lets it count once.
+    network.release();
+
+    Device device(*this, phone);
+    EXPECT_EQ(device.playAsGuest().balance(), 10'460);
+    EXPECT_EQ(stored(guest), 10'460);
+    EXPECT_EQ(device.screen, Screen::Lobby);
+}
+
+TEST_F(AccountTest, KeptSavesThatTheServiceRefusesForGoodAreDroppedAndTheRestStillArrive) {
+    std::string guest;
+    {
+        Device device(*this, phone);
+        guest = device.playAsGuest().player();
+    }
+    const auto save = [&](const char* writeId, const char* add) {
+        return fmt::format(R"({{"player": "{}", "writeId": "{}", "set": {{}}, "add": {}}})", guest, writeId, add);
+    };
+    phone.write("storage/keptSaves.json",
+                fmt::format(R"({{"saves": [{}, {}, {}]}})", save("00000000000000a1", R"({"balance": 25})"),
+                            save("00000000000000a2", R"({"balance": "lots"})"),
+                            save("00000000000000a3", R"({"xp": 300})")));
+    Device device(*this, phone);
+    EXPECT_EQ(device.playAsGuest().balance(), 10'025);
+    EXPECT_EQ(device.cache().experience(), 300);
+    EXPECT_THAT(device.consoleLines,
+                testing::Contains("[Korvana Rovuv] The service refused a save for good, and it is not sent again: "
+                                  "MalformedRequest"));
+    EXPECT_EQ(device.screen, Screen::Lobby);
+    EXPECT_EQ(nlohmann::json::parse(runtime::readFile("app-storage:/keptSaves.json")).at("saves").size(), 0U);
 }
 
 TEST_F(PlayerData, WritesAndStakesStayWithThePlayerTheyWereMadeFor) {
@@ -110,7 +179,7 @@ TEST_F(PlayerData, WritesAndStakesStayWithThePlayerTheyWereMadeFor) {
     device.data().addToBalance(1);
     device.settle();
     EXPECT_EQ(stored(guest), 10'001);
-    EXPECT_EQ(stored(alice), 10'780);
+    EXPECT_EQ(stored(alice), 10'730);
     EXPECT_EQ(stored(alice, "xp"), 50);
 }
 

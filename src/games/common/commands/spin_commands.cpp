@@ -9,7 +9,8 @@ namespace {
 
 using mvc::Injector;
 
-/// Starts a spin, paid or free. Its stake is only deducted on the device; the spin's credit settles it.
+/// Starts a spin, paid or free. A paid spin's stake is written now, so that a spin that is left or cut short has cost
+/// it.
 class InitSpinCommand : public mvc::Command {
 public:
     explicit InitSpinCommand(Injector& injector)

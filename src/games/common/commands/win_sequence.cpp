@@ -177,7 +177,7 @@ private:
     bool winsOnShow_ = false;
 };
 
-/// The spin's one credit. A credit of 0 still settles the stake with the player's record.
+/// The spin's one credit. A credit of 0 is still written, and brings the record's values back to the cache.
 class ModifyBalanceCommand : public mvc::Command {
 public:
     void execute(const WinVO& win = {}) { injector().get<core::IPlayerDataService>().addToBalance(win.winAmount); }
