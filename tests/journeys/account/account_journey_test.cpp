@@ -169,7 +169,8 @@ TEST(AccountJourney, ADiskThatFillsDuringPlaySaysSoAndTheGameGoesOnOnceThereIsRo
         std::function<void(Journey&)> save;
         double coinsAfter;
     } cases[] = {
-        {"a spin", [](Journey& game) { game.tap("SpinButton"); }, startCoins},
+        // The stake that the screen took is kept on the device, and reaches the record once there is room.
+        {"a spin", [](Journey& game) { game.tap("SpinButton"); }, startCoins - 20},
         // The shop is in front, and goes; its coins come with the next start.
         {"a purchase", buyCoins, startCoins + package},
     };
