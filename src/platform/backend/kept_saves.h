@@ -26,9 +26,10 @@ public:
     /// Reads what an earlier run left.
     KeptSaves();
 
-    /// Gives the change an id and keeps it: in the file before it returns, and on the disk itself before the next
-    /// frame, so that neither the process nor the device can die between a save and the screen that shows it. When the
-    /// file cannot be written the save is still kept for this run, and that is said in the log.
+    /// Gives the change an id and keeps it: in the file before it returns, so that no end of the process comes between
+    /// a save and the screen that shows it, and on the disk itself a few milliseconds later, on a worker, so that a
+    /// power cut loses it only in that moment. When the file cannot be written the save is still kept for this run, and
+    /// that is said in the log.
     const KeptSave& keep(const std::string& playerId, RecordChange change);
     /// The service has answered it.
     void drop(const std::string& writeId);
@@ -39,10 +40,11 @@ public:
     std::vector<std::string> writeIdsOf(const std::string& playerId) const;
 
 private:
-    void store(bool flush);
+    void store();
+    void flush();
 
     std::deque<KeptSave> saves_;
-    /// The saves of one turn, a spin's stake and experience, wait for the disk once.
+    /// The saves of one turn, a spin's stake and experience, are synced to the disk once.
     bool flushDue_ = false;
 };
 
