@@ -269,6 +269,18 @@ void Session::write(http::response<Body> message, bool keepOpen, std::optional<D
 
 template <typename Sending>
 void Session::writeSome(std::shared_ptr<Sending> sending, bool keepOpen) {
+    // Most answers fit the socket's buffer whole: sent at once, they cost no wait on the loop, no deadline armed and
+    // cancelled, and no further turn of the strand. Only what the socket does not take waits for the client.
+    auto& socket = stream_.socket();
+    beast::error_code error;
+    if (!socket.non_blocking())
+        socket.non_blocking(true, error);
+    // One try: a large file goes a piece at a time, in turn with the strand's other work.
+    http::write_some(socket, sending->serializer, error);
+    if (error && error != asio::error::would_block && error != asio::error::try_again)
+        return close();
+    if (sending->serializer.is_done())
+        return written(std::move(sending), keepOpen);
     // A client may take its time over a large answer, but not over any one piece of it.
     stream_.expires_after(patience);
     auto& serializer = sending->serializer;
@@ -279,11 +291,20 @@ void Session::writeSome(std::shared_ptr<Sending> sending, bool keepOpen) {
                                    return self->close();
                                if (!sending->serializer.is_done())
                                    return self->writeSome(std::move(sending), keepOpen);
-                               sending.reset(); // Lets its file go before the next request.
-                               if (!keepOpen)
-                                   return self->close();
-                               self->awaitRequest();
+                               self->written(std::move(sending), keepOpen);
                            });
+}
+
+template <typename Sending>
+void Session::written(std::shared_ptr<Sending> sending, bool keepOpen) {
+    sending.reset(); // Lets its file go before the next request.
+    if (!keepOpen)
+        return close();
+    if (buffer_.size() == 0)
+        return awaitRequest();
+    // The next request came with this one and may be answered at once in turn: each takes a turn of the strand, so
+    // that many of them sent together do not deepen the stack.
+    asio::post(stream_.get_executor(), beast::bind_front_handler(&Session::awaitRequest, shared_from_this()));
 }
 
 void Session::close() {

@@ -106,6 +106,9 @@ private:
     void write(http::response<Body> message, bool keepOpen, std::optional<DownloadSlot> slot);
     template <typename Sending>
     void writeSome(std::shared_ptr<Sending> sending, bool keepOpen);
+    /// After the answer's last byte: the next request, or the close.
+    template <typename Sending>
+    void written(std::shared_ptr<Sending> sending, bool keepOpen);
     void close();
 
     Serving serving_;
