@@ -85,9 +85,9 @@ public:
     virtual void saveBonusCollectionTimeStamp(double timeStamp) = 0;
     virtual void levelUp() = 0;
 
-    /// Credits coins, and settles with the record whatever has been deducted since the last credit.
+    /// Credits coins, in the cache and, as a save of its own, in the record.
     virtual void addToBalance(double amount) = 0;
-    /// Deducts in the cache only.
+    /// Takes a stake: from the cache and, as a save of its own, from the record at once, so nothing stays deducted.
     virtual void deductFromBalance(double amount) = 0;
     virtual void addToExperience(double increment) = 0;
     virtual void initXP(double xp) = 0;

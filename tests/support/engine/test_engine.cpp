@@ -65,7 +65,8 @@ public:
     }
     void deductFromBalance(double amount) override {
         entries_.push_back("deduct " + describe(amount));
-        cache_.deductFromBalance(amount);
+        // The stake is in the record at once, so the cache holds nothing as deducted.
+        cache_.addToBalance(-amount);
     }
     void addToExperience(double increment) override { cache_.addToExperience(increment); }
 
