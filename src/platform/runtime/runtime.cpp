@@ -45,7 +45,11 @@ Runtime::Runtime(RuntimeOptions options) {
     // Decoded images and downloaded archives come and go by megabytes. Left to itself, the allocator raises the size
     // from which it maps a block on its own once a few such blocks are freed, and from then on keeps what they held in
     // its heaps: the game would hold hundreds of megabytes that it no longer uses.
-    constexpr int ownMappingFrom = 128 * 1024;
+    // The software GL takes blocks of 64 KiB for the commands of each frame that it draws, a few a frame, and frees
+    // them after it. In the game thread's heap they lie among what lives long, so every page that one of them ever
+    // wrote stays with the process: over a few hundred screens that adds megabytes, more or less by chance, and none
+    // goes back. Mapped on its own, a block holds only the pages that it wrote, and only while it lives.
+    constexpr int ownMappingFrom = 64 * 1024;
     mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     state_ = std::make_unique<State>(std::move(options));
     current = state_.get();
