@@ -1,6 +1,9 @@
 #pragma once
 
+#include <boost/asio/any_io_executor.hpp>
+
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,6 +55,8 @@ protected:
 class Database {
 public:
     using Work = std::function<void(SqlConnection&)>;
+    /// Takes a statement's first row, or else what SqlConnection::run() would have thrown.
+    using StatementDone = std::function<void(std::exception_ptr failure, std::optional<SqlRow> row)>;
 
     virtual ~Database() = default;
 
@@ -64,6 +69,16 @@ public:
 
     /// The statements of `work` take effect together, or not at all when it throws.
     virtual void transact(const Work& work) = 0;
+
+    /// Runs one statement that stands alone, as use() would, but with no thread waiting for the server: when a
+    /// connection is free at once, the statement is sent, and `done` is called on `executor` once it is answered or
+    /// the database's bound is over. `executor` runs one handler at a time, as a strand does, and `sql` is a constant
+    /// that outlives the call. Gives false, having done nothing, when the statement would have to wait for a
+    /// connection, or the database cannot wait for its answers so; use() then has it.
+    virtual bool runWithoutWaiting(const std::string& /*sql*/, const SqlRow& /*values*/,
+                                   const boost::asio::any_io_executor& /*executor*/, StatementDone /*done*/) {
+        return false;
+    }
 
     /// Whether a statement's WITH may change tables, as in PostgreSQL, and not only read them, as in SQLite.
     virtual bool changesInWith() const = 0;

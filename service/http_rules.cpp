@@ -18,6 +18,14 @@ constexpr std::size_t maxFieldLength = 8192;
 constexpr std::array<std::string_view, 10> knownMethods = {"GET",     "HEAD",    "POST",  "PUT",   "DELETE",
                                                            "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
 
+/// A POST's body, which is a JSON object.
+nlohmann::json bodyOf(const std::string& text) {
+    auto body = nlohmann::json::parse(text);
+    if (!body.is_object())
+        throw Refusal::malformed();
+    return body;
+}
+
 int hexDigit(char character) {
     if (character >= '0' && character <= '9')
         return character - '0';
@@ -134,12 +142,10 @@ http::response_header<> headOf(const Response& answer, std::uint64_t size, bool 
     return head;
 }
 
-Response Routes::answer(const Request& request) const {
+template <typename Make>
+Response Routes::guarded(const Make& make) const {
     try {
-        const Query query = queryOf(request.target());
-        if (request.method() == http::verb::post)
-            return answerPost(query.path, request.body());
-        return answerGet(query);
+        return make();
     } catch (const Refusal& refusal) {
         return Response::error(refusal);
     } catch (const nlohmann::json::exception&) {
@@ -148,6 +154,37 @@ Response Routes::answer(const Request& request) const {
         report(error);
         return Response::error(http::status::internal_server_error, "InternalError");
     }
+}
+
+Response Routes::answer(const Request& request) const {
+    return guarded([&] {
+        const Query query = queryOf(request.target());
+        if (request.method() == http::verb::post)
+            return answerPost(query.path, request.body());
+        return answerGet(query);
+    });
+}
+
+const HttpServer::PromptHandler* Routes::promptFor(const Request& request) const {
+    if (request.method() != http::verb::post || prompts.empty())
+        return nullptr;
+    const auto found = prompts.find(queryOf(request.target()).path);
+    return found == prompts.end() ? nullptr : &found->second;
+}
+
+std::optional<Response> Routes::answerPrompt(const HttpServer::PromptHandler& handler, const Request& request,
+                                             const HttpServer::Answering& answering) const {
+    bool handed = false;
+    Response refused = guarded([&] {
+        handler(bodyOf(request.body()), answering);
+        handed = true;
+        return Response{};
+    });
+    return handed ? std::nullopt : std::optional(std::move(refused));
+}
+
+Response Routes::respond(const HttpServer::Answer& answer) const {
+    return guarded([&] { return Response{.contentType = "application/json", .body = answer().dump()}; });
 }
 
 void Routes::report(const std::exception& error) const {
@@ -173,10 +210,7 @@ Response Routes::answerPost(const std::string& path, const std::string& text) co
     const auto found = posts.find(path);
     if (found == posts.end())
         throw Refusal::notFound();
-    const auto body = nlohmann::json::parse(text);
-    if (!body.is_object())
-        throw Refusal::malformed();
-    return {.contentType = "application/json", .body = found->second(body).dump()};
+    return {.contentType = "application/json", .body = found->second(bodyOf(text)).dump()};
 }
 
 } // namespace korvana::service

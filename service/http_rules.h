@@ -55,6 +55,8 @@ class Routes {
 public:
     std::map<std::string, HttpServer::GetHandler, std::greater<>> gets; // A prefix sorts after its continuations.
     std::map<std::string, HttpServer::PostHandler> posts;
+    /// The POSTs that are taken by their own thread's handler before those of `posts`.
+    std::map<std::string, HttpServer::PromptHandler> prompts;
     /// Takes a line about a request that failed on the service's side; without one, it goes to standard error.
     std::function<void(std::string_view)> log;
 
@@ -62,9 +64,21 @@ public:
     /// and answers 500.
     Response answer(const Request& request) const;
 
+    /// The handler of the request's route in `prompts`, if there is one.
+    const HttpServer::PromptHandler* promptFor(const Request& request) const;
+    /// Runs a handler from promptFor() with what the request sent; it gives the answer by `answering`. Gives the
+    /// answer when the handler fails at once, as answer() does.
+    std::optional<Response> answerPrompt(const HttpServer::PromptHandler& handler, const Request& request,
+                                         const HttpServer::Answering& answering) const;
+    /// What `answer` gives, or its refusal, as answer() does.
+    Response respond(const HttpServer::Answer& answer) const;
+
     void report(const std::exception& error) const;
 
 private:
+    /// What `make` gives, or else what it threw.
+    template <typename Make>
+    Response guarded(const Make& make) const;
     Response answerGet(const Query& query) const;
     Response answerPost(const std::string& path, const std::string& text) const;
 };

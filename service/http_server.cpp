@@ -22,8 +22,11 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
-/// Enough to read and write many thousand connections, and to keep a busy machine's scheduler from stalling them.
-constexpr int loopThreads = 4;
+/// A loop for each core: each reads and writes its share of the connections, and waits for the database for them.
+int loopCount() {
+    return static_cast<int>(std::max(4U, std::thread::hardware_concurrency()));
+}
+
 /// Runs the GETs: files are opened there, and pictures drawn.
 constexpr int contentThreads = 4;
 /// How long a stop waits for the answers under way.
@@ -42,8 +45,8 @@ void raiseOpenFileLimit() {
 
 } // namespace
 
-/// Takes the connections on its own strand and gives each a session on a strand of its own, with a few threads to run
-/// them all, and the pools that run the handlers.
+/// Takes the connections on its own strand and gives each a session on a strand of its own, on one of the loops, and
+/// has the pools that run the handlers.
 class HttpServer::Listener {
 public:
     Routes routes;
@@ -54,7 +57,7 @@ public:
         raiseOpenFileLimit();
         try {
             const tcp::endpoint endpoint =
-                tcp::resolver(context_)
+                tcp::resolver(*loops_.front().context)
                     .resolve(options.host, std::to_string(options.port), tcp::resolver::passive)
                     ->endpoint();
             acceptor_.open(endpoint.protocol());
@@ -70,9 +73,9 @@ public:
     }
 
     /// Stops taking connections, ends those that wait for a request, and gives the answers under way a few seconds.
-    /// What is left then is let go with the pools and the context, before the sessions' list goes.
+    /// What is left then is let go with the pools and the contexts, before the sessions' list goes.
     ~Listener() {
-        if (!loops_.empty()) {
+        if (loops_.front().thread.joinable()) {
             std::promise<void> closed;
             asio::post(acceptor_.get_executor(), [this, &closed] {
                 sessions_.stopping = true;
@@ -88,19 +91,23 @@ public:
         content_.stop();
         workers_.join();
         content_.join();
-        running_.reset();
-        context_.stop();
-        for (std::thread& loop : loops_)
-            loop.join();
+        for (Loop& loop : loops_) {
+            loop.running.reset();
+            loop.context->stop();
+        }
+        for (Loop& loop : loops_) {
+            if (loop.thread.joinable())
+                loop.thread.join();
+        }
     }
 
     void start() {
         accept();
-        for (int index = 0; index < loopThreads; ++index) {
-            loops_.emplace_back([this] {
+        for (Loop& loop : loops_) {
+            loop.thread = std::thread([this, &context = *loop.context] {
                 for (;;) {
                     try {
-                        context_.run();
+                        context.run();
                         return;
                     } catch (const std::exception& error) {
                         routes.report(error);
@@ -115,7 +122,9 @@ public:
 private:
     /// Runs on the acceptor's strand, as does the stop's closing of it.
     void accept() {
-        acceptor_.async_accept(asio::make_strand(context_),
+        // In turn, so that each loop has its share.
+        Loop& loop = loops_[nextLoop_++ % loops_.size()];
+        acceptor_.async_accept(asio::make_strand(*loop.context),
                                [this](boost::system::error_code error, tcp::socket socket) {
                                    if (sessions_.stopping)
                                        return;
@@ -139,12 +148,22 @@ private:
                                });
     }
 
+    /// A thread and the context that it runs. A connection stays with the loop that took it, whose thread waits for
+    /// all that it waits for, the database included: each of its steps runs on the thread that its event woke.
+    struct Loop {
+        std::unique_ptr<asio::io_context> context = std::make_unique<asio::io_context>(1);
+        /// Keeps the loop running while a request is on a pool.
+        std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running{
+            asio::make_work_guard(*context)};
+        std::thread thread;
+    };
+
     /// Outlives every session, which leaves it as it ends.
     Sessions sessions_;
-    asio::io_context context_{loopThreads};
-    /// Keeps the loops running while a request is on a pool.
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> running_{asio::make_work_guard(context_)};
-    tcp::acceptor acceptor_{asio::make_strand(context_)};
+    std::vector<Loop> loops_ = std::vector<Loop>(static_cast<std::size_t>(loopCount()));
+    /// The loop of the next connection, on the acceptor's strand.
+    std::size_t nextLoop_ = 0;
+    tcp::acceptor acceptor_{asio::make_strand(*loops_.front().context)};
     /// Waits for a file to be freed when the process has none left for a new connection.
     asio::steady_timer full_{acceptor_.get_executor()};
     int port_ = 0;
@@ -152,7 +171,6 @@ private:
     asio::thread_pool workers_;
     asio::thread_pool content_{contentThreads};
     const Serving serving_{routes, sessions_, workers_, content_};
-    std::vector<std::thread> loops_;
 };
 
 HttpServer::HttpServer(const ServiceOptions& options) : listener_(std::make_unique<Listener>(options)) {}
@@ -165,6 +183,10 @@ void HttpServer::get(std::string prefix, GetHandler handler) {
 
 void HttpServer::post(std::string path, PostHandler handler) {
     listener_->routes.posts[std::move(path)] = std::move(handler);
+}
+
+void HttpServer::postPrompt(std::string path, PromptHandler handler) {
+    listener_->routes.prompts[std::move(path)] = std::move(handler);
 }
 
 void HttpServer::start() {

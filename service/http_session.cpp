@@ -199,6 +199,8 @@ void Session::handle() {
     reading_ = false;
     stream_.expires_never(); // A slow handler is the service's own affair.
     Request request = parser_->release();
+    if (const auto* prompt = serving_.routes.promptFor(request))
+        return handlePrompt(*prompt, request, request.keep_alive());
     const bool save = request.method() == http::verb::post;
     Outgoing outgoing{.keepOpen = request.keep_alive(), .toHead = toHead_, .closing = closing_};
     asio::post(save ? serving_.workers : serving_.content,
@@ -209,6 +211,36 @@ void Session::handle() {
                        self->send(std::move(outgoing));
                    });
                });
+}
+
+void Session::handlePrompt(const HttpServer::PromptHandler& handler, const Request& request, bool keepOpen) {
+    const auto self = shared_from_this();
+    const auto strand = stream_.get_executor();
+    const bool closing = closing_;
+    const auto sendMade = [self, keepOpen, closing](Response answer) {
+        const auto size = answer.body.size();
+        self->send({.answer = std::move(answer), .size = size, .keepOpen = keepOpen, .closing = closing});
+    };
+    const HttpServer::Answering answering{
+        .executor = strand,
+        .now =
+            [self, strand, sendMade](HttpServer::Answer answer) {
+                // At once when it comes on the strand, as it does once what the handler waited for is done.
+                asio::dispatch(strand, [self, sendMade, answer = std::move(answer)] {
+                    sendMade(self->serving_.routes.respond(answer));
+                });
+            },
+        .onWorkers =
+            [self, strand, sendMade](HttpServer::Answer answer) {
+                asio::post(self->serving_.workers, [self, strand, sendMade, answer = std::move(answer)] {
+                    asio::post(strand, [sendMade, made = self->serving_.routes.respond(answer)]() mutable {
+                        sendMade(std::move(made));
+                    });
+                });
+            },
+    };
+    if (auto refused = serving_.routes.answerPrompt(handler, request, answering))
+        sendMade(std::move(*refused));
 }
 
 void Session::prepare(const Request& request, Outgoing& outgoing) const {

@@ -98,6 +98,8 @@ private:
     bool parseBuffered(bool whole, boost::beast::error_code& error);
     void readBody();
     void handle();
+    /// Runs a handler that never waits, on the strand.
+    void handlePrompt(const HttpServer::PromptHandler& handler, const Request& request, bool keepOpen);
     /// Runs on a pool: the answer, and what it needs to be sent.
     void prepare(const Request& request, Outgoing& outgoing) const;
     void refuse(Response answer);

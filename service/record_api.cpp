@@ -89,6 +89,21 @@ struct RecordApi {
     RecordStore& store;
     std::string gameId;
     TokenVerifier verifyToken;
+    FailureLog log;
+    bool onPlayersDevice;
+
+    /// Runs an operation. A full disk is the player's to free on their own device, and elsewhere an operator's.
+    template <typename Operation>
+    json withRoom(const Operation& operation) const {
+        // Long enough for an operator to have been called.
+        constexpr int secondsForRoom = 60;
+        try {
+            return operation();
+        } catch (const SqlNoRoom& error) {
+            log ? log(error.what()) : fmt::print(stderr, "korvana-service: {}\n", error.what());
+            throw onPlayersDevice ? Refusal::noRoom() : Refusal::unavailable(secondsForRoom);
+        }
+    }
 
     void admit(const json& request) const {
         const std::string game = request.at("gameId");
@@ -175,12 +190,44 @@ struct RecordApi {
 
     json loadOrCreate(const json& request) const { return answerWith(store.loadOrCreate(callerOf(request))); }
 
-    json save(const json& request) const {
+    static Change changeOf(const json& request) {
         Change change{request.at("writeId"), readMembers(request, "set"), readMembers(request, "add")};
         require(isLowerAlphanumeric(change.writeId, 16));
         if (request.contains("purchase"))
             change.purchase = readPurchase(request.at("purchase"));
+        return change;
+    }
+
+    json save(const json& request) const {
+        const Change change = changeOf(request);
         return answerWith(store.save(callerOf(request), change));
+    }
+
+    /// As save(), from the connection's own thread: what the save waits for is waited for there with no thread, where
+    /// the store can, and else on the workers.
+    void saveWithoutWaiting(json body, const HttpServer::Answering& answering) const {
+        admit(body);
+        const auto request = std::make_shared<const json>(std::move(body));
+        const auto onWorkers = [this, request] { return withRoom([&] { return save(*request); }); };
+        // A social sign-in's token is verified where that may wait.
+        if (request->contains("socialToken"))
+            return answering.onWorkers(onWorkers);
+        const Change change = changeOf(*request);
+        const bool started = store.saveWithoutWaiting(
+            callerOf(*request), change, answering.executor,
+            [this, answering, onWorkers](std::exception_ptr failure, std::optional<Record> record) {
+                if (!failure && !record)
+                    return answering.onWorkers(onWorkers);
+                answering.now([this, failure, record] {
+                    return withRoom([&] {
+                        if (failure)
+                            std::rethrow_exception(failure);
+                        return answerWith(*record);
+                    });
+                });
+            });
+        if (!started)
+            answering.onWorkers(onWorkers);
     }
 
     json link(const json& request) const {
@@ -208,20 +255,19 @@ constexpr std::pair<std::string_view, json (RecordApi::*)(const json&) const> op
 } // namespace
 
 void serveRecords(HttpServer& server, RecordStore& store, RecordsSetting setting) {
-    // Long enough for an operator to have been called.
-    constexpr int secondsForRoom = 60;
-    const RecordApi api{store, std::move(setting.gameId), std::move(setting.verifyToken)};
+    const auto api =
+        std::make_shared<const RecordApi>(RecordApi{store, std::move(setting.gameId), std::move(setting.verifyToken),
+                                                    std::move(setting.log), setting.onPlayersDevice});
     for (const auto& [name, operation] : operations) {
-        server.post("/records/" + std::string(name), [api, operation = operation, setting](const json& request) {
-            api.admit(request);
-            try {
-                return (api.*operation)(request);
-            } catch (const SqlNoRoom& error) {
-                setting.log ? setting.log(error.what()) : fmt::print(stderr, "korvana-service: {}\n", error.what());
-                throw setting.onPlayersDevice ? Refusal::noRoom() : Refusal::unavailable(secondsForRoom);
-            }
+        server.post("/records/" + std::string(name), [api, operation = operation](const json& request) {
+            api->admit(request);
+            return api->withRoom([&] { return (*api.*operation)(request); });
         });
     }
+    // The most frequent of them all.
+    server.postPrompt("/records/save", [api](json request, const HttpServer::Answering& answering) {
+        api->saveWithoutWaiting(std::move(request), answering);
+    });
 }
 
 } // namespace korvana::service

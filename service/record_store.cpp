@@ -392,6 +392,28 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
     return record;
 }
 
+bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
+                                     const boost::asio::any_io_executor& executor, Saved done) {
+    requirePlayer(caller);
+    if (change.purchase || !database_.changesInWith())
+        return false;
+    const std::vector<SqlStep> steps = stepsOf(caller, change, true);
+    return database_.runWithoutWaiting(steps.front().sql, steps.front().values, executor,
+                                       [done = std::move(done)](std::exception_ptr failure, std::optional<SqlRow> row) {
+                                           if (!failure)
+                                               return done(nullptr, row ? std::optional(toRecord(*row)) : std::nullopt);
+                                           try {
+                                               std::rethrow_exception(failure);
+                                           } catch (const SqlConflict&) {
+                                               // The write was applied when its id was taken: save() tells whether it
+                                               // is this one.
+                                               return done(nullptr, std::nullopt);
+                                           } catch (...) {
+                                               done(std::current_exception(), std::nullopt);
+                                           }
+                                       });
+}
+
 void RecordStore::link(const Caller& caller) {
     const Caller device{.playerId = caller.playerId, .secretHash = caller.secretHash};
     requirePlayer(device);

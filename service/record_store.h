@@ -100,6 +100,16 @@ public:
     /// its token is seen.
     Record save(const Caller& caller, const Change& change);
 
+    /// Takes the record as a save left it; nothing when the rest is save()'s; or else what save() would have thrown.
+    using Saved = std::function<void(std::exception_ptr failure, std::optional<Record> record)>;
+
+    /// Begins a save with no thread waiting for the database, where it is one statement that the database can take
+    /// so: `done` is called on `executor`, which runs one handler at a time. It is given nothing when the save must be
+    /// taken on by save(): a write that came again, or a caller that save() refuses. Gives false, having done nothing,
+    /// when save() must have it from the start.
+    bool saveWithoutWaiting(const Caller& caller, const Change& change, const boost::asio::any_io_executor& executor,
+                            Saved done);
+
     /// Gives the record that the caller's secret proves to the caller's social account. Neither may be linked yet.
     void link(const Caller& caller);
 

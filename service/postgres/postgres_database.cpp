@@ -2,6 +2,9 @@
 
 #include "service/refusal.h"
 
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <poll.h>
@@ -120,16 +123,18 @@ public:
     void waitUntil(Clock::time_point deadline) { deadline_ = deadline; }
 
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
-        const std::string& name = prepared(sql);
         const Parameters parameters(values);
-        return firstRow(exchange([&] {
-            return PQsendQueryPrepared(handle_.get(), name.c_str(), parameters.count(), parameters.texts.data(),
-                                       nullptr, nullptr, 0);
-        }));
+        for (;;) {
+            const bool statement = queue(sql, parameters);
+            Result result = wait();
+            if (statement)
+                return firstRow(result);
+        }
     }
 
     void execute(const std::string& script) override {
-        exchange([&] { return PQsendQuery(handle_.get(), script.c_str()); });
+        begin([&] { return PQsendQuery(handle_.get(), script.c_str()); });
+        wait();
     }
 
     /// Only a connection that is not lost: the server ends the transaction of one that is closed.
@@ -141,11 +146,96 @@ public:
     /// Whether it can be handed on as it stands: not lost, and in no transaction.
     bool isIdle() const { return !lost_ && PQtransactionStatus(handle_.get()) == PQTRANS_IDLE; }
 
+    /// What an exchange waits for.
+    enum class Want { nothing, read, readOrWrite };
+
     /// A server says nothing to an idle connection but goodbye.
     bool isUsable() const {
         pollfd socket{.fd = PQsocket(handle_.get()), .events = POLLIN};
         return isIdle() && poll(&socket, 1, 0) == 0;
     }
+
+    /// Queues the next exchange of a statement: its preparation, on its first use on this connection, and then the
+    /// statement itself. Gives whether it is the statement's.
+    bool queue(const std::string& sql, const Parameters& parameters) {
+        if (const auto known = names_.find(sql); known != names_.end()) {
+            begin([&] {
+                return PQsendQueryPrepared(handle_.get(), known->second.c_str(), parameters.count(),
+                                           parameters.texts.data(), nullptr, nullptr, 0);
+            });
+            return true;
+        }
+        std::string name = fmt::format("s{}", names_.size());
+        begin([&] { return PQsendPrepare(handle_.get(), name.c_str(), sql.c_str(), 0, nullptr); });
+        preparing_.emplace(sql, std::move(name));
+        return false;
+    }
+
+    /// Queues what `send` does, as the start of an exchange.
+    template <typename Send>
+    void begin(const Send& send) {
+        if (!send())
+            fail();
+        flushing_ = true;
+        last_.reset();
+        failed_.reset();
+    }
+
+    /// Takes the exchange on as far as it goes without waiting, having first read what came when `readable`. Gives
+    /// what the socket must be ready for before the next step, or nothing once the server has answered it all.
+    Want advance(bool readable) {
+        if (readable)
+            consume();
+        if (flushing_) {
+            const int unsent = PQflush(handle_.get());
+            if (unsent < 0)
+                fail();
+            // The server may have to be read before it takes more.
+            if (unsent > 0)
+                return Want::readOrWrite;
+            flushing_ = false;
+        }
+        while (!PQisBusy(handle_.get())) {
+            Result result(PQgetResult(handle_.get()), &PQclear);
+            if (!result)
+                return Want::nothing;
+            if (const auto status = PQresultStatus(result.get());
+                status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failed_)
+                failed_ = std::move(result);
+            else
+                last_ = std::move(result);
+        }
+        return Want::read;
+    }
+
+    /// The result of the last statement of an exchange that is over, or what it failed with.
+    Result finish() {
+        auto prepared = std::exchange(preparing_, std::nullopt);
+        if (failed_)
+            failWith(failed_.get(), bound_);
+        if (!last_)
+            fail();
+        if (prepared)
+            names_.insert(std::move(*prepared));
+        return std::move(last_);
+    }
+
+    /// Reads what has come, and sends what is left to send. Gives whether the exchange can be taken on without a wait.
+    bool canGoOn() {
+        consume();
+        if (flushing_) {
+            const int unsent = PQflush(handle_.get());
+            if (unsent < 0)
+                fail();
+            return unsent == 0;
+        }
+        return !PQisBusy(handle_.get());
+    }
+
+    /// Marks a connection whose server has not answered in time, when the caller waited for it itself.
+    void lose() { lost_ = true; }
+
+    int socket() const { return PQsocket(handle_.get()); }
 
 private:
     static PGconn* connect(const std::string& address) {
@@ -155,46 +245,11 @@ private:
         return PQconnectStartParams(keys, values, 1);
     }
 
-    const std::string& prepared(const std::string& sql) {
-        if (const auto known = names_.find(sql); known != names_.end())
-            return known->second;
-        const std::string name = fmt::format("s{}", names_.size());
-        exchange([&] { return PQsendPrepare(handle_.get(), name.c_str(), sql.c_str(), 0, nullptr); });
-        return names_[sql] = name;
-    }
-
-    /// Sends what `send` queues, and gives the result of its last statement once the server has answered them all.
-    template <typename Send>
-    Result exchange(const Send& send) {
-        if (!send())
-            fail();
-        for (int unsent; (unsent = PQflush(handle_.get())) != 0;) {
-            if (unsent < 0)
-                fail();
-            // The server may have to be read before it takes more.
-            if (await(POLLIN | POLLOUT) & POLLIN)
-                consume();
-        }
-        Result last(nullptr, &PQclear), failed(nullptr, &PQclear);
-        for (;;) {
-            while (PQisBusy(handle_.get())) {
-                await(POLLIN);
-                consume();
-            }
-            Result result(PQgetResult(handle_.get()), &PQclear);
-            if (!result)
-                break;
-            if (const auto status = PQresultStatus(result.get());
-                status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failed)
-                failed = std::move(result);
-            else
-                last = std::move(result);
-        }
-        if (failed)
-            failWith(failed.get(), bound_);
-        if (!last)
-            fail();
-        return last;
+    /// Waits for the answer to the exchange under way, and gives the result of its last statement.
+    Result wait() {
+        for (Want want = advance(false); want != Want::nothing;)
+            want = advance(await(want == Want::read ? POLLIN : POLLIN | POLLOUT) & POLLIN);
+        return finish();
     }
 
     void consume() {
@@ -224,6 +279,12 @@ private:
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
+    /// The exchange under way: whether what it sends is still to be flushed, and the results that have come.
+    bool flushing_ = false;
+    Result last_{nullptr, &PQclear};
+    Result failed_{nullptr, &PQclear};
+    /// The statement whose preparation is under way, and the name that it is given.
+    std::optional<std::pair<std::string, std::string>> preparing_;
     Clock::time_point deadline_;
     std::chrono::milliseconds bound_;
     bool lost_ = false;
@@ -265,7 +326,24 @@ public:
 
     bool changesInWith() const override { return true; }
 
+    bool runWithoutWaiting(const std::string& sql, const SqlRow& values, const boost::asio::any_io_executor& executor,
+                           StatementDone done) override;
+
 private:
+    class Exchange;
+
+    /// Puts a connection back in the pool, or its place when it is not fit to be handed on: a rollback may have
+    /// failed as well, so the transaction is checked too.
+    void giveBack(std::unique_ptr<Connection> connection) {
+        if (connection && !connection->isIdle())
+            connection.reset();
+        {
+            const std::lock_guard lock(mutex_);
+            idle_.push_back(std::move(connection));
+        }
+        returned_.notify_one();
+    }
+
     static void inTransaction(Connection& connection, const Work& work) {
         connection.execute("BEGIN");
         try {
@@ -288,16 +366,7 @@ private:
             pool.idle_.pop_back();
         }
 
-        ~Lease() {
-            // A rollback may have failed as well, so the transaction is checked too.
-            if (connection_ && !connection_->isIdle())
-                connection_.reset();
-            {
-                const std::lock_guard lock(pool_.mutex_);
-                pool_.idle_.push_back(std::move(connection_));
-            }
-            pool_.returned_.notify_one();
-        }
+        ~Lease() { pool_.giveBack(std::move(connection_)); }
 
         Connection& connection() {
             if (!connection_ || !connection_->isUsable())
@@ -319,6 +388,140 @@ private:
     /// A place that has not been connected yet, or whose connection was lost, is null.
     std::vector<std::unique_ptr<Connection>> idle_;
 };
+
+/// A statement that runs with no thread waiting for it: each step on the executor, once the connection's socket is
+/// ready for it, until the server has answered or the pool's bound is over.
+class PostgresDatabase::Exchange : public std::enable_shared_from_this<Exchange> {
+public:
+    Exchange(PostgresDatabase& pool, std::unique_ptr<Connection> connection, const std::string& sql,
+             const SqlRow& values, const boost::asio::any_io_executor& executor, StatementDone done)
+        : pool_(pool),
+          connection_(std::move(connection)),
+          sql_(sql),
+          values_(values),
+          parameters_(values_),
+          socket_(executor, connection_->socket()),
+          deadline_(executor, pool.bound_),
+          done_(std::move(done)) {}
+
+    /// Without an end, as when the service stops, the connection is not handed on in the middle of an exchange.
+    ~Exchange() { giveBack(); }
+
+    void start() {
+        boost::asio::dispatch(socket_.get_executor(), [self = shared_from_this()] {
+            self->deadline_.async_wait([self](boost::system::error_code error) {
+                if (error || self->over_)
+                    return;
+                self->connection_->lose();
+                self->end(std::make_exception_ptr(Refusal::unavailable(
+                              static_cast<int>(std::chrono::ceil<std::chrono::seconds>(self->pool_.bound_).count()))),
+                          std::nullopt);
+            });
+            try {
+                self->statement_ = self->connection_->queue(self->sql_, self->parameters_);
+            } catch (...) {
+                return self->end(std::current_exception(), std::nullopt);
+            }
+            self->proceed(false);
+        });
+    }
+
+private:
+    using Want = Connection::Want;
+
+    /// Takes the exchange as far as it goes, having first read what came when `readable`: to the end, or to a wait.
+    void proceed(bool readable) {
+        try {
+            for (;;) {
+                if (const Want want = connection_->advance(readable); want != Want::nothing)
+                    return await(want);
+                Result result = connection_->finish();
+                if (statement_)
+                    return end(nullptr, firstRow(result));
+                // That was its preparation.
+                statement_ = connection_->queue(sql_, parameters_);
+                readable = false;
+            }
+        } catch (...) {
+            end(std::current_exception(), std::nullopt);
+        }
+    }
+
+    /// A wait sees only what happens once it is queued, so what came before is looked for once it is. What is sent
+    /// is small, so a wait to send more needs no read beside it: the server has nothing to say until it is all in.
+    void await(Want want) {
+        const auto turn = ++turns_;
+        socket_.async_wait(want == Want::read ? socket_.wait_read : socket_.wait_write,
+                           [self = shared_from_this(), turn](boost::system::error_code error) {
+                               if (self->over_ || turn != self->turns_)
+                                   return;
+                               if (error)
+                                   return self->end(std::make_exception_ptr(std::runtime_error(
+                                                        "PostgreSQL: the connection failed: " + error.message())),
+                                                    std::nullopt);
+                               self->proceed(true);
+                           });
+        try {
+            if (!connection_->canGoOn())
+                return;
+        } catch (...) {
+            return end(std::current_exception(), std::nullopt);
+        }
+        ++turns_; // The wait is left to end as nothing.
+        boost::system::error_code ignored;
+        socket_.cancel(ignored);
+        proceed(false);
+    }
+
+    void end(std::exception_ptr failure, std::optional<SqlRow> row) {
+        over_ = true;
+        deadline_.cancel();
+        giveBack();
+        done_(std::move(failure), std::move(row));
+    }
+
+    void giveBack() {
+        if (!connection_)
+            return;
+        // The connection keeps its socket.
+        socket_.release();
+        pool_.giveBack(std::move(connection_));
+    }
+
+    PostgresDatabase& pool_;
+    std::unique_ptr<Connection> connection_;
+    const std::string& sql_;
+    const SqlRow values_;
+    /// Points into `values_`.
+    const Parameters parameters_;
+    boost::asio::posix::stream_descriptor socket_;
+    boost::asio::steady_timer deadline_;
+    StatementDone done_;
+    /// Whether the exchange under way is the statement's, and not its preparation.
+    bool statement_ = false;
+    bool over_ = false;
+    /// Counts the waits, so that one that has been given up ends as nothing.
+    unsigned turns_ = 0;
+};
+
+bool PostgresDatabase::runWithoutWaiting(const std::string& sql, const SqlRow& values,
+                                         const boost::asio::any_io_executor& executor, StatementDone done) {
+    std::unique_ptr<Connection> connection;
+    {
+        const std::lock_guard lock(mutex_);
+        if (idle_.empty() || !idle_.back())
+            return false;
+        connection = std::move(idle_.back());
+        idle_.pop_back();
+    }
+    if (!connection->isUsable()) {
+        // Made again by the next that may wait for it.
+        giveBack(std::move(connection));
+        return false;
+    }
+    std::make_shared<Exchange>(*this, std::move(connection), sql, values, executor, std::move(done))->start();
+    return true;
+}
 
 } // namespace
 

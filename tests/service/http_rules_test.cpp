@@ -136,5 +136,61 @@ TEST(HttpRules, ARouteAnswersAndWhatItThrowsBecomesItsError) {
     EXPECT_EQ(logged, std::vector<std::string>{"disk gone"});
 }
 
+TEST(HttpRules, APromptRouteTakesItsPostsAndAnswersByTheWayItChooses) {
+    Routes routes;
+    routes.log = [](std::string_view) {};
+    routes.posts["/echo"] = [](const nlohmann::json&) -> nlohmann::json { throw std::logic_error("not this one"); };
+    routes.prompts["/echo"] = [](nlohmann::json body, const HttpServer::Answering& answering) {
+        const std::string said = body.at("say");
+        (said == "later" ? answering.onWorkers : answering.now)([said]() -> nlohmann::json {
+            if (said == "busy")
+                throw Refusal::unavailable(1);
+            return {{"said", said}};
+        });
+    };
+    const auto request = [](const std::string& method, const std::string& target, const std::string& body = "") {
+        Request request =
+            parse(fmt::format("{} {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n", method, target, body.size()));
+        request.body() = body;
+        return request;
+    };
+    EXPECT_EQ(routes.promptFor(request("GET", "/echo")), nullptr);
+    EXPECT_EQ(routes.promptFor(request("POST", "/echoes", "{}")), nullptr);
+    ASSERT_NE(routes.promptFor(request("POST", "/echo?x=1", "{}")), nullptr);
+
+    const struct {
+        const char* body;
+        /// How the answer was given; none when it was refused at once.
+        const char* way;
+        http::status status;
+        const char* answer;
+    } cases[] = {
+        {R"({"say": "hi"})", "now", http::status::ok, R"({"said":"hi"})"},
+        {R"({"say": "later"})", "on the workers", http::status::ok, R"({"said":"later"})"},
+        {R"({"say": "busy"})", "now", http::status::service_unavailable, R"({"error":"ServiceUnavailable"})"},
+        {R"({"say": 1})", "", http::status::bad_request, R"({"error":"MalformedRequest"})"},
+        {"[]", "", http::status::bad_request, R"({"error":"MalformedRequest"})"},
+    };
+    for (const auto& [body, way, status, answer] : cases) {
+        SCOPED_TRACE(body);
+        std::string given;
+        HttpServer::Answer made;
+        const auto by = [&](const char* name) {
+            return [&, name](HttpServer::Answer answer) {
+                given += name;
+                made = std::move(answer);
+            };
+        };
+        const Request post = request("POST", "/echo", body);
+        const auto refused =
+            routes.answerPrompt(*routes.promptFor(post), post, {.now = by("now"), .onWorkers = by("on the workers")});
+        EXPECT_EQ(given, way);
+        EXPECT_EQ(refused.has_value(), !made);
+        const Response got = refused ? *refused : routes.respond(made);
+        EXPECT_EQ(got.status, status);
+        EXPECT_EQ(got.body, answer);
+    }
+}
+
 } // namespace
 } // namespace korvana::service

@@ -3,6 +3,7 @@
 #include "tests/service/client.h"
 #include "tests/support/postgres/temporary_postgres.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <future>
@@ -85,8 +86,6 @@ TEST_F(FrozenPostgres, AnswersEverySaveWithinItsBoundAndAppliesEachOnceWhenTheSe
     }
 }
 
-// Needs the HTTP layer that answers content on its own, without a worker, and writes Retry-After: enable it when that
-// is in.
 TEST_F(FrozenPostgres, AnswersContentAtOnceWhileSavesWait) {
     serve(saverCount / 2);
     postgres.freeze();
@@ -107,6 +106,79 @@ TEST_F(FrozenPostgres, AnswersContentAtOnceWhileSavesWait) {
     EXPECT_EQ(refused->get_header_value("Retry-After"), "1");
     saving.join();
     postgres.thaw();
+}
+
+/// Holds a table's lock, from a connection of its own, while it lives.
+class TableLock {
+public:
+    TableLock(const test::TemporaryPostgres& postgres, const std::string& table)
+        : database_(openPostgres(postgres.address(), 1)) {
+        std::promise<void> locked;
+        holding_ = std::jthread([&] {
+            database_->transact([&](SqlConnection& connection) {
+                connection.execute(fmt::format(R"(SET LOCAL statement_timeout = 0; LOCK TABLE "{}")", table));
+                locked.set_value();
+                released_.get_future().wait();
+            });
+        });
+        locked.get_future().wait();
+    }
+
+    ~TableLock() { released_.set_value(); }
+
+private:
+    std::unique_ptr<Database> database_;
+    std::promise<void> released_;
+    std::jthread holding_;
+};
+
+TEST(PostgresSaves, AreAnsweredWhileTheOnlyWorkerWaitsForALock) {
+    test::TemporaryPostgres postgres;
+    const Service service(openPostgres(postgres.address(), 4, 10s),
+                          ServiceOptions{.workers = 1, .log = [](std::string_view) {}});
+    Client client(service.address());
+    const json buyer = client.newGuest("kvbuyer00000");
+    const json player = client.newGuest("kvplayer0000");
+    int saves = 0;
+    const auto save = [&] {
+        return std::async(std::launch::async, [&, number = saves++] {
+            return Client(service.address())
+                .call("save", player, with(addCoins(1), {{"writeId", fmt::format("plain{:011}", number)}}));
+        });
+    };
+
+    {
+        // Two saves that cannot end yet: the first waits for the server on its connection's thread, and the second,
+        // finding no connection made, on the worker, which makes another.
+        auto writes = std::make_optional<TableLock>(postgres, "Writes");
+        auto first = save();
+        std::this_thread::sleep_for(200ms);
+        auto second = save();
+        std::this_thread::sleep_for(200ms);
+        writes.reset();
+        EXPECT_EQ(first.get().status, 200);
+        EXPECT_EQ(second.get().status, 200);
+    }
+
+    // A purchase takes the one worker, and a connection, and waits there for the lock on the purchases.
+    auto purchases = std::make_optional<TableLock>(postgres, "Purchases");
+    const json order = with(with(addCoins(1), {{"writeId", "purchase00000000"}}), purchase("held-purchase", 500));
+    auto buying = std::async(std::launch::async, [&] { return Client(service.address()).call("save", buyer, order); });
+    std::this_thread::sleep_for(200ms);
+    // A plain save is one statement, which its connection's own thread waits for.
+    for (int round = 0; round < 5; ++round) {
+        const auto start = Clock::now();
+        const Answer answer = save().get();
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body["record"]["balance"], 10'000 + saves);
+        EXPECT_LT(Clock::now() - start, 200ms * sanitizerSlowdown) << round;
+    }
+    EXPECT_EQ(buying.wait_for(0s), std::future_status::timeout);
+
+    purchases.reset();
+    const Answer paid = buying.get();
+    EXPECT_EQ(paid.status, 200);
+    EXPECT_EQ(paid.body["record"]["balance"], 10'000 + 1 + 500);
 }
 
 TEST(LockedSqlite, AnswersASaveWithinItsBoundWhileAnotherInstanceHoldsTheFile) {
