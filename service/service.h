@@ -21,8 +21,9 @@ struct ServiceOptions {
     std::string gameId;
     /// Whether the sandbox's test accounts can sign in. Anyone can sign in as one of them.
     bool sandbox = true;
-    /// How many POSTs (saves and the like) are worked on at a time; GETs are served beside them. Any number of
-    /// connections may be open, and their requests wait for a worker in one queue without holding one.
+    /// How many POSTs (saves and the like) are worked on at a time; GETs are served beside them, and so are plain
+    /// saves on PostgreSQL, which wait for the server on their connection's thread. Any number of connections may be
+    /// open, and their requests wait for a worker in one queue without holding one.
     int workers = 16;
     /// Takes a line about a request that failed on the service's side, on any thread. The default is standard error.
     std::function<void(std::string_view)> log;

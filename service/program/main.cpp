@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     app.add_option("--game-id", options.gameId, "Refuse clients whose settings name another game id");
     app.add_flag("--sandbox", options.sandbox, "Take sign-ins to the test accounts, which are open to anyone");
     app.add_option("--workers,--connections", options.workers,
-                   "Saves and other POSTs worked on at a time; any number of connections may be open, and files are "
-                   "served beside them (--connections is the old name)")
+                   "Saves and other POSTs worked on at a time; a plain save on PostgreSQL needs none, any number of "
+                   "connections may be open, and files are served beside them (--connections is the old name)")
         ->check(CLI::Range(1, 768))
         ->capture_default_str();
     app.add_option("--pool", poolSize, "Connections to PostgreSQL")->check(CLI::Range(1, 128))->capture_default_str();
