@@ -9,6 +9,8 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <future>
@@ -22,9 +24,33 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
+/// The cores that the process may run on.
+std::vector<int> coresOfProcess() {
+    std::vector<int> cores;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        for (int core = 0; core < CPU_SETSIZE; ++core) {
+            if (CPU_ISSET(core, &allowed))
+                cores.push_back(core);
+        }
+    }
+    return cores;
+}
+
 /// A loop for each core: each reads and writes its share of the connections, and waits for the database for them.
 int loopCount() {
-    return static_cast<int>(std::max(4U, std::thread::hardware_concurrency()));
+    return static_cast<int>(std::max<std::size_t>(4, coresOfProcess().size()));
+}
+
+/// Keeps the calling thread to one core, so that what wakes it finds it where it left it, and the work of its
+/// connections stays in that core's caches; a thread woken on a core busy with another waited for it for longer than
+/// it then ran. Nothing is lost where the system refuses.
+void keepTo(int core) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    pthread_setaffinity_np(pthread_self(), sizeof one, &one);
 }
 
 /// Runs the GETs: files are opened there, and pictures drawn.
@@ -103,8 +129,12 @@ public:
 
     void start() {
         accept();
-        for (Loop& loop : loops_) {
-            loop.thread = std::thread([this, &context = *loop.context] {
+        const std::vector<int> cores = coresOfProcess();
+        for (std::size_t index = 0; index < loops_.size(); ++index) {
+            const int core = cores.empty() ? -1 : cores[index % cores.size()];
+            loops_[index].thread = std::thread([this, &context = *loops_[index].context, core] {
+                if (core >= 0)
+                    keepTo(core);
                 for (;;) {
                     try {
                         context.run();
