@@ -150,10 +150,7 @@ public:
     enum class Want { nothing, read, readOrWrite };
 
     /// A server says nothing to an idle connection but goodbye.
-    bool isUsable() const {
-        pollfd socket{.fd = PQsocket(handle_.get()), .events = POLLIN};
-        return isIdle() && poll(&socket, 1, 0) == 0;
-    }
+    bool isUsable() const { return isIdle() && !hasInput(); }
 
     /// Queues the next exchange of a statement: its preparation, on its first use on this connection, and then the
     /// statement itself. Gives whether it is the statement's.
@@ -220,15 +217,20 @@ public:
         return std::move(last_);
     }
 
-    /// Reads what has come, and sends what is left to send. Gives whether the exchange can be taken on without a wait.
+    /// Reads all that has come, and sends what is left to send. Gives whether the exchange can be taken on without a
+    /// wait. A read takes what the library's buffer has room for, and a wait sees only what comes after it, so the
+    /// socket is read until it has nothing more.
     bool canGoOn() {
-        consume();
         if (flushing_) {
+            consume();
             const int unsent = PQflush(handle_.get());
             if (unsent < 0)
                 fail();
             return unsent == 0;
         }
+        do
+            consume();
+        while (PQisBusy(handle_.get()) && hasInput());
         return !PQisBusy(handle_.get());
     }
 
@@ -255,6 +257,11 @@ private:
     void consume() {
         if (!PQconsumeInput(handle_.get()))
             fail();
+    }
+
+    bool hasInput() const {
+        pollfd socket{.fd = PQsocket(handle_.get()), .events = POLLIN};
+        return poll(&socket, 1, 0) > 0;
     }
 
     /// Waits until the socket is ready for one of `events`, and gives those it is ready for.

@@ -1,8 +1,11 @@
 #include "service/postgres/postgres_database.h"
+#include "service/refusal.h"
 #include "service/service.h"
 #include "tests/service/client.h"
 #include "tests/support/postgres/temporary_postgres.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/strand.hpp>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -179,6 +182,54 @@ TEST(PostgresSaves, AreAnsweredWhileTheOnlyWorkerWaitsForALock) {
     const Answer paid = buying.get();
     EXPECT_EQ(paid.status, 200);
     EXPECT_EQ(paid.body["record"]["balance"], 10'000 + 1 + 500);
+}
+
+TEST(PostgresWithoutWaiting, GivesEachStatementItsRowOrItsErrorOnItsStrand) {
+    test::TemporaryPostgres postgres;
+    const auto database = openPostgres(postgres.address(), 1, bound);
+    static const std::string makeTable = R"(CREATE TABLE "Keys" ("key" TEXT PRIMARY KEY))";
+    static const std::string long_ = R"(SELECT repeat('x', CAST($1 AS INTEGER)))";
+    static const std::string insert = R"(INSERT INTO "Keys" VALUES ($1) RETURNING "key")";
+    database->use([](SqlConnection& connection) { connection.execute(makeTable); });
+
+    boost::asio::io_context context;
+    const auto strand = boost::asio::make_strand(context);
+    const auto run = [&](const std::string& sql, const SqlRow& values) {
+        std::optional<std::pair<std::exception_ptr, std::optional<SqlRow>>> answer;
+        EXPECT_TRUE(database->runWithoutWaiting(sql, values, strand, [&](auto failure, auto row) {
+            EXPECT_TRUE(strand.running_in_this_thread());
+            answer.emplace(failure, std::move(row));
+        }));
+        context.restart();
+        context.run();
+        EXPECT_TRUE(answer);
+        return answer.value_or(std::pair{nullptr, std::nullopt});
+    };
+
+    // Prepared on first use; more than one read of the socket holds.
+    for (const double size : {10.0, 20'000.0, 1'000'000.0}) {
+        const auto [failure, row] = run(long_, {size});
+        ASSERT_FALSE(failure);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(std::get<std::string>(row->front()).size(), size);
+    }
+    EXPECT_FALSE(run(insert, {"a"}).first);
+    EXPECT_THROW(std::rethrow_exception(run(insert, {"a"}).first), SqlConflict);
+
+    postgres.freeze();
+    const auto start = Clock::now();
+    try {
+        std::rethrow_exception(run(insert, {"b"}).first);
+        ADD_FAILURE() << "answered by a frozen server";
+    } catch (const Refusal& refusal) {
+        EXPECT_EQ(refusal.status, 503);
+    }
+    EXPECT_LT(Clock::now() - start, bound + margin);
+    postgres.thaw();
+    // The connection that waited in vain was not handed on: the next is made anew, on the workers' way.
+    std::optional<SqlRow> row;
+    database->use([&](SqlConnection& connection) { row = connection.run(insert, {"c"}); });
+    EXPECT_EQ(row, (SqlRow{"c"}));
 }
 
 TEST(LockedSqlite, AnswersASaveWithinItsBoundWhileAnotherInstanceHoldsTheFile) {
