@@ -437,21 +437,27 @@ private:
     using Want = Connection::Want;
 
     /// Takes the exchange as far as it goes, having first read what came when `readable`: to the end, or to a wait.
+    /// What the caller is told is told outside the tries, so that what it throws is not taken for the exchange's.
     void proceed(bool readable) {
+        Want want = Want::nothing;
+        std::optional<SqlRow> row;
         try {
-            for (;;) {
-                if (const Want want = connection_->advance(readable); want != Want::nothing)
-                    return await(want);
+            while ((want = connection_->advance(readable)) == Want::nothing) {
                 Result result = connection_->finish();
-                if (statement_)
-                    return end(nullptr, firstRow(result));
+                if (statement_) {
+                    row = firstRow(result);
+                    break;
+                }
                 // That was its preparation.
                 statement_ = connection_->queue(sql_, parameters_);
                 readable = false;
             }
         } catch (...) {
-            end(std::current_exception(), std::nullopt);
+            return end(std::current_exception(), std::nullopt);
         }
+        if (want != Want::nothing)
+            return await(want);
+        end(nullptr, std::move(row));
     }
 
     /// A wait sees only what happens once it is queued, so what came before is looked for once it is. What is sent
