@@ -38,11 +38,6 @@ std::vector<int> coresOfProcess() {
     return cores;
 }
 
-/// A loop for each core: each reads and writes its share of the connections, and waits for the database for them.
-int loopCount() {
-    return static_cast<int>(std::max<std::size_t>(4, coresOfProcess().size()));
-}
-
 /// Keeps the calling thread to one core, so that what wakes it finds it where it left it, and the work of its
 /// connections stays in that core's caches; a thread woken on a core busy with another waited for it for longer than
 /// it then ran. Nothing is lost where the system refuses.
@@ -129,9 +124,8 @@ public:
 
     void start() {
         accept();
-        const std::vector<int> cores = coresOfProcess();
         for (std::size_t index = 0; index < loops_.size(); ++index) {
-            const int core = cores.empty() ? -1 : cores[index % cores.size()];
+            const int core = cores_.empty() ? -1 : cores_[index % cores_.size()];
             loops_[index].thread = std::thread([this, &context = *loops_[index].context, core] {
                 if (core >= 0)
                     keepTo(core);
@@ -190,7 +184,11 @@ private:
 
     /// Outlives every session, which leaves it as it ends.
     Sessions sessions_;
-    std::vector<Loop> loops_ = std::vector<Loop>(static_cast<std::size_t>(loopCount()));
+    /// Where the loops run.
+    const std::vector<int> cores_ = coresOfProcess();
+    /// A loop for each core, or at least 4: each reads and writes its share of the connections, and waits for the
+    /// database for them.
+    std::vector<Loop> loops_ = std::vector<Loop>(std::max<std::size_t>(4, cores_.size()));
     /// The loop of the next connection, on the acceptor's strand.
     std::size_t nextLoop_ = 0;
     tcp::acceptor acceptor_{asio::make_strand(*loops_.front().context)};

@@ -200,7 +200,7 @@ void Session::handle() {
     stream_.expires_never(); // A slow handler is the service's own affair.
     Request request = parser_->release();
     if (const auto* prompt = serving_.routes.promptFor(request))
-        return handlePrompt(*prompt, request, request.keep_alive());
+        return handlePrompt(*prompt, request);
     const bool save = request.method() == http::verb::post;
     Outgoing outgoing{.keepOpen = request.keep_alive(), .toHead = toHead_, .closing = closing_};
     asio::post(save ? serving_.workers : serving_.content,
@@ -213,8 +213,9 @@ void Session::handle() {
                });
 }
 
-void Session::handlePrompt(const HttpServer::PromptHandler& handler, const Request& request, bool keepOpen) {
+void Session::handlePrompt(const HttpServer::PromptHandler& handler, const Request& request) {
     const auto self = shared_from_this();
+    const bool keepOpen = request.keep_alive();
     const auto strand = stream_.get_executor();
     const bool closing = closing_;
     const auto sendMade = [self, keepOpen, closing](Response answer) {

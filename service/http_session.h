@@ -99,7 +99,7 @@ private:
     void readBody();
     void handle();
     /// Runs a handler that never waits, on the strand.
-    void handlePrompt(const HttpServer::PromptHandler& handler, const Request& request, bool keepOpen);
+    void handlePrompt(const HttpServer::PromptHandler& handler, const Request& request);
     /// Runs on a pool: the answer, and what it needs to be sent.
     void prepare(const Request& request, Outgoing& outgoing) const;
     void refuse(Response answer);

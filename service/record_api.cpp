@@ -248,7 +248,6 @@ constexpr std::pair<std::string_view, json (RecordApi::*)(const json&) const> op
     {"create", &RecordApi::create},
     {"load", &RecordApi::load},
     {"load-or-create", &RecordApi::loadOrCreate},
-    {"save", &RecordApi::save},
     {"link", &RecordApi::link},
 };
 
@@ -264,7 +263,7 @@ void serveRecords(HttpServer& server, RecordStore& store, RecordsSetting setting
             return api->withRoom([&] { return (*api.*operation)(request); });
         });
     }
-    // The most frequent of them all.
+    // The most frequent of them all, which goes to the workers only when it must.
     server.postPrompt("/records/save", [api](json request, const HttpServer::Answering& answering) {
         api->saveWithoutWaiting(std::move(request), answering);
     });

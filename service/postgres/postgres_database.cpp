@@ -183,15 +183,9 @@ public:
     Want advance(bool readable) {
         if (readable)
             consume();
-        if (flushing_) {
-            const int unsent = PQflush(handle_.get());
-            if (unsent < 0)
-                fail();
-            // The server may have to be read before it takes more.
-            if (unsent > 0)
-                return Want::readOrWrite;
-            flushing_ = false;
-        }
+        // The server may have to be read before it takes more.
+        if (!flush())
+            return Want::readOrWrite;
         while (!PQisBusy(handle_.get())) {
             Result result(PQgetResult(handle_.get()), &PQclear);
             if (!result)
@@ -223,10 +217,7 @@ public:
     bool canGoOn() {
         if (flushing_) {
             consume();
-            const int unsent = PQflush(handle_.get());
-            if (unsent < 0)
-                fail();
-            return unsent == 0;
+            return flush();
         }
         do
             consume();
@@ -257,6 +248,17 @@ private:
     void consume() {
         if (!PQconsumeInput(handle_.get()))
             fail();
+    }
+
+    /// Sends what is left to send of the exchange, as far as the socket takes it. Gives whether it is all sent.
+    bool flush() {
+        if (!flushing_)
+            return true;
+        const int unsent = PQflush(handle_.get());
+        if (unsent < 0)
+            fail();
+        flushing_ = unsent > 0;
+        return !flushing_;
     }
 
     bool hasInput() const {
