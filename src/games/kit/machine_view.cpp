@@ -89,6 +89,9 @@ void MachineView::shutdownContext() {
 }
 
 void MachineView::onDispose() {
+    // A machine that is left plays no more, though its context would last to the end of the turn: a resume that
+    // reached it then would settle a spin whose reels stopped behind a pop-up, a win that the player never sees.
+    shutdownContext();
     prepared_.clear();
     assets().purge();
     // The loading picture, which the shell's store made ready for the tap that opened the machine, serves the whole
