@@ -29,12 +29,14 @@ private:
 };
 
 /// Pays the evaluated spin once its reels have stopped: the actions, the end of the spin's hold on the controls, then
-/// the win sequence.
+/// the win sequence. A machine that has been left pays nothing more.
 class SettleSpinCommand : public mvc::Command {
 public:
     explicit SettleSpinCommand(Injector& injector) : config_(injector.get<HitConfigModel>()) {}
 
     void execute() {
+        if (injector().get<GameModel>().hasBeenLeft())
+            return;
         for (int rule = 0; rule < config_.totalRules(); ++rule)
             dispatch(Event<std::string_view>(config_.fetchRuleActionAt(rule)), config_.fetchRuleConditionAt(rule));
         injector().get<GameModel>().enableGameControls();
