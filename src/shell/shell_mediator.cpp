@@ -84,7 +84,9 @@ void ShellMediator::followPopUps() {
     on(FacebookEventType::HIDE_SIGN_OUT_VIEW, resumeModules, &Shell::hideSignOutPopUp);
     on(SettingsEventType::SHOW_SETTINGS_SCREEN, pauseModules, &Shell::showSettingsPopup);
     on(SettingsEventType::HIDE_SETTINGS_SCREEN, resumeModules, &Shell::hideSettingsPopup);
-    on(FacebookEventType::FB_DISCONNECT_REQ, resumeModules, &Shell::hideSettingsPopup);
+    // A sign-out ends the machine with the session, in this same turn: resuming it first would settle a spin whose
+    // reels stopped behind the settings, and credit a win that the player never sees.
+    on(FacebookEventType::FB_DISCONNECT_REQ, &Shell::hideSettingsPopup);
     on(SettingsEventType::SHOW_DOWNLOAD_INFO_SCREEN, &Shell::showDownloadInfoPopup);
     on(SettingsEventType::HIDE_DOWNLOAD_INFO_SCREEN, &Shell::hideDownloadInfoPopup);
     on(LevelEventType::LEVEL_UP, &Shell::showLevelUpPopUp);

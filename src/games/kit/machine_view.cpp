@@ -6,6 +6,7 @@
 #include "games/common/engine.h"
 #include "games/common/game_common_assets.h"
 #include "games/common/host/machine_host.h"
+#include "games/common/model/game_model.h"
 #include "games/common/view/balance_pop_ups.h"
 #include "games/common/view/engine_views.h"
 #include "games/common/view/pay_lines.h"
@@ -89,6 +90,9 @@ void MachineView::shutdownContext() {
 }
 
 void MachineView::onDispose() {
+    // Its context lasts to the end of the turn, and a resume that reached it then would settle a spin whose reels
+    // stopped behind a pop-up: a win that the player never sees.
+    context_->injector().get<games::GameModel>().leave();
     prepared_.clear();
     assets().purge();
     // The loading picture, which the shell's store made ready for the tap that opened the machine, serves the whole

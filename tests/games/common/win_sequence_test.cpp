@@ -48,7 +48,8 @@ TEST_F(WinSequence, ASpinWithoutAWinStillSettlesItsStake) {
                 ElementsAre("GameEventType.CHECK_LOW_BALANCE", "SpinEvent.REQUEST",
                             "GameEventType.CLEAR_SPIN_RESULTS_REQ", "TOTAL_WIN_AMOUNT_UPDATED 0",
                             "GameEventType.STOP_SYMBOL_ANIMATIONS", "GameEventType.DISABLE_CONTROLS",
-                            "SpinEvent.RANDOM_NUMBER_REQUEST", "SpinEvent.RANDOM_NUMBERS_DONE 1,2,3,4,36"));
+                            "SpinEvent.RANDOM_NUMBER_REQUEST", "SpinEvent.RANDOM_NUMBERS_DONE 1,2,3,4,36",
+                            "GameEventType.ARBITRATE_HIT_RULES"));
     stopOn(nothing);
     EXPECT_THAT(events.take({"WinEvent.", "ScatterEvent.NO"}),
                 ElementsAre("WinEvent.NO_WIN", testing::StartsWith("ScatterEvent.NO_SCATTER")));
@@ -266,6 +267,68 @@ TEST_F(WinSequence, ABonusGameInsideASeriesCountsTowardsIt) {
     EXPECT_THAT(shown(), ElementsAre("SpinEvent.FREESPIN_REQUEST 4"));
     EXPECT_EQ(get<ScatterModel>().currentState(), (core::ScatterVO{4, 1, 500}));
     EXPECT_FALSE(controlsEnabled());
+}
+
+TEST_F(WinSequence, TheForecastAsTheReelsStartNamesThePopUpsThatTheSpinShows) {
+    // The forecast in force when the spin's great-win step runs: the latest before the next spin starts.
+    WinForecastVO forecast;
+    bool nextSpinStarted = false;
+    machine.events().listen(ForecastEventType::WIN, machine, [&](const WinForecastVO& latest) {
+        if (!nextSpinStarted)
+            forecast = latest;
+    });
+    // A spin's first step, which comes before its draw.
+    machine.events().listen(GameEventType::CLEAR_SPIN_RESULTS_REQ, machine, [&] { nextSpinStarted = true; });
+
+    /// Plays the spin that has started, closing every pop-up, and says which of those that a forecast names it showed.
+    const auto play = [&](const Grid& grid) {
+        nextSpinStarted = false;
+        forecast = {};
+        events.take();
+        stopOn(grid);
+        WinForecastVO shown;
+        for (int wait = 0; wait < 6 && !nextSpinStarted; ++wait) {
+            runtime.advance(3);
+            for (const std::string& line :
+                 events.take({"FIVE_IN_A_ROW", "BIG_WIN", "MEGA_WIN", "COMPLETE", "SHOW_REQ"})) {
+                if (line.starts_with("WinEvent.FIVE_IN_A_ROW")) {
+                    shown.fiveOfAKind = true;
+                    send(GameEventType::WIN_FLOW_EXEC_REQ);
+                } else if (line.starts_with("WinEvent.BIG_WIN") || line.starts_with("WinEvent.MEGA_WIN")) {
+                    shown.greatWin = line.starts_with("WinEvent.BIG") ? GreatWin::Big : GreatWin::Mega;
+                    send(BigMegaWinEventType::HIDE);
+                } else if (line.starts_with("ScatterEvent.COMPLETE")) {
+                    send(GameEventType::WIN_FLOW_EXEC_REQ);
+                } else if (line.starts_with("BonusGameEvent.SHOW_REQUEST")) {
+                    send(BonusGameEventType::UPDATE_WINNINGS_REQ, 500);
+                    send(BonusGameEventType::COMPLETED);
+                }
+            }
+        }
+        EXPECT_EQ(describe(forecast), describe(shown));
+        return describe(shown);
+    };
+    const auto paid = [&](const Grid& grid) {
+        send(GameEventType::CHECK_LOW_BALANCE);
+        return play(grid);
+    };
+
+    EXPECT_EQ(paid(pays3), "big win");
+    EXPECT_EQ(paid(fiveOfAKind), "five of a kind, mega win");
+    EXPECT_EQ(paid(nothing), "");
+    EXPECT_EQ(paid(withScatters(pays7)), "mega win");
+    send(ScatterEventType::START);
+    // In a series only its last spin shows a great win, after the summary; one that wins more free spins is not its
+    // last.
+    EXPECT_EQ(play(pays60), "");
+    EXPECT_EQ(play(middleRow({B, B, B, B, _})), "");
+    EXPECT_EQ(play(fiveOfAKind), "five of a kind");
+    EXPECT_EQ(play(nothing), "");
+    EXPECT_EQ(play(withScatters(pays60)), "");
+    for (int spin = 0; spin < 4; ++spin)
+        EXPECT_EQ(play(nothing), "");
+    EXPECT_EQ(play(pays60), "mega win");
+    EXPECT_TRUE(controlsEnabled());
 }
 
 TEST_F(WinSequence, TheNoteOfAPendingBonusGameLastsUntilTheHandOff) {

@@ -217,41 +217,6 @@ TEST(AccountJourney, ADiskThatFillsDuringPlaySaysSoAndTheGameGoesOnOnceThereIsRo
 
 constexpr int pirates = 4;
 
-/// Starts a paid spin whose reels would stop on a win, and lets them run for a while.
-void startAWinningSpin(Journey& game) {
-    game.stops({0, 0, 0, 7, 0});
-    game.tap("SpinButton");
-    game.wait(0.5);
-}
-
-TEST(AccountJourneyDeathTest, ASpinThatIsLeftOrCutShortHasCostItsStakeAndForfeitsItsWin) {
-    const TempFolder data;
-    const app::Options options{.data = data.path()};
-    double stake = 0;
-    {
-        Journey game(options);
-        game.open(pirates);
-        startAWinningSpin(game);
-        game.tap("btn-lobby");
-        game.wait(2);
-        stake = startCoins - game.state().balance;
-        EXPECT_GT(stake, 0);
-        game.restart();
-        game.openLobby();
-        expectLobbyWith(game, startCoins - stake);
-    }
-    const auto dieMidSpin = [&] {
-        Journey game(options);
-        game.open(pirates);
-        startAWinningSpin(game);
-        std::raise(SIGKILL);
-    };
-    EXPECT_EXIT(dieMidSpin(), testing::KilledBySignal(SIGKILL), "");
-    Journey game(options);
-    game.openLobby();
-    expectLobbyWith(game, startCoins - 2 * stake);
-}
-
 TEST(AccountJourney, ABonusWinThatAStoppedServiceMissedReachesTheRecordAtTheNextStart) {
     const TempFolder host, phone;
     const auto startService = [&](const std::string& listen) {

@@ -19,6 +19,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <fstream>
 
 namespace korvana::test {
@@ -402,6 +403,78 @@ TEST_F(Kit, TheWayBackToTheLobbyIsRefusedWhileAPopUpWaitsForThePlayer) {
 
     game.finishSpin();
     EXPECT_NO_THROW(game.openLobby());
+}
+
+/// Every way in which a winning spin can be cut short before its win sequence has begun on screen spends its stake and
+/// forfeits its win, and the next start finds the record so. Closing the window, at any size, is the normal quit with
+/// which each journey here ends.
+TEST(CutShortDeathTest, ASpinThatIsCutShortHasCostItsStakeAndForfeitsItsWin) {
+    const auto tapThrough = [](MachineJourney& game, std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            game.waitUntilShown(button);
+            game.wait(0.6);
+            game.tap(button);
+        }
+    };
+    const auto signOut = [&](MachineJourney& game) {
+        tapThrough(game, {"btn-settings", "btn-settings-signout", "btn-signout-up"});
+    };
+    const struct {
+        const char* way;
+        /// Runs while the reels turn.
+        std::function<void(MachineJourney&)> cut;
+        bool signedIn = false;
+        bool fullscreen = false;
+    } cases[] = {
+        {"leaving for the lobby", [](MachineJourney& game) { game.tap("btn-lobby"); }},
+        {"being killed", [](MachineJourney&) { std::raise(SIGKILL); }},
+        {"closing the window", [](MachineJourney&) {}},
+        {"closing the window at full screen", [](MachineJourney&) {}, false, true},
+        {"closing the window with the reels stopped behind the shop",
+         [](MachineJourney& game) {
+             game.tap("btn-buy-coins");
+             game.wait(5);
+         }},
+        {"signing out while the reels turn", signOut, true},
+        {"signing out with the reels stopped behind the settings",
+         [&](MachineJourney& game) {
+             game.tap("btn-settings");
+             game.wait(5);
+             signOut(game);
+         },
+         true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.way);
+        const TempFolder data;
+        const app::Options options{.fullscreen = each.fullscreen, .data = data.path()};
+        double shownMidSpin = 0;
+        const auto playUntilCut = [&] {
+            MachineJourney game("pirates", options);
+            if (each.signedIn) {
+                tapThrough(game, {"btn-settings", "btn-fb", "sandbox-account-1", "btn-ok"});
+                game.open(game.machine.gameId);
+            }
+            game.queuePaid(game.findSpin([](const Spin& spin) { return spin.pay > 0 && !spin.hasFeature(); }));
+            game.tap("SpinButton");
+            game.wait(0.5);
+            shownMidSpin = game.state().balance;
+            each.cut(game);
+            EXPECT_EQ(game.trace().count(WinEventType::WIN), 0U);
+        };
+        if (std::string_view(each.way) == "being killed") {
+            EXPECT_EXIT(playUntilCut(), testing::KilledBySignal(SIGKILL), "");
+            // A new player's coins, less the stake of 2 on each of 20 lines.
+            shownMidSpin = 10'000 - 2 * 20;
+        } else {
+            playUntilCut();
+        }
+        Journey game(options);
+        game.openLobby();
+        game.waitUntilShown("btn-settings");
+        EXPECT_EQ(game.state().record.balance, shownMidSpin);
+        EXPECT_EQ(game.state().balance, shownMidSpin);
+    }
 }
 
 } // namespace

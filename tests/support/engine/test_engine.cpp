@@ -164,8 +164,11 @@ void TestEngine::setBet(double perLine, int lines) {
 }
 
 void TestEngine::stopOn(Grid grid) {
-    get<ReelModel>().setCurrentStops(Stops(grid.size()));
+    // The draw lands again, on strips that are the grid: the spin is evaluated as its stops are drawn.
+    const Stops stops(grid.size());
+    get<ReelModel>().setCurrentStops(stops);
     get<ReelModel>().updateActiveOrderTable(std::move(grid));
+    send(SpinEventType::RANDOM_NUMBERS_DONE, stops);
     send(SpinEventType::REQUEST_STOP);
 }
 

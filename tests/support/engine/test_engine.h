@@ -77,7 +77,8 @@ public:
     void setBalance(double coins) { get<core::IPlayerCacheModel>().setBalance(coins); }
     void setBet(double perLine, int lines);
 
-    /// Stops the running spin on these symbols, given reel by reel, whatever the strips hold.
+    /// Stops the running spin on these symbols, given reel by reel, whatever the strips hold. Its draw is announced
+    /// again, on these symbols, and the spin evaluated on them.
     void stopOn(games::Grid grid);
     /// Presses the spin button and stops the reels so.
     void spin(games::Grid grid);

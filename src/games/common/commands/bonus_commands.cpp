@@ -58,8 +58,10 @@ public:
     void execute(double total) {
         auto& results = injector().get<HitResultsModel>();
         results.addToTotalWinAmount(total);
-        // The win sequence goes on with the big- and mega-win step, which now counts the bonus game's total.
-        if (const double bet = results.curTotalBet(); bet > 0)
+        // The win sequence goes on with the big- and mega-win step, which now counts the bonus game's total and which a
+        // series that goes on skips.
+        const bool seriesGoesOn = injector().get<ScatterModel>().areFreeSpinsRunning();
+        if (const double bet = results.curTotalBet(); bet > 0 && !seriesGoesOn)
             dispatch(ForecastEventType::WIN, WinForecastVO{.greatWin = greatWinFor(results.totalWinAmount(), bet)});
     }
 };

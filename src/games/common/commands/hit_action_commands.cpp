@@ -2,7 +2,6 @@
 
 #include "games/common/commands/commands.h"
 #include "games/common/model/result_models.h"
-#include "platform/base/numbers.h"
 
 namespace korvana::games {
 namespace {
@@ -10,28 +9,12 @@ namespace {
 using mvc::Injector;
 
 /// The base of the actions, which are sent the string of the condition whose results they pay. A condition that has
-/// stored nothing has won nothing.
+/// stored nothing has won nothing. They pay at the bet that the spin was made with.
 class HitActionCmd : public mvc::Command {
 public:
     explicit HitActionCmd(Injector& injector) : results_(injector.get<HitResultsModel>()) {}
 
 protected:
-    LineMatches fetchWinningMatches(std::string_view condition) const {
-        LineMatches winning;
-        if (const LineMatches* matches = results_.getLinesMatchResultsFor(condition)) {
-            for (const LineMatchVO& match : *matches) {
-                if (match.isPayableMatch)
-                    winning.push_back(match);
-            }
-        }
-        return winning;
-    }
-
-    std::optional<ReelsMatchVO> fetchWinningMatch(std::string_view condition) const {
-        const ReelsMatchVO* match = results_.getReelsMatchResultFor(condition);
-        return match && match->isPayableMatch ? std::optional(*match) : std::nullopt;
-    }
-
     HitResultsModel& results_;
 };
 
@@ -41,9 +24,8 @@ public:
     using HitActionCmd::HitActionCmd;
 
     void execute(std::string_view condition) {
-        for (LineMatchVO& match : fetchWinningMatches(condition)) {
-            results_.addToTotalWinAmount(injector().get<core::IBetPerLineModel>().currentBetAmount() *
-                                         match.multiplier);
+        for (LineMatchVO& match : results_.winningLines(condition)) {
+            results_.addToTotalWinAmount(lineWin(match, results_.curBetPerLineAmount));
             checkForFiveOfAKind(match);
             injector().get<LineWinsModel>().addToFinalLineWinnings(std::move(match));
             results_.addToWinWorkflow(HitActionEventType::ADD_MULTIPLIER);
@@ -52,7 +34,7 @@ public:
 
 private:
     void checkForFiveOfAKind(const LineMatchVO& match) {
-        if (match.matchedSymbols.size() != fiveOfAKindCells)
+        if (!isFiveOfAKind(match))
             return;
         results_.addToWinWorkflow(HitActionEventType::FIVE_OF_A_KIND);
         results_.addToFiveOfAKindWins(match.winningSymbolId.value_or(DataConstants::BONUS_ID));
@@ -66,10 +48,10 @@ public:
 
     void execute(std::string_view condition) {
         auto& scatter = injector().get<ScatterModel>();
-        const auto match = fetchWinningMatch(condition);
+        const ReelsMatchVO* match = results_.winningGrid(condition);
         if (match)
             scatter.matchedSymbols = match->matchedSymbols;
-        scatter.addToPendingSpins(match ? toInt32(match->totalValue.value()) : 0);
+        scatter.addToPendingSpins(match ? gridPay(*match) : 0);
     }
 };
 
@@ -79,7 +61,7 @@ public:
     using HitActionCmd::HitActionCmd;
 
     void execute(std::string_view condition) {
-        LineMatches winning = fetchWinningMatches(condition);
+        LineMatches winning = results_.winningLines(condition);
         if (const double multiplier = fetchTotalMultiplier(winning); multiplier > 0)
             updateBonusModel(multiplier, std::move(winning));
     }
@@ -109,11 +91,11 @@ public:
     using HitActionCmd::HitActionCmd;
 
     void execute(std::string_view condition) {
-        const auto match = fetchWinningMatch(condition);
+        const ReelsMatchVO* match = results_.winningGrid(condition);
         if (!match)
             return;
-        const double multiplier = toInt32(match->totalValue.value());
-        results_.addToTotalWinAmount(multiplier * injector().get<GameModel>().totalBet());
+        const double multiplier = gridPay(*match);
+        results_.addToTotalWinAmount(multiplier * results_.curTotalBet());
         injector().get<ScatterMultModel>() = {multiplier, match->matchedSymbols};
         results_.addToWinWorkflow(HitActionEventType::SCATTER_MULTIPLIER);
     }

@@ -1,9 +1,9 @@
-// Evaluates a stopped spin by the machine's hit rules: the conditions, the arbitration between them, then the actions.
+// Evaluates a spin by the machine's hit rules as its stops are drawn, the conditions and the arbitration between them,
+// and settles it by the actions once its reels have stopped.
 
 #include "games/common/commands/commands.h"
 #include "games/common/model/reel_model.h"
 #include "games/common/model/result_models.h"
-#include "platform/base/numbers.h"
 
 namespace korvana::games {
 namespace {
@@ -11,37 +11,40 @@ namespace {
 using mvc::Injector;
 using Cond = HitCondEventType;
 
-/// Runs the whole evaluation in one pass and starts the win sequence.
-class CalculateWinCommand : public mvc::Command {
+/// Reads the drawn stops by the machine's conditions, in the order of its rules, and leaves each line to the best of
+/// them. This is the spin's one evaluation: its results stay in HitResultsModel, where the forecast reads them as the
+/// reels start and the settlement once they have stopped.
+class EvaluateSpinCommand : public mvc::Command {
 public:
-    explicit CalculateWinCommand(Injector& injector) : config_(injector.get<HitConfigModel>()) {}
+    explicit EvaluateSpinCommand(Injector& injector) : config_(injector.get<HitConfigModel>()) {}
 
     void execute() {
-        matchHitRules();
-        arbitrateHitRules();
-        executeHitRules();
-        injector().get<GameModel>().enableGameControls();
-        executeWinWorkflow();
+        for (int rule = 0; rule < config_.totalRules(); ++rule)
+            dispatch(Event<>(config_.fetchRuleConditionAt(rule)));
+        dispatch(GameEventType::ARBITRATE_HIT_RULES);
     }
 
 private:
-    void matchHitRules() {
-        for (int rule = 0; rule < config_.totalRules(); ++rule)
-            dispatch(Event<>(config_.fetchRuleConditionAt(rule)));
-    }
+    const HitConfigModel& config_;
+};
 
-    void arbitrateHitRules() { dispatch(GameEventType::ARBITRATE_HIT_RULES); }
+/// Pays the evaluated spin once its reels have stopped: the actions, the end of the spin's hold on the controls, then
+/// the win sequence. A machine that has been left pays nothing more.
+class SettleSpinCommand : public mvc::Command {
+public:
+    explicit SettleSpinCommand(Injector& injector) : config_(injector.get<HitConfigModel>()) {}
 
-    void executeHitRules() {
+    void execute() {
+        if (injector().get<GameModel>().hasBeenLeft())
+            return;
         for (int rule = 0; rule < config_.totalRules(); ++rule)
             dispatch(Event<std::string_view>(config_.fetchRuleActionAt(rule)), config_.fetchRuleConditionAt(rule));
-    }
-
-    void executeWinWorkflow() {
-        injector().get<HitResultsModel>().isEvaluated = true;
+        injector().get<GameModel>().enableGameControls();
+        injector().get<HitResultsModel>().isSettled = true;
         dispatch(GameEventType::WIN_FLOW_EXEC_REQ);
     }
 
+private:
     const HitConfigModel& config_;
 };
 
@@ -103,22 +106,6 @@ using ScatterCondCmd       = GridCondCmd; ///< Scatters anywhere on the reels.
 using MultiplierCondCmd    = GridCondCmd; ///< Multiplier symbols anywhere on the reels.
 // clang-format on
 
-/// The "Max" rule on every active line, over the results that `resultAt(condition, line)` finds, null where there are
-/// none.
-template <class ResultAt>
-void keepBestMatches(const HitConfigModel& config, int activeLines, ResultAt resultAt) {
-    std::vector<Rival> rivals;
-    for (int line = 0; line < activeLines; ++line) {
-        rivals.clear();
-        for (const int alias : config.hitArbitRules().maxTargets) {
-            const std::string_view condition = config.fetchtHitCondForAlias(alias).value();
-            if (LineMatchVO* match = resultAt(condition, line))
-                rivals.push_back({alias, match});
-        }
-        keepBestMatch(rivals);
-    }
-}
-
 /// Leaves each line to the best of the conditions that compete for it. "Max" is the only matcher that takes a step:
 /// "Every", which is all that the grid conditions have, keeps every result.
 class HitArbitratorCmd : public mvc::Command {
@@ -129,9 +116,16 @@ public:
           results_(injector.get<HitResultsModel>()) {}
 
     void execute() {
-        keepBestMatches(config_, lines_.activePayLines(), [this](std::string_view condition, int line) {
-            return results_.getMatchResultAtLine(condition, line);
-        });
+        std::vector<Rival> rivals;
+        for (int line = 0; line < lines_.activePayLines(); ++line) {
+            rivals.clear();
+            for (const int alias : config_.hitArbitRules().maxTargets) {
+                const std::string_view condition = config_.fetchtHitCondForAlias(alias).value();
+                if (LineMatchVO* match = results_.getMatchResultAtLine(condition, line))
+                    rivals.push_back({alias, match});
+            }
+            keepBestMatch(rivals);
+        }
     }
 
 private:
@@ -140,64 +134,42 @@ private:
     HitResultsModel& results_;
 };
 
-/// Reads the stops as the evaluation will once the reels have stopped, by the same conditions and the same arbitration,
-/// and tells which pop-ups the win sequence is to show. It keeps its results to itself and changes nothing.
+/// Tells, as the reels start, which pop-ups the win sequence is to show. It reads the spin's evaluation as the actions
+/// will, with the same bet, and adds the wins up in their order, so that it comes to the settlement's total.
 class ForecastWinCommand : public mvc::Command {
 public:
     explicit ForecastWinCommand(Injector& injector)
         : config_(injector.get<HitConfigModel>()),
-          payTable_(injector.get<PaytableModel>()),
-          lines_(injector.get<PaylineModel>()),
-          results_(injector.get<HitResultsModel>()) {}
+          results_(injector.get<HitResultsModel>()),
+          scatter_(injector.get<ScatterModel>()) {}
 
     void execute() {
-        const Grid grid = injector().get<ReelModel>().getVisibleSymbols();
-        const auto lineSymbols = lines_.calculatePaylinesSymbols(grid);
-        std::map<std::string_view, LineMatches> lineMatches;
-        double multiplierPay = 0;
-        for (const HitRuleVO& rule : config_.hitRules().rules()) {
-            const HitCondition* condition = findHitCondition(EventType(rule.condition));
-            const HitAction* action = findHitAction(EventType(rule.action));
-            if (!condition || !action)
-                continue;
-            if (!action->readsGrid) {
-                LineMatches& matches = lineMatches[rule.condition];
-                for (int line = 0; line < std::ssize(lineSymbols); ++line)
-                    matches.push_back(matchLine(*condition, lineSymbols[line], payTable_, line));
-            } else if (action->event == HitActionEventType::SCATTER_MULTIPLIER) {
-                if (const ReelsMatchVO match = matchGrid(*condition, grid, payTable_); match.isPayableMatch)
-                    multiplierPay += toInt32(match.totalValue.value_or(0));
-            }
-        }
-        keepBestMatches(config_, lines_.activePayLines(), [&](std::string_view condition, int line) {
-            const auto found = lineMatches.find(condition);
-            return found != lineMatches.end() && line < std::ssize(found->second) ? &found->second[line] : nullptr;
-        });
-
         WinForecastVO forecast;
-        double linePay = 0;
+        double totalWin = 0;
+        unsigned freeSpinsWon = 0;
         for (const HitRuleVO& rule : config_.hitRules().rules()) {
-            if (EventType(rule.action) != HitActionEventType::ADD_MULTIPLIER || !lineMatches.contains(rule.condition))
-                continue;
-            for (const LineMatchVO& match : lineMatches.at(rule.condition)) {
-                if (!match.isPayableMatch)
-                    continue;
-                linePay += match.multiplier;
-                forecast.fiveOfAKind = forecast.fiveOfAKind || match.matchedSymbols.size() == fiveOfAKindCells;
+            const EventType action(rule.action);
+            if (action == HitActionEventType::ADD_MULTIPLIER) {
+                for (const LineMatchVO& match : results_.winningLines(rule.condition)) {
+                    totalWin += lineWin(match, results_.curBetPerLineAmount);
+                    forecast.fiveOfAKind = forecast.fiveOfAKind || isFiveOfAKind(match);
+                }
+            } else if (const ReelsMatchVO* match = results_.winningGrid(rule.condition)) {
+                if (action == HitActionEventType::SCATTER_MULTIPLIER)
+                    totalWin += gridPay(*match) * results_.curTotalBet();
+                else if (action == HitActionEventType::FREE_SPINS)
+                    freeSpinsWon += gridPay(*match);
             }
         }
-        // A free spin with more of its series to come shows no great win.
-        const bool midSeries = injector().get<ScatterModel>().currentState().pendingSpins > 1;
-        if (const double bet = results_.curTotalBet(); bet > 0 && !midSeries)
-            forecast.greatWin = greatWinFor(linePay * results_.curBetPerLineAmount + multiplierPay * bet, bet);
+        if (const double bet = results_.curTotalBet(); bet > 0 && !scatter_.goesOnAfter(freeSpinsWon))
+            forecast.greatWin = greatWinFor(totalWin, bet);
         dispatch(ForecastEventType::WIN, forecast);
     }
 
 private:
     const HitConfigModel& config_;
-    const PaytableModel& payTable_;
-    const PaylineModel& lines_;
     const HitResultsModel& results_;
+    const ScatterModel& scatter_;
 };
 
 template <class Condition>
@@ -211,9 +183,11 @@ void mapCondition(mvc::CommandMap& commands, std::initializer_list<Event<>> even
 } // namespace
 
 void mapHitCommands(mvc::CommandMap& commands, const MachineRules& rules) {
-    commands.map<CalculateWinCommand>(SpinEventType::STOP);
-    commands.map<HitArbitratorCmd>(GameEventType::ARBITRATE_HIT_RULES);
+    // The forecast reads what the evaluation has found, so it comes second.
+    commands.map<EvaluateSpinCommand>(SpinEventType::RANDOM_NUMBERS_DONE);
     commands.map<ForecastWinCommand>(SpinEventType::RANDOM_NUMBERS_DONE);
+    commands.map<HitArbitratorCmd>(GameEventType::ARBITRATE_HIT_RULES);
+    commands.map<SettleSpinCommand>(SpinEventType::STOP);
 
     mapCondition<NormalCondCmd>(commands, {Cond::NORMAL, Cond::REV_NORMAL}, rules);
     mapCondition<WildCondCmd>(commands, {Cond::WILD, Cond::REV_WILD}, rules);

@@ -57,7 +57,7 @@ public:
             {Step::RUN_FREE_SPINS, &ExecWinWorkflowCommand::runFreeSpins},
         };
         // While the reels turn, the first step would spend the spin's one credit on a win of nothing.
-        if (!results_.isEvaluated)
+        if (!results_.isSettled)
             return;
         if (game_.isGameRequestedToPause()) {
             game_.queueWinWorkFlowReq();

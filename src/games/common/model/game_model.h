@@ -45,6 +45,11 @@ public:
     void deQueueWinWorkFlowReq();
     void dropQueuedWinWorkFlowReq() { winFlowQueued_ = false; }
 
+    /// The machine has been left. Its context may last to the end of the turn, but a spin whose win sequence has not
+    /// begun is forfeit: nothing more of it is settled.
+    void leave() { left_ = true; }
+    bool hasBeenLeft() const { return left_; }
+
     /// The player has agreed to have the bet lowered to what the balance affords.
     bool isWagerAdjustmentApproved = false;
     bool isMaxBetWarningShown = false;
@@ -58,6 +63,7 @@ private:
     bool paused_ = false;
     bool stopQueued_ = false;
     bool winFlowQueued_ = false;
+    bool left_ = false;
 };
 
 } // namespace korvana::games

@@ -24,7 +24,7 @@ void HitResultsModel::reset() {
     fiveOfAKindWins_.clear();
     curBetPerLineAmount = 0;
     curActivePayLines = 0;
-    isEvaluated = isBigWin = isMegaWin = false;
+    isSettled = isBigWin = isMegaWin = false;
     nextWinFlowEvent = FIRST_STEP;
     setTotalWinAmount(0);
 }
@@ -50,6 +50,18 @@ LineMatchVO* HitResultsModel::getMatchResultAtLine(std::string_view key, int lin
     return results ? &results->at(lineIndex) : nullptr;
 }
 
+LineMatches HitResultsModel::winningLines(std::string_view key) const {
+    LineMatches winning;
+    if (const LineMatches* matches = findIn(lineMatchResults_, key))
+        std::ranges::copy_if(*matches, std::back_inserter(winning), &LineMatchVO::isPayableMatch);
+    return winning;
+}
+
+const ReelsMatchVO* HitResultsModel::winningGrid(std::string_view key) const {
+    const ReelsMatchVO* match = getReelsMatchResultFor(key);
+    return match && match->isPayableMatch ? match : nullptr;
+}
+
 void HitResultsModel::setTotalWinAmount(double amount) {
     totalWin_ = amount;
     dispatch(WinEventType::TOTAL_WIN_AMOUNT_UPDATED, amount);
@@ -67,9 +79,10 @@ bool HitResultsModel::doesWinEventExists(const EventType& step) const {
 ScatterModel::ScatterModel(mvc::Injector& injector) : game_(injector.get<GameModel>()) {}
 
 void ScatterModel::addToPendingSpins(unsigned spinsReceived) {
+    const unsigned pending = pendingAfter(spinsReceived);
     previous_.pendingSpins = current_.pendingSpins;
     previous_.completedSpins = current_.completedSpins;
-    current_.pendingSpins = (wasFreeSpin() ? previous_.pendingSpins - 1 : 0) + spinsReceived;
+    current_.pendingSpins = pending;
     current_.completedSpins = wasFreeSpin() ? previous_.completedSpins + 1 : 0;
     if (shouldFreeSpinsStart())
         game_.disableGameControls();

@@ -24,6 +24,10 @@ public:
     LineMatches* getLinesMatchResultsFor(std::string_view key);
     const ReelsMatchVO* getReelsMatchResultFor(std::string_view key) const;
     LineMatchVO* getMatchResultAtLine(std::string_view key, int lineIndex);
+    /// The payable results of a line condition, in line order.
+    LineMatches winningLines(std::string_view key) const;
+    /// The result of a grid condition when it pays, else null.
+    const ReelsMatchVO* winningGrid(std::string_view key) const;
 
     /// In coins. Every write is announced.
     double totalWinAmount() const { return totalWin_; }
@@ -44,8 +48,9 @@ public:
     int curActivePayLines = 0;
     double curTotalBet() const { return curBetPerLineAmount * curActivePayLines; }
 
-    /// From the evaluation until the next reset. Before it there is no win sequence to run.
-    bool isEvaluated = false;
+    /// From the settlement, once the reels have stopped, until the next reset. Before it there is no win sequence to
+    /// run.
+    bool isSettled = false;
     bool isBigWin = false;
     bool isMegaWin = false;
     EventType nextWinFlowEvent = FIRST_STEP;
@@ -80,6 +85,11 @@ public:
     /// Once a spin's win is final. The spin that won the series does not count towards it.
     void updatePostSpin(double winAmount);
     void resetState() { previous_ = current_ = {}; }
+    /// Whether the coming spin, if it wins so many free spins, is one of a series that goes on after it: such a spin
+    /// shows no great win. After its step, `areFreeSpinsRunning()` says the same.
+    bool goesOnAfter(unsigned spinsReceived) const {
+        return current_.pendingSpins > 0 && pendingAfter(spinsReceived) > 0;
+    }
 
     const core::ScatterVO& previousState() const { return previous_; }
     const core::ScatterVO& currentState() const { return current_; }
@@ -96,6 +106,10 @@ public:
 
 private:
     bool wasFreeSpin() const { return previous_.pendingSpins > 0; }
+    /// What is still to play after the coming spin's step: a free spin spends one.
+    unsigned pendingAfter(unsigned spinsReceived) const {
+        return (current_.pendingSpins > 0 ? current_.pendingSpins - 1 : 0) + spinsReceived;
+    }
 
     GameModel& game_;
     core::ScatterVO previous_;

@@ -1,5 +1,7 @@
 #include "games/common/model/vos.h"
 
+#include "platform/base/numbers.h"
+
 #include <fmt/format.h>
 
 namespace korvana::games {
@@ -14,6 +16,18 @@ std::string describe(const LineMatchVO& match) {
 
 std::string describe(const WinVO& win) {
     return fmt::format("{}", win.winAmount);
+}
+
+double lineWin(const LineMatchVO& match, double betPerLine) {
+    return betPerLine * match.multiplier;
+}
+
+bool isFiveOfAKind(const LineMatchVO& match) {
+    return match.matchedSymbols.size() == fiveOfAKindCells;
+}
+
+int gridPay(const ReelsMatchVO& match) {
+    return toInt32(match.totalValue.value());
 }
 
 GreatWin greatWinFor(double totalWin, double totalBet) {

@@ -38,6 +38,13 @@ struct WinVO {
 /// A paid line of so many cells shows the five-of-a-kind pop-up.
 constexpr std::size_t fiveOfAKindCells = 5;
 
+/// What the results of the evaluation come to, as the actions pay them and the forecast foresees them.
+/// A paid line's win in coins.
+double lineWin(const LineMatchVO& match, double betPerLine);
+bool isFiveOfAKind(const LineMatchVO& match);
+/// A paying grid result's free spins, for the scatters, or multiple of the total bet, for the multiplier symbols.
+int gridPay(const ReelsMatchVO& match);
+
 /// Which of the two pop-ups of a great win a spin's total calls for.
 enum class GreatWin { None, Big, Mega };
 
