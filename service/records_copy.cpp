@@ -147,6 +147,12 @@ void RecordsCopy::prepare() const {
     {
         const Handle source = open(records_, SQLITE_OPEN_READWRITE);
         const Handle target = open(made.path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        const auto execute = [&](const char* sql) {
+            if (const int result = sqlite3_exec(target.get(), sql, nullptr, nullptr, nullptr); result != SQLITE_OK)
+                refuseCopy(records_, target.get(), result);
+        };
+        // keep() syncs the copy once it is whole; the start does not wait for the disk meanwhile.
+        execute("PRAGMA synchronous = OFF");
         sqlite3_backup* const backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
         if (!backup)
             refuseCopy(records_, target.get(), sqlite3_errcode(target.get()));
@@ -158,9 +164,7 @@ void RecordsCopy::prepare() const {
         if (finished != SQLITE_OK)
             refuseCopy(records_, target.get(), finished);
         // The copy is a file on its own, with no journal beside it to be lost when it is renamed.
-        if (const int result = sqlite3_exec(target.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-            result != SQLITE_OK)
-            refuseCopy(records_, target.get(), result);
+        execute("PRAGMA journal_mode = DELETE");
         if (const std::string verdict = verdictOn(target.get(), made.path); verdict != "ok")
             throw damageIn(records_, verdict);
     }
