@@ -28,7 +28,7 @@ local words = { x = L.RECORDS_DAMAGED_TEXT_X - L.RECORDS_DAMAGED_BKG_X, w = L.RE
 local textTop = L.RECORDS_DAMAGED_TEXT_Y - L.RECORDS_DAMAGED_BKG_Y
 bake.doubled("bkg-popup-records-damaged", w, h, dialog.panel(w, h, "SAVED GAME", {
   dialog.emblem("floppy-disk", w * 0.2, (62 * u + L.RECORDS_DAMAGED_BTN_Y - L.RECORDS_DAMAGED_BKG_Y) / 2, 84 * u),
-  art.headline { text = "Your save is damaged", box = art.with(words, { y = textTop - 31 * u, h = 25 * u }) },
+  art.headline { text = "We can't open your save", box = art.with(words, { y = textTop - 31 * u, h = 25 * u }) },
 }))
 dialog.button("btn-go-back", { text = "GO BACK" })
 dialog.button("btn-start-anew", { text = "START ANEW" })

@@ -54,21 +54,21 @@ struct Application::LocalService : Owner {
     /// copied first, and the copy's check of all of them decides whether they are damaged; the copy takes the place of
     /// the last one beside the game, which does not wait for the disk.
     void open() {
-        const bool copies = std::filesystem::exists(recordsFile) && !wentBack;
+        const bool there = std::filesystem::exists(recordsFile);
+        // Records that have gone while their copy stayed are the player's to give up, as damaged ones are.
+        missing = !there && !startedAnew && copy.lastGood();
+        if (missing)
+            return serveWithout("The player records in " + recordsFile.string() + " are missing", true);
+        const bool copies = there && !wentBack;
         try {
             if (copies)
                 prepareCopy();
             service = std::make_unique<service::Service>(recordsFile, options);
-            recordsError.reset();
-            damaged = false;
         } catch (const std::runtime_error& error) {
-            // Told in the window, where the player can see it. A port that cannot be had fails here all the same.
-            recordsError = error.what();
-            damaged = dynamic_cast<const service::DamagedRecords*>(&error) != nullptr;
-            service = std::make_unique<service::Service>(options);
-            options.port = service->port();
-            return;
+            return serveWithout(error.what(), dynamic_cast<const service::DamagedRecords*>(&error) != nullptr);
         }
+        recordsError.reset();
+        damaged = false;
         options.port = service->port();
         if (copies && copyPrepared)
             runtime::attempt(*this, {.isWrite = true, .run = [copy = copy](runtime::Job&) { copy.keep(); }},
@@ -76,6 +76,15 @@ struct Application::LocalService : Owner {
                                  if (failure)
                                      notCopied(failure->message);
                              });
+    }
+
+    /// Holds the address without the records, whose failure is told in the window, where the player can see it. A
+    /// port that cannot be had fails here all the same.
+    void serveWithout(std::string error, bool damage) {
+        recordsError = std::move(error);
+        damaged = damage;
+        service = std::make_unique<service::Service>(options);
+        options.port = service->port();
     }
 
     /// Only damage stops the start: records that cannot be copied for want of room, say, are still played.
@@ -101,10 +110,13 @@ struct Application::LocalService : Owner {
     std::unique_ptr<service::Service> service;
     /// What the records last failed with; none once they are used.
     std::optional<std::string> recordsError;
-    /// The last failure was the file's damage, which the player chooses a way on from.
+    /// The last failure was the file's damage, or its absence, which the player chooses a way on from.
     bool damaged = false;
+    bool missing = false;
     /// The records are their copy, which then is not copied again.
     bool wentBack = false;
+    /// The player chose new records over their copy.
+    bool startedAnew = false;
     bool copyPrepared = false;
 };
 
@@ -146,7 +158,8 @@ void Application::openLocalRecords() {
     if (!local.recordsError)
         return;
     if (local.damaged)
-        throw shell::DamagedRecordsError(*local.recordsError, {.lastGoodCopy = local.copy.lastGood()});
+        throw shell::DamagedRecordsError(*local.recordsError,
+                                         {.lastGoodCopy = local.copy.lastGood(), .missing = local.missing});
     throw shell::StartUpError(*local.recordsError, windowMessage(*local.recordsError, local.recordsFile.string()));
 }
 
@@ -161,6 +174,7 @@ void Application::mendLocalRecords(shell::RecordsWayOn way) {
         console("[Korvana Rovuv] The damaged player records are set aside, and their last good copy is used");
     } else {
         local.copy.setAside();
+        local.startedAnew = true;
         console("[Korvana Rovuv] The damaged player records are set aside, and new ones are made");
     }
 }

@@ -72,7 +72,7 @@ void Shell::showStartUpFailure(const StartUpFailure& failure) {
     removePlayerLoginScreen();
     addInitialSetupView();
     if (failure.damagedRecords)
-        showOn<DamagedRecordsView>(*this, damagedRecordsView_, dimmed(), failure.damagedRecords->lastGoodCopy);
+        showOn<DamagedRecordsView>(*this, damagedRecordsView_, dimmed(), *failure.damagedRecords);
     else if (failure.noRoom)
         initialSetupView_->showDiskSpaceNotAvailableError();
     else

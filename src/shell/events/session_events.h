@@ -8,10 +8,11 @@
 
 namespace korvana::shell {
 
-/// The player records that the game keeps on the device are damaged.
+/// The player records that the game keeps on the device are damaged, or gone while their copy stayed.
 struct DamagedRecords {
     /// When their last good copy was made, which the player can go back to; none when there is none.
     std::optional<std::chrono::system_clock::time_point> lastGoodCopy;
+    bool missing = false;
 };
 
 /// Why a step of the start could not be taken.

@@ -53,15 +53,17 @@ FbSignOutView::FbSignOutView() {
               ViewEventType::FB_SIGN_OUT_CANCEL_CLICKED);
 }
 
-DamagedRecordsView::DamagedRecordsView(std::optional<std::chrono::system_clock::time_point> lastGoodCopy) {
+DamagedRecordsView::DamagedRecordsView(const DamagedRecords& damage) {
+    const auto& lastGoodCopy = damage.lastGoodCopy;
     const core::Layout& layout = shellLayout();
     addPanel(*this, ShellAssets::RECORDS_DAMAGED_BKG, at(Keys::RECORDS_DAMAGED_BKG_X, Keys::RECORDS_DAMAGED_BKG_Y),
              Anchor::TopLeft);
+    const std::string what = damage.missing ? "It is missing" : "It is damaged";
     const std::string words =
-        lastGoodCopy
-            ? "Go back to your last good save, from " + spokenTime(*lastGoodCopy) +
-                  "? What you played after that is lost."
-            : "There is no earlier save to go back to. Start anew as a new guest, with a fresh purse of coins.";
+        lastGoodCopy ? what + ". Go back to your last good save, from " + spokenTime(*lastGoodCopy) +
+                           "? What you played after that is lost."
+                     : what + ", and there is no earlier save to go back to. Start anew as a new guest, with a fresh "
+                              "purse of coins.";
     // As the words that are painted on the other questions.
     const double size = layout[Keys::RECORDS_DAMAGED_TEXT_FONT_SIZE];
     auto& text = addAt<display::TextField>(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/view/default_pop_up_component.h"
+#include "shell/events/session_events.h"
 
 #include <chrono>
 #include <optional>
@@ -19,11 +20,11 @@ public:
     FbSignOutView();
 };
 
-/// Says that the player's saved game on this device is damaged, and offers to go back to its last good copy, saying
-/// what would be lost, or, as the only way when there is none, to start anew as a new guest.
+/// Says that the player's saved game on this device is damaged or missing, and offers to go back to its last good copy,
+/// saying what would be lost, or, as the only way when there is none, to start anew as a new guest.
 class DamagedRecordsView : public core::DefaultPopUpComponent {
 public:
-    explicit DamagedRecordsView(std::optional<std::chrono::system_clock::time_point> lastGoodCopy);
+    explicit DamagedRecordsView(const DamagedRecords& damage);
 
     /// "Wednesday, December 30 at 9:05 PM", in the device's time zone, with the year when it is not this one.
     static std::string spokenTime(std::chrono::system_clock::time_point time);

@@ -108,14 +108,14 @@ TEST_F(Programs, RefuseRecordsWithADamagedPageAndLeaveThemAsTheyAre) {
         EXPECT_GT(status, 0);
         const std::string lastLine = output.substr(output.rfind('\n', output.size() - 2) + 1);
         EXPECT_THAT(lastLine, testing::AllOf(HasSubstr("bkg-popup-records-damaged"),
-                                             HasSubstr("There is no earlier save to go back to.")));
+                                             HasSubstr("there is no earlier save to go back to.")));
         EXPECT_THAT(output, HasSubstr("records.sqlite: the file is damaged ("));
         EXPECT_EQ(runtime::readPath(file), damaged);
     }
     home.write("noDatabase/records.sqlite", std::string(4096, 'x'));
     const auto [status, output] = run("echo open lobby | korvana-drive --data noDatabase");
     EXPECT_THAT(output, HasSubstr("records.sqlite: the file is damaged (file is not a database)"));
-    EXPECT_THAT(output, HasSubstr("There is no earlier save to go back to."));
+    EXPECT_THAT(output, HasSubstr("there is no earlier save to go back to."));
 }
 
 TEST_F(Programs, TheDriverPlaysAScript) {

@@ -244,7 +244,7 @@ TEST_F(DamagedRecords, OfferTheirLastGoodCopyAndGoingBackGivesItsRecord) {
     EXPECT_TRUE(game.isShown("btn-start-anew-instead"));
     const auto madeAt = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(copy));
     EXPECT_THAT(game.texts(),
-                ElementsAre("Go back to your last good save, from " +
+                ElementsAre("It is damaged. Go back to your last good save, from " +
                             shell::DamagedRecordsView::spokenTime(
                                 std::chrono::time_point_cast<std::chrono::system_clock::duration>(madeAt)) +
                             "? What you played after that is lost."));
@@ -284,8 +284,8 @@ TEST_F(DamagedRecords, WithoutACopySayItPlainlyAndStartAnewOnlyWhenThePlayerChoo
     game.waitUntilShown("btn-start-anew");
     EXPECT_FALSE(game.isShown("btn-go-back"));
     EXPECT_THAT(game.texts(),
-                ElementsAre("There is no earlier save to go back to. Start anew as a new guest, with a fresh purse "
-                            "of coins."));
+                ElementsAre("It is damaged, and there is no earlier save to go back to. Start anew as a new guest, "
+                            "with a fresh purse of coins."));
     game.wait(60);
     EXPECT_EQ(runtime::readPath(records), damaged);
     EXPECT_TRUE(setAside().empty());
@@ -321,6 +321,24 @@ TEST_F(DamagedRecords, AreFoundWholeAtTheStartAndNeverReplaceTheirGoodCopy) {
     Journey game(options);
     game.waitUntilShown("btn-start-anew");
     EXPECT_FALSE(game.isShown("btn-go-back"));
+}
+
+TEST_F(DamagedRecords, GoneWhileTheirCopyStaysAreAskedAboutAsWell) {
+    for (int start = 0; start < 2; ++start) {
+        Journey game(options);
+        game.openLobby();
+    }
+    std::filesystem::remove(records);
+
+    Journey game(options);
+    game.waitUntilShown("btn-go-back");
+    EXPECT_THAT(game.texts(), ElementsAre(StartsWith("It is missing. Go back to your last good save, from ")));
+    game.tap("btn-start-anew-instead");
+    game.openLobby();
+    EXPECT_EQ(game.state().record.balance, 10'000);
+    // What the player chose holds.
+    game.restart();
+    game.openLobby();
 }
 
 [[gnu::noinline]] void throwTooFar() {
