@@ -78,15 +78,14 @@ DamagedRecordsView::DamagedRecordsView(const DamagedRecords& damage) {
         addAnswer(*this, ShellAssets::RECORDS_BACK_TO_COPY_BTN_UP,
                   at(Keys::RECORDS_DAMAGED_BACK_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
                   ViewEventType::RECORDS_BACK_TO_COPY_CLICKED);
-    }
-    if (lastGoodCopy)
         addAnswer(*this, ShellAssets::RECORDS_START_ANEW_INSTEAD_BTN_UP,
                   at(Keys::RECORDS_DAMAGED_ANEW_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
                   ViewEventType::RECORDS_START_ANEW_CLICKED);
-    else
+    } else {
         addAnswer(*this, ShellAssets::RECORDS_START_ANEW_BTN_UP,
                   at(Keys::RECORDS_DAMAGED_ONLY_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
                   ViewEventType::RECORDS_START_ANEW_CLICKED);
+    }
 }
 
 std::string DamagedRecordsView::spokenTime(std::chrono::system_clock::time_point time) {

@@ -177,6 +177,7 @@ TEST(StartUp, ALoginFileThatCannotBeReplacedSaysSoAndTriesAgain) {
 }
 
 /// The records of one player on the device, and what becomes of them when they are damaged.
+/// Their bytes are compared whole, and not printed.
 struct DamagedRecords : testing::Test {
     /// Writes a pattern over the whole of the page where a table of the records begins.
     void garble(const std::string& table) const {
@@ -249,7 +250,7 @@ TEST_F(DamagedRecords, OfferTheirLastGoodCopyAndGoingBackGivesItsRecord) {
                                 std::chrono::time_point_cast<std::chrono::system_clock::duration>(madeAt)) +
                             "? What you played after that is lost."));
     EXPECT_EQ(game.trace().count(shell::ApplicationEventType::INITIALIZE_REQ), 0U);
-    EXPECT_EQ(runtime::readPath(records), damaged);
+    EXPECT_TRUE(runtime::readPath(records) == damaged);
 
     game.tap("btn-go-back");
     game.openLobby();
@@ -257,8 +258,8 @@ TEST_F(DamagedRecords, OfferTheirLastGoodCopyAndGoingBackGivesItsRecord) {
     EXPECT_EQ(game.state().record.balance, atTheCopy);
     EXPECT_EQ(game.state().balance, atTheCopy);
     ASSERT_EQ(setAside().size(), 1U);
-    EXPECT_EQ(runtime::readPath(setAside().front()), damaged);
-    EXPECT_EQ(copied(), copyBytes);
+    EXPECT_TRUE(runtime::readPath(setAside().front()) == damaged);
+    EXPECT_TRUE(copied() == copyBytes);
 
     // The records play on from the copy, and the next start copies them again.
     game.open(4);
@@ -268,7 +269,7 @@ TEST_F(DamagedRecords, OfferTheirLastGoodCopyAndGoingBackGivesItsRecord) {
     game.openLobby();
     EXPECT_EQ(game.state().record.balance, playedOn);
     game.quit();
-    EXPECT_NE(copied(), copyBytes);
+    EXPECT_FALSE(copied() == copyBytes);
 }
 
 TEST_F(DamagedRecords, WithoutACopySayItPlainlyAndStartAnewOnlyWhenThePlayerChoosesIt) {
@@ -287,7 +288,7 @@ TEST_F(DamagedRecords, WithoutACopySayItPlainlyAndStartAnewOnlyWhenThePlayerChoo
                 ElementsAre("It is damaged, and there is no earlier save to go back to. Start anew as a new guest, "
                             "with a fresh purse of coins."));
     game.wait(60);
-    EXPECT_EQ(runtime::readPath(records), damaged);
+    EXPECT_TRUE(runtime::readPath(records) == damaged);
     EXPECT_TRUE(setAside().empty());
 
     game.tap("btn-start-anew");
@@ -295,7 +296,7 @@ TEST_F(DamagedRecords, WithoutACopySayItPlainlyAndStartAnewOnlyWhenThePlayerChoo
     EXPECT_EQ(game.state().record.balance, 10'000);
     EXPECT_EQ(game.state().record.xp, 0);
     ASSERT_EQ(setAside().size(), 1U);
-    EXPECT_EQ(runtime::readPath(setAside().front()), damaged);
+    EXPECT_TRUE(runtime::readPath(setAside().front()) == damaged);
 }
 
 TEST_F(DamagedRecords, AreFoundWholeAtTheStartAndNeverReplaceTheirGoodCopy) {
