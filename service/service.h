@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -32,12 +33,18 @@ struct ServiceOptions {
     bool onPlayersDevice = true;
 };
 
+/// The records file is damaged: it cannot be used until it is restored or set aside (see RecordsCopy).
+class DamagedRecords : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Keeps the player records, serves the archives and tells the time, over HTTP and on threads of its own.
 /// It answers from the moment it is made; destroying it finishes the requests that are under way.
 class Service {
 public:
     /// Keeps the records in a SQLite file, which is made if it is missing. Throws std::runtime_error, with a message
-    /// for the user, when the file cannot be used or the port cannot be had.
+    /// for the user, when the file cannot be used or the port cannot be had, and DamagedRecords when it is damaged.
     Service(const std::filesystem::path& databaseFile, ServiceOptions options);
     Service(std::unique_ptr<Database> database, ServiceOptions options);
     /// Serves the archives and the time, and no records: it holds the address of a service whose records cannot be

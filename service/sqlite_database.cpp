@@ -1,6 +1,7 @@
 #include "service/database.h"
 
 #include "service/refusal.h"
+#include "service/service.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -271,8 +272,10 @@ private:
     }
 
     [[noreturn]] void fail(std::string_view reason, bool damaged) const {
-        throw std::runtime_error(fmt::format("Cannot use the player records in {}: {}{}", file_.string(), reason,
-                                             damaged ? ". Restore the file, or move it aside to start anew" : ""));
+        const std::string message = fmt::format("Cannot use the player records in {}: {}", file_.string(), reason);
+        if (damaged)
+            throw DamagedRecords(message + ". Restore the file, or move it aside to start anew");
+        throw std::runtime_error(message);
     }
 
     std::filesystem::path file_;

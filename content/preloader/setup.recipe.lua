@@ -1,4 +1,5 @@
--- What is shown before the shell's own art has arrived: the first start's bar and button, and the waiting wheel.
+-- What is shown before the shell's own art has arrived: the first start's bar and button, the waiting wheel, and the
+-- question on a damaged saved game.
 
 local dialog, progress = require "dialog", require "progress"
 local L, u = bake.layout("shell"), dialog.unit
@@ -19,3 +20,16 @@ bake.texture("obj-waiting-wheel", size, size, art.at(size / 2, size / 2, {
       r = size * (0.035 + 0.085 * share), turn = 0, rotate = math.deg(angle) }
   end),
 }))
+
+-- The question when the saved game on the device is damaged, which comes before the shell's art does. The view writes
+-- what going back to the last good copy would mean.
+local w, h = dialog.centredFrom(L.RECORDS_DAMAGED_BKG_X, L.RECORDS_DAMAGED_BKG_Y)
+local words = { x = L.RECORDS_DAMAGED_TEXT_X - L.RECORDS_DAMAGED_BKG_X, w = L.RECORDS_DAMAGED_TEXT_WIDTH }
+local textTop = L.RECORDS_DAMAGED_TEXT_Y - L.RECORDS_DAMAGED_BKG_Y
+bake.doubled("bkg-popup-records-damaged", w, h, dialog.panel(w, h, "SAVED GAME", {
+  dialog.emblem("floppy-disk", w * 0.2, (62 * u + L.RECORDS_DAMAGED_BTN_Y - L.RECORDS_DAMAGED_BKG_Y) / 2, 84 * u),
+  art.headline { text = "We can't open your save", box = art.with(words, { y = textTop - 31 * u, h = 25 * u }) },
+}))
+dialog.button("btn-go-back", { text = "GO BACK" })
+dialog.button("btn-start-anew", { text = "START ANEW" })
+dialog.button("btn-start-anew-instead", { text = "START ANEW", color = dialog.SLATE })

@@ -1,8 +1,11 @@
 #include "app/application.h"
 
 #include "app/main_entry.h"
+#include "platform/base/diagnostics.h"
 #include "platform/extensions/sandbox/sandbox.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/work.h"
+#include "service/records_copy.h"
 #include "service/service.h"
 #include "shell/host/start_up.h"
 
@@ -42,12 +45,79 @@ std::string windowMessage(std::string message, const std::string& file) {
 
 } // namespace
 
-struct Application::LocalService {
+/// The service in the game's own process, over the records in the data folder and their last good copy.
+struct Application::LocalService : Owner {
+    LocalService(std::filesystem::path file, service::ServiceOptions serviceOptions)
+        : recordsFile(std::move(file)), options(std::move(serviceOptions)), copy(recordsFile) {}
+
+    /// Opens the records when it can, and serves without them when it cannot. Records that were there before are
+    /// copied first, and the copy's check of all of them decides whether they are damaged; the copy takes the place of
+    /// the last one beside the game, which does not wait for the disk.
+    void open() {
+        const bool there = std::filesystem::exists(recordsFile);
+        // Records that have gone while their copy stayed are the player's to give up, as damaged ones are.
+        missing = !there && !startedAnew && copy.lastGood();
+        if (missing)
+            return serveWithout("The player records in " + recordsFile.string() + " are missing", true);
+        const bool copies = there && !wentBack;
+        try {
+            if (copies)
+                prepareCopy();
+            service = std::make_unique<service::Service>(recordsFile, options);
+        } catch (const std::runtime_error& error) {
+            return serveWithout(error.what(), dynamic_cast<const service::DamagedRecords*>(&error) != nullptr);
+        }
+        recordsError.reset();
+        damaged = false;
+        options.port = service->port();
+        if (copies && copyPrepared)
+            runtime::attempt(*this, {.isWrite = true, .run = [copy = copy](runtime::Job&) { copy.keep(); }},
+                             [](const std::optional<runtime::Failure>& failure) {
+                                 if (failure)
+                                     notCopied(failure->message);
+                             });
+    }
+
+    /// Holds the address without the records, whose failure is told in the window, where the player can see it. A
+    /// port that cannot be had fails here all the same.
+    void serveWithout(std::string error, bool damage) {
+        recordsError = std::move(error);
+        damaged = damage;
+        service = std::make_unique<service::Service>(options);
+        options.port = service->port();
+    }
+
+    /// Only damage stops the start: records that cannot be copied for want of room, say, are still played.
+    void prepareCopy() {
+        copyPrepared = false;
+        try {
+            copy.prepare();
+            copyPrepared = true;
+        } catch (const service::DamagedRecords&) {
+            throw;
+        } catch (const std::runtime_error& error) {
+            notCopied(error.what());
+        }
+    }
+
+    static void notCopied(const std::string& reason) {
+        console("[Korvana Rovuv] The player records are not copied: " + reason);
+    }
+
     std::filesystem::path recordsFile;
     service::ServiceOptions options;
+    service::RecordsCopy copy;
     std::unique_ptr<service::Service> service;
     /// What the records last failed with; none once they are used.
     std::optional<std::string> recordsError;
+    /// The last failure was the file's damage, or its absence, which the player chooses a way on from.
+    bool damaged = false;
+    bool missing = false;
+    /// The records are their copy, which then is not copied again.
+    bool wentBack = false;
+    /// The player chose new records over their copy.
+    bool startedAnew = false;
+    bool copyPrepared = false;
 };
 
 Application::Application(const Options& options, Mode mode)
@@ -63,41 +133,49 @@ Application::Application(const Options& options, Mode mode)
     // A size that will not do is refused before a window of it flashes up.
     if (!options.fullscreen)
         core::chooseScreen(deviceFrame(options.size));
-    std::function<void()> openRecords;
+    shell::LocalRecords localRecords;
     if (settings.serviceUrl.empty()) {
         localService_ = std::make_unique<LocalService>(
-            LocalService{.recordsFile = options.data / "records.sqlite",
-                         .options = {.content = options.baked / "host", .gameId = settings.backendGameId}});
-        LocalService& local = *localService_;
-        try {
-            local.service = std::make_unique<service::Service>(local.recordsFile, local.options);
-        } catch (const std::runtime_error& error) {
-            // Told in the window, where the player can see it. A port that cannot be had fails here all the same.
-            local.recordsError = error.what();
-            local.service = std::make_unique<service::Service>(local.options);
-        }
-        settings.serviceUrl = local.service->address();
-        openRecords = [this] { openLocalRecords(); };
+            options.data / "records.sqlite",
+            service::ServiceOptions{.content = options.baked / "host", .gameId = settings.backendGameId});
+        localService_->open();
+        settings.serviceUrl = localService_->service->address();
+        localRecords = {.open = [this] { openLocalRecords(); },
+                        .mend = [this](shell::RecordsWayOn way) { mendLocalRecords(way); }};
     }
     completeAddresses(settings);
     const runtime::PixelSize frame = mode == Mode::Window ? window().frameSize() : options.size;
-    main_ = std::make_unique<Main>(frame, settings,
-                                   extensions::makeWindowImmersiveMode(frame.width, frame.height).get(), openRecords);
+    main_ = std::make_unique<Main>(
+        frame, settings, extensions::makeWindowImmersiveMode(frame.width, frame.height).get(), std::move(localRecords));
 }
 
 void Application::openLocalRecords() {
     LocalService& local = *localService_;
     if (!local.recordsError)
         return;
-    local.options.port = local.service->port();
     local.service.reset();
-    try {
-        local.service = std::make_unique<service::Service>(local.recordsFile, local.options);
-        local.recordsError.reset();
-    } catch (const std::runtime_error& error) {
-        local.recordsError = error.what();
-        local.service = std::make_unique<service::Service>(local.options);
-        throw shell::StartUpError(*local.recordsError, windowMessage(*local.recordsError, local.recordsFile.string()));
+    local.open();
+    if (!local.recordsError)
+        return;
+    if (local.damaged)
+        throw shell::DamagedRecordsError(*local.recordsError,
+                                         {.lastGoodCopy = local.copy.lastGood(), .missing = local.missing});
+    throw shell::StartUpError(*local.recordsError, windowMessage(*local.recordsError, local.recordsFile.string()));
+}
+
+void Application::mendLocalRecords(shell::RecordsWayOn way) {
+    LocalService& local = *localService_;
+    if (!local.damaged)
+        return;
+    // The file is not open: its service was never made.
+    if (way == shell::RecordsWayOn::BackToCopy) {
+        local.copy.goBack();
+        local.wentBack = true;
+        console("[Korvana Rovuv] The damaged player records are set aside, and their last good copy is used");
+    } else {
+        local.copy.setAside();
+        local.startedAnew = true;
+        console("[Korvana Rovuv] The damaged player records are set aside, and new ones are made");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "shell/host/start_up.h"
 
 #include <memory>
 
@@ -29,8 +30,11 @@ public:
 
 private:
     /// When its records could not be used, the service in the game's own process holds their address without them,
-    /// and tries them again at each start of the shell's steps, on the same address. Throws shell::StartUpError.
+    /// and tries them again at each start of the shell's steps, on the same address. Throws shell::StartUpError, and
+    /// shell::DamagedRecordsError when they are damaged.
     void openLocalRecords();
+    /// The player's way on from damaged records, which the next openLocalRecords() then uses.
+    void mendLocalRecords(shell::RecordsWayOn way);
 
     struct LocalService;
 

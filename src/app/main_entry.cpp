@@ -82,14 +82,14 @@ UncaughtErrorLog::UncaughtErrorLog() {
 }
 
 Main::Main(runtime::PixelSize fullScreenSize, const core::DeploymentSettings& deployment,
-           extensions::IImmersiveMode* immersiveMode, std::function<void()> openLocalRecords)
+           extensions::IImmersiveMode* immersiveMode, shell::LocalRecords localRecords)
     : frameSize_(enterImmersiveMode(fullScreenSize, immersiveMode)),
       screen_(deviceFrame(frameSize_)),
       assetStores_(screen_.choice().resolution.scaleFactor),
       engine_(frameSize_),
       extensions_(shell::sandboxExtensions(engine_.stage(), core::ConfigVO(deployment)), core::ConfigVO(deployment)),
-      shell_(make<shell::Shell>(
-          shell::ShellSetup{deployment, lobbyModule(), machineModules(), std::move(openLocalRecords)})) {
+      shell_(
+          make<shell::Shell>(shell::ShellSetup{deployment, lobbyModule(), machineModules(), std::move(localRecords)})) {
     display::Stage& stage = engine_.stage();
     const core::StageRect& viewport = screen_.choice().viewport;
     stage.viewport = {viewport.x, viewport.y, viewport.width, viewport.height};

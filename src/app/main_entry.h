@@ -24,9 +24,8 @@ public:
     static constexpr std::chrono::milliseconds UI_UPDATE_DELAY{150};
 
     /// Throws when no design suits the size, and when the content for it has not been baked. Null is no immersive mode.
-    /// `openLocalRecords` is the shell's (see shell::LocalRecords).
     Main(runtime::PixelSize fullScreenSize, const core::DeploymentSettings& deployment,
-         extensions::IImmersiveMode* immersiveMode, std::function<void()> openLocalRecords = {});
+         extensions::IImmersiveMode* immersiveMode, shell::LocalRecords localRecords = {});
     ~Main();
 
     display::Engine& engine() { return engine_; }

@@ -28,7 +28,7 @@ void MainContext::startup() {
 
     mapSharedServices();
     mapAssetLoading(*this, core::Configurations::AssetsUrlConfig);
-    mapFirstTimeSetup(*this, setup_.openLocalRecords);
+    mapFirstTimeSetup(*this, setup_.localRecords);
     mapAppConfig(injector(), commands(), [](std::string_view name) -> const nlohmann::json& {
         return core::KVAssetManager::shellInstance().object(name);
     });

@@ -66,13 +66,17 @@ void Shell::removeInitialSetupView() {
 void Shell::showStartUpFailure(const StartUpFailure& failure) {
     // It may come during play, when a pop-up of the shell would stand in front of it.
     for (const View& popUp : {settingsView_, iapView_, mergeAccountsView_, networkLostView_, fbSignOutView_,
-                              downloadInfoView_, levelUpView_, newGameUnlockedView_})
+                              downloadInfoView_, levelUpView_, newGameUnlockedView_, damagedRecordsView_})
         hidePopUp(popUp);
     clearComponentsFromScreen();
     removePlayerLoginScreen();
     addInitialSetupView();
-    failure.noRoom ? initialSetupView_->showDiskSpaceNotAvailableError()
-                   : initialSetupView_->showStartUpError(failure.message);
+    if (failure.damagedRecords)
+        showOn<DamagedRecordsView>(*this, damagedRecordsView_, dimmed(), *failure.damagedRecords);
+    else if (failure.noRoom)
+        initialSetupView_->showDiskSpaceNotAvailableError();
+    else
+        initialSetupView_->showStartUpError(failure.message);
 }
 
 void Shell::addPreloader() {

@@ -4,6 +4,7 @@
 #include "platform/display/display_object.h"
 #include "shell/events/session_events.h"
 #include "shell/host/session.h"
+#include "shell/host/start_up.h"
 
 #include <functional>
 
@@ -19,8 +20,7 @@ struct ShellSetup {
     core::DeploymentSettings deployment;
     ScreenFactory lobby;
     MachineTable machines;
-    /// See LocalRecords.
-    std::function<void()> openLocalRecords;
+    LocalRecords localRecords;
 };
 
 /// The root view: every layer of the screen that belongs to no module, and the place of the lobby or a machine.
@@ -38,7 +38,7 @@ public:
     void addInitialSetupView();
     void removeInitialSetupView();
     /// Clears the screen, and the shell's pop-ups, down to the first-start view, which says what went wrong and offers
-    /// to try again.
+    /// to try again; or, over it, asks the player how to go on from damaged records.
     void showStartUpFailure(const StartUpFailure& failure);
     void addPreloader();
     void createShell();
@@ -62,6 +62,7 @@ public:
     void hideMergePopUP() { hidePopUp(mergeAccountsView_); }
     void showNetworkLostPopup();
     void hideNetworkLostPopup() { hidePopUp(networkLostView_); }
+    void hideDamagedRecordsPopUp() { hidePopUp(damagedRecordsView_); }
     void showSignOutPopUp();
     void hideSignOutPopUp() { hidePopUp(fbSignOutView_); }
     void showDownloadInfoPopup();
@@ -106,6 +107,7 @@ private:
     View iapView_;
     View mergeAccountsView_;
     View networkLostView_;
+    View damagedRecordsView_;
     View fbSignOutView_;
     View downloadInfoView_;
     View levelUpView_;

@@ -55,6 +55,7 @@ void ShellMediator::followStartUp() {
     // that found them goes, or it would stand in front of the download.
     listen(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, [this] {
         view().clearComponentsFromScreen();
+        view().hideDamagedRecordsPopUp();
         view().addInitialSetupView();
     });
     listen(ApplicationEventType::FIRST_TIME_SETUP_DONE, [this] {

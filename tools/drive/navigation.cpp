@@ -39,7 +39,7 @@ bool hasLoaded(Driver& game) {
 /// Waiting is in vain once the game asks the player to try again. What it says, if anything, goes on one line.
 void refuseErrorScreens(Driver& game) {
     for (const char* sign : {ShellAssets::INITIAL_SETUP_RELOAD_BTN_UP, ShellAssets::CONNECTION_LOST_BKG,
-                             LobbyAssets::GAME_DOWNLOAD_ERROR_BKG})
+                             ShellAssets::RECORDS_DAMAGED_BKG, LobbyAssets::GAME_DOWNLOAD_ERROR_BKG})
         if (game.isShown(sign)) {
             std::string said = fmt::format("{}", fmt::join(game.texts(), " "));
             std::ranges::replace(said, '\n', ' ');

@@ -111,6 +111,20 @@ struct ShellLayout {
     static constexpr NumberKey CONNECTION_LOST_BTN_X{"CONNECTION_LOST_BTN_X"};
     static constexpr NumberKey CONNECTION_LOST_BTN_Y{"CONNECTION_LOST_BTN_Y"};
 
+    // Damaged records on the device: the panel as the connection's, words that the view writes, and two answers
+    static constexpr NumberKey RECORDS_DAMAGED_BKG_X{"RECORDS_DAMAGED_BKG_X"};
+    static constexpr NumberKey RECORDS_DAMAGED_BKG_Y{"RECORDS_DAMAGED_BKG_Y"};
+    static constexpr NumberKey RECORDS_DAMAGED_TEXT_X{"RECORDS_DAMAGED_TEXT_X"};
+    static constexpr NumberKey RECORDS_DAMAGED_TEXT_Y{"RECORDS_DAMAGED_TEXT_Y"};
+    static constexpr NumberKey RECORDS_DAMAGED_TEXT_WIDTH{"RECORDS_DAMAGED_TEXT_WIDTH"};
+    static constexpr NumberKey RECORDS_DAMAGED_TEXT_HEIGHT{"RECORDS_DAMAGED_TEXT_HEIGHT"};
+    static constexpr NumberKey RECORDS_DAMAGED_TEXT_FONT_SIZE{"RECORDS_DAMAGED_TEXT_FONT_SIZE"};
+    static constexpr NumberKey RECORDS_DAMAGED_BACK_BTN_X{"RECORDS_DAMAGED_BACK_BTN_X"};
+    static constexpr NumberKey RECORDS_DAMAGED_ANEW_BTN_X{"RECORDS_DAMAGED_ANEW_BTN_X"};
+    /// Where the new start's answer goes when it is the only one.
+    static constexpr NumberKey RECORDS_DAMAGED_ONLY_BTN_X{"RECORDS_DAMAGED_ONLY_BTN_X"};
+    static constexpr NumberKey RECORDS_DAMAGED_BTN_Y{"RECORDS_DAMAGED_BTN_Y"};
+
     // Level up
     static constexpr NumberKey POPUP_LEVEL_UP_LEVEL_WIDTH{"POPUP_LEVEL_UP_LEVEL_WIDTH"};
     static constexpr NumberKey POPUP_LEVEL_UP_LEVEL_HEIGHT{"POPUP_LEVEL_UP_LEVEL_HEIGHT"};

@@ -2,9 +2,18 @@
 
 #include "platform/base/event.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace korvana::shell {
+
+/// The player records that the game keeps on the device are damaged, or gone while their copy stayed.
+struct DamagedRecords {
+    /// When their last good copy was made, which the player can go back to; none when there is none.
+    std::optional<std::chrono::system_clock::time_point> lastGoodCopy;
+    bool missing = false;
+};
 
 /// Why a step of the start could not be taken.
 struct StartUpFailure {
@@ -13,6 +22,8 @@ struct StartUpFailure {
     bool noRoom = false;
     /// What the player is told, when the error says it in words for them.
     std::string message;
+    /// The player is asked how to go on, rather than to try again.
+    std::optional<DamagedRecords> damagedRecords;
 };
 
 /// The steps of the application's start.
@@ -28,6 +39,10 @@ struct ApplicationEventType {
     static constexpr Event<> FIRST_TIME_SETUP_DONE{"ApplicationEventType.FIRST_TIME_SETUP_DONE"};
     /// A step of the start, or of a new session, failed: the steps stop there until the player tries again.
     static constexpr Event<StartUpFailure> START_UP_FAILED{"ApplicationEventType.START_UP_FAILED"};
+    /// The player's choice on damaged records: back to their last good copy, or a new start as a new guest. Either
+    /// sets the damaged file aside and starts again.
+    static constexpr Event<> RECORDS_BACK_TO_COPY_REQ{"ApplicationEventType.RECORDS_BACK_TO_COPY_REQ"};
+    static constexpr Event<> RECORDS_START_ANEW_REQ{"ApplicationEventType.RECORDS_START_ANEW_REQ"};
 };
 
 /// Changes of the session: who plays, which machine runs, and whether to go on in the background.

@@ -21,6 +21,8 @@ struct ViewEventType {
     static constexpr Event<> SETTINGS_VIEW_INFO_BTN_CLICKED{"ViewEventType.SETTINGS_VIEW_INFO_BTN_CLICKED"};
     static constexpr Event<> DOWNLOAD_VIEW_CLOSE_REQ{"ViewEventType.DOWNLOAD_VIEW_CLOSE_REQ"};
     static constexpr Event<> SETTINGS_VIEW_TOGGLE_SOUND{"ViewEventType.SETTINGS_VIEW_TOGGLE_SOUND"};
+    static constexpr Event<> RECORDS_BACK_TO_COPY_CLICKED{"ViewEventType.RECORDS_BACK_TO_COPY_CLICKED"};
+    static constexpr Event<> RECORDS_START_ANEW_CLICKED{"ViewEventType.RECORDS_START_ANEW_CLICKED"};
     static constexpr Event<> INITIAL_SETUP_RELOAD_BTN_CLICKED{"ViewEventType.INITIAL_SETUP_RELOAD_BTN_CLICKED"};
 };
 

@@ -44,6 +44,23 @@ private:
     const LocalRecords& records_;
 };
 
+/// The player's choice on damaged records, which is then used as the start begins again. A choice that cannot be
+/// carried out is told as any failure of the start.
+template <RecordsWayOn way>
+class MendRecordsCommand : public StartUpStep {
+public:
+    explicit MendRecordsCommand(mvc::Injector& injector) : records_(injector.get<LocalRecords>()) {}
+
+    void execute() {
+        if (records_.mend)
+            records_.mend(way);
+        dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
+    }
+
+private:
+    const LocalRecords& records_;
+};
+
 /// The lobby loads its part of the basic assets itself, when it opens: when a file of it cannot be read or used, the
 /// basic assets are fetched again as for the shell's own.
 struct FetchDamagedLobbyAssetsCommand : mvc::Command {
@@ -129,9 +146,12 @@ void ApplicationAssetsService::onEnd(const ArchiveDownload::End& end) {
     });
 }
 
-void mapFirstTimeSetup(mvc::Context& context, std::function<void()> openLocalRecords) {
-    context.injector().mapValue<LocalRecords>(std::make_shared<LocalRecords>(std::move(openLocalRecords)));
+void mapFirstTimeSetup(mvc::Context& context, LocalRecords localRecords) {
+    context.injector().mapValue<LocalRecords>(std::make_shared<LocalRecords>(std::move(localRecords)));
     context.commands().map<FirstTimeSetupCommand>(ApplicationEventType::FIRST_TIME_SETUP_REQUEST, Download::COMPLETED);
+    context.commands().map<MendRecordsCommand<RecordsWayOn::BackToCopy>>(
+        ApplicationEventType::RECORDS_BACK_TO_COPY_REQ);
+    context.commands().map<MendRecordsCommand<RecordsWayOn::StartAnew>>(ApplicationEventType::RECORDS_START_ANEW_REQ);
     context.injector().mapClass<IApplicationAssetsService, ApplicationAssetsService>();
     context.injector().mapSingleton<DamagedAppAssetsModel>();
     context.commands().map<FetchDamagedLobbyAssetsCommand>(LoadEventType::LOBBY_DAMAGED);

@@ -3,6 +3,7 @@
 #include "platform/mvc/context.h"
 #include "shell/host/archive_download.h"
 #include "shell/host/assets_url_config.h"
+#include "shell/host/start_up.h"
 
 #include <filesystem>
 #include <functional>
@@ -56,7 +57,8 @@ private:
     std::shared_ptr<ArchiveDownload> download_;
 };
 
-/// Maps the service, and the command that uses it when the basic assets are missing.
-void mapFirstTimeSetup(mvc::Context& context, std::function<void()> openLocalRecords = {});
+/// Maps the service, and the command that uses it when the basic assets are missing; and the player's ways on from
+/// damaged local records.
+void mapFirstTimeSetup(mvc::Context& context, LocalRecords localRecords = {});
 
 } // namespace korvana::shell

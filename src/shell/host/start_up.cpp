@@ -7,8 +7,11 @@ namespace korvana::shell {
 
 StartUpFailure startUpFailureOf(const std::exception& error) {
     const auto* const told = dynamic_cast<const StartUpError*>(&error);
-    return {
-        .reason = error.what(), .noRoom = runtime::isForWantOfRoom(error), .message = told ? told->forPlayer() : ""};
+    const auto* const damaged = dynamic_cast<const DamagedRecordsError*>(&error);
+    return {.reason = error.what(),
+            .noRoom = runtime::isForWantOfRoom(error),
+            .message = told ? told->forPlayer() : "",
+            .damagedRecords = damaged ? std::optional(damaged->damage()) : std::nullopt};
 }
 
 void StartUpStep::fail(std::exception_ptr error) {

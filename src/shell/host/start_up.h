@@ -28,11 +28,28 @@ private:
     std::string forPlayer_;
 };
 
-/// Makes the player records of the service in the game's own process usable, when they are not yet: the first step of
-/// every start and of every try again. Throws a StartUpError that says what to do when they cannot be used. Empty when
-/// the deployment names a service.
+/// The player records on the device are damaged, and the player is asked how to go on (see LocalRecords).
+class DamagedRecordsError : public StartUpError {
+public:
+    DamagedRecordsError(const std::string& reason, DamagedRecords damage) : StartUpError(reason, {}), damage_(damage) {}
+    const DamagedRecords& damage() const { return damage_; }
+
+private:
+    DamagedRecords damage_;
+};
+
+/// What the player may choose when the records are damaged.
+enum class RecordsWayOn { BackToCopy, StartAnew };
+
+/// The player records of the service in the game's own process. Empty when the deployment names a service.
 struct LocalRecords {
+    /// Makes them usable, when they are not yet: the first step of every start and of every try again. Throws a
+    /// DamagedRecordsError when they are damaged, and a StartUpError that says what to do when they cannot be used
+    /// otherwise.
     std::function<void()> open;
+    /// Sets damaged records aside, and puts their last good copy in their place or leaves the place for new ones.
+    /// The next open() uses what is there.
+    std::function<void(RecordsWayOn)> mend;
 };
 
 /// What the player is told of an error that a step of the start threw.

@@ -182,6 +182,13 @@ struct FbSignOutViewMediator : Mediator<FbSignOutView> {
     }
 };
 
+struct DamagedRecordsViewMediator : Mediator<DamagedRecordsView> {
+    void onRegister() override {
+        relay(ViewEventType::RECORDS_BACK_TO_COPY_CLICKED, ApplicationEventType::RECORDS_BACK_TO_COPY_REQ);
+        relay(ViewEventType::RECORDS_START_ANEW_CLICKED, ApplicationEventType::RECORDS_START_ANEW_REQ);
+    }
+};
+
 struct NetworkLostViewMediator : Mediator<NetworkLostView> {
     void onRegister() override {
         relay(ViewEventType::NETWORK_RECONNECT_BTN_CLICKED, NetworkEventType::RECONNECT_REQUEST);
@@ -204,6 +211,7 @@ void mapShellViews(mvc::MediatorMap& mediators) {
     mediators.map<HeaderFbProfilePicView, HeaderFbProfilePicMediator>();
     mediators.map<FbSignOutView, FbSignOutViewMediator>();
     mediators.map<NetworkLostView, NetworkLostViewMediator>();
+    mediators.map<DamagedRecordsView, DamagedRecordsViewMediator>();
     mediators.map<SettingsButtonView, SettingsButtonMediator>();
     mediators.map<SettingsView, SettingsViewMediator>();
     mediators.map<DownloadInfoView, DownloadInfoViewMediator>();

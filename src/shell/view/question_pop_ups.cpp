@@ -7,6 +7,8 @@
 #include "shell/view/parts.h"
 #include "shell/view/shell_assets.h"
 
+#include <ctime>
+
 namespace korvana::shell {
 namespace {
 
@@ -49,6 +51,54 @@ FbSignOutView::FbSignOutView() {
     addAnswer(*this, ShellAssets::FB_SIGN_OUT_CANCEL_BTN_UP,
               at(Keys::FB_SIGN_OUT_CANCEL_BTN_X, Keys::FB_SIGN_OUT_CANCEL_BTN_Y),
               ViewEventType::FB_SIGN_OUT_CANCEL_CLICKED);
+}
+
+DamagedRecordsView::DamagedRecordsView(const DamagedRecords& damage) {
+    const auto& lastGoodCopy = damage.lastGoodCopy;
+    const core::Layout& layout = shellLayout();
+    addPanel(*this, ShellAssets::RECORDS_DAMAGED_BKG, at(Keys::RECORDS_DAMAGED_BKG_X, Keys::RECORDS_DAMAGED_BKG_Y),
+             Anchor::TopLeft);
+    const std::string what = damage.missing ? "It is missing" : "It is damaged";
+    const std::string words =
+        lastGoodCopy ? what + ". Go back to your last good save, from " + spokenTime(*lastGoodCopy) +
+                           "? What you played after that is lost."
+                     : what + ", and there is no earlier save to go back to. Start anew as a new guest, with a fresh "
+                              "purse of coins.";
+    // As the words that are painted on the other questions.
+    const double size = layout[Keys::RECORDS_DAMAGED_TEXT_FONT_SIZE];
+    auto& text = addAt<display::TextField>(
+        layout[Keys::RECORDS_DAMAGED_TEXT_X], layout[Keys::RECORDS_DAMAGED_TEXT_Y],
+        layout[Keys::RECORDS_DAMAGED_TEXT_WIDTH], layout[Keys::RECORDS_DAMAGED_TEXT_HEIGHT], words,
+        display::TextStyle{.font = core::Fonts::ARIAL_ROUNDED_MT_BD,
+                           .size = size,
+                           .color = 0xFFFFFF,
+                           .glow = display::Glow{.color = 0x1A0838, .size = size * 0.06}});
+    text.touchable = false;
+    if (lastGoodCopy) {
+        addAnswer(*this, ShellAssets::RECORDS_BACK_TO_COPY_BTN_UP,
+                  at(Keys::RECORDS_DAMAGED_BACK_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
+                  ViewEventType::RECORDS_BACK_TO_COPY_CLICKED);
+        addAnswer(*this, ShellAssets::RECORDS_START_ANEW_INSTEAD_BTN_UP,
+                  at(Keys::RECORDS_DAMAGED_ANEW_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
+                  ViewEventType::RECORDS_START_ANEW_CLICKED);
+    } else {
+        addAnswer(*this, ShellAssets::RECORDS_START_ANEW_BTN_UP,
+                  at(Keys::RECORDS_DAMAGED_ONLY_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
+                  ViewEventType::RECORDS_START_ANEW_CLICKED);
+    }
+}
+
+std::string DamagedRecordsView::spokenTime(std::chrono::system_clock::time_point time) {
+    const auto local = [](std::time_t moment) {
+        std::tm parts{};
+        localtime_r(&moment, &parts);
+        return parts;
+    };
+    const std::tm when = local(std::chrono::system_clock::to_time_t(time));
+    const bool thisYear = when.tm_year == local(std::time(nullptr)).tm_year;
+    char spoken[96];
+    std::strftime(spoken, sizeof spoken, thisYear ? "%A, %B %-d at %-I:%M %p" : "%A, %B %-d, %Y at %-I:%M %p", &when);
+    return spoken;
 }
 
 NetworkLostView::NetworkLostView() {

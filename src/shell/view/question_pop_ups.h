@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/view/default_pop_up_component.h"
+#include "shell/events/session_events.h"
+
+#include <chrono>
+#include <optional>
 
 namespace korvana::shell {
 
@@ -14,6 +18,16 @@ public:
 class FbSignOutView : public core::DefaultPopUpComponent {
 public:
     FbSignOutView();
+};
+
+/// Says that the player's saved game on this device is damaged or missing, and offers to go back to its last good copy,
+/// saying what would be lost, or, as the only way when there is none, to start anew as a new guest.
+class DamagedRecordsView : public core::DefaultPopUpComponent {
+public:
+    explicit DamagedRecordsView(const DamagedRecords& damage);
+
+    /// "Wednesday, December 30 at 9:05 PM", in the device's time zone, with the year when it is not this one.
+    static std::string spokenTime(std::chrono::system_clock::time_point time);
 };
 
 /// Says that the connection is lost, and offers to reconnect.

@@ -104,17 +104,18 @@ TEST_F(Programs, RefuseRecordsWithADamagedPageAndLeaveThemAsTheyAre) {
 
         const auto [status, output] =
             run("printf 'open lobby\\nstate\\n' | korvana-drive --data " + file.parent_path().filename().string());
-        // The game says so on its start-up screen, and the driver stops there with what that says.
+        // The game asks the player how to go on, and the driver stops there with what it says. The log has the cause.
         EXPECT_GT(status, 0);
         const std::string lastLine = output.substr(output.rfind('\n', output.size() - 2) + 1);
-        EXPECT_THAT(lastLine,
-                    testing::AllOf(HasSubstr("shows an error"), HasSubstr("records.sqlite: the file is damaged ("),
-                                   HasSubstr("Restore the file, or move it aside to start anew")));
+        EXPECT_THAT(lastLine, testing::AllOf(HasSubstr("bkg-popup-records-damaged"),
+                                             HasSubstr("there is no earlier save to go back to.")));
+        EXPECT_THAT(output, HasSubstr("records.sqlite: the file is damaged ("));
         EXPECT_EQ(runtime::readPath(file), damaged);
     }
     home.write("noDatabase/records.sqlite", std::string(4096, 'x'));
     const auto [status, output] = run("echo open lobby | korvana-drive --data noDatabase");
-    EXPECT_THAT(output, HasSubstr("records.sqlite: file is not a database. Restore the file"));
+    EXPECT_THAT(output, HasSubstr("records.sqlite: the file is damaged (file is not a database)"));
+    EXPECT_THAT(output, HasSubstr("there is no earlier save to go back to."));
 }
 
 TEST_F(Programs, TheDriverPlaysAScript) {

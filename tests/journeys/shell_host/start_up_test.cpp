@@ -5,8 +5,10 @@
 #include "platform/base/work_log.h"
 #include "platform/display/engine.h"
 #include "platform/runtime/files.h"
+#include "service/database.h"
 #include "shell/events/load_events.h"
 #include "shell/events/session_events.h"
+#include "shell/view/question_pop_ups.h"
 #include "tests/support/journey/journey.h"
 
 #include <gmock/gmock.h>
@@ -174,36 +176,170 @@ TEST(StartUp, ALoginFileThatCannotBeReplacedSaysSoAndTriesAgain) {
     EXPECT_EQ(game.trace().count(shell::ApplicationEventType::UPDATE_UID_ON_DEVICE), 1U);
 }
 
-TEST(StartUp, DamagedRecordsAreToldInTheWindowAndTheGameGoesOnOnceTheyAreRestored) {
-    const TempFolder data;
+/// The records of one player on the device, and what becomes of them when they are damaged.
+/// Their bytes are compared whole, and not printed.
+struct DamagedRecords : testing::Test {
+    /// Writes a pattern over the whole of the page where a table of the records begins.
+    void garble(const std::string& table) const {
+        std::size_t pageSize = 0;
+        std::size_t page = 0;
+        {
+            const auto database = service::openSqlite(records);
+            database->use([&](service::SqlConnection& connection) {
+                pageSize = static_cast<std::size_t>(std::get<double>(connection.run("PRAGMA page_size", {})->front()));
+                page = static_cast<std::size_t>(std::get<double>(
+                    connection.run("SELECT rootpage FROM sqlite_master WHERE name = $1", {table})->front()));
+            });
+        }
+        std::string bytes = runtime::readPath(records);
+        for (std::size_t at = (page - 1) * pageSize; at < page * pageSize; ++at)
+            bytes[at] = static_cast<char>(at * 37);
+        data.write("records.sqlite", bytes);
+    }
+
+    /// Makes the index of the write ids hold other rows than its table, as a damaged page that still reads well can:
+    /// damage that the start leaves to a later check of the write ids, and a copy's whole check finds.
+    void misindexWriteIds() const {
+        service::openSqlite(records)->use([](service::SqlConnection& connection) {
+            connection.execute(R"(PRAGMA writable_schema = ON; UPDATE "sqlite_schema"
+                SET "sql" = 'CREATE INDEX "WritesByTime" ON "Writes" ("writeId")' WHERE "name" = 'WritesByTime')");
+        });
+    }
+
+    /// The files that the damaged records were set aside as.
+    std::vector<std::filesystem::path> setAside() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            if (entry.path().filename().string().starts_with("records.damaged-"))
+                found.push_back(entry.path());
+        return found;
+    }
+
+    std::string copied() const { return runtime::readPath(copy); }
+
+    TempFolder data;
     const std::filesystem::path records = data.path() / "records.sqlite";
-    std::string player;
-    {
-        Journey game({.data = data.path()});
-        game.openLobby();
-        player = game.injector().get<core::ISessionModel>().playerId();
-    }
-    const std::string kept = runtime::readPath(records);
-    const std::string damaged(4096, 'x');
-    data.write("records.sqlite", damaged);
+    const std::filesystem::path copy = data.path() / "records.last-good.sqlite";
+    const app::Options options{.data = data.path()};
+};
 
-    Journey game({.data = data.path()});
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        game.waitUntilShown("btn-try-again");
-        EXPECT_THAT(game.texts(), ElementsAre(AllOf(HasSubstr("\n" + records.string() + ":\nfile is not a database."),
-                                                    HasSubstr("Restore the file, or move it aside to start anew"))));
-        EXPECT_EQ(game.trace().count(shell::ApplicationEventType::START_UP_FAILED), unsigned(attempt));
-        if (attempt == 1)
-            game.tap("btn-try-again");
-    }
-    EXPECT_EQ(runtime::readPath(records), damaged);
+TEST_F(DamagedRecords, OfferTheirLastGoodCopyAndGoingBackGivesItsRecord) {
+    Journey game(options);
+    game.open(4);
+    game.play(2);
+    const double atTheCopy = game.state().record.balance;
+    const std::string player = game.injector().get<core::ISessionModel>().playerId();
+    // The first start made the records, and had nothing to copy; the next one copies them.
+    EXPECT_FALSE(exists(copy));
+    game.restart();
+    game.open(4);
+    game.play(3);
+    ASSERT_NE(game.state().record.balance, atTheCopy);
+    game.quit();
+    const std::string copyBytes = copied();
+    garble("PlayerObjects");
+    const std::string damaged = runtime::readPath(records);
+
+    game.restart();
+    game.waitUntilShown("btn-go-back");
+    EXPECT_TRUE(game.isShown("btn-start-anew-instead"));
+    const auto madeAt = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(copy));
+    EXPECT_THAT(game.texts(),
+                ElementsAre("It is damaged. Go back to your last good save, from " +
+                            shell::DamagedRecordsView::spokenTime(
+                                std::chrono::time_point_cast<std::chrono::system_clock::duration>(madeAt)) +
+                            "? What you played after that is lost."));
     EXPECT_EQ(game.trace().count(shell::ApplicationEventType::INITIALIZE_REQ), 0U);
+    EXPECT_TRUE(runtime::readPath(records) == damaged);
 
-    data.write("records.sqlite", kept);
-    game.tap("btn-try-again");
+    game.tap("btn-go-back");
     game.openLobby();
     EXPECT_EQ(game.injector().get<core::ISessionModel>().playerId(), player);
+    EXPECT_EQ(game.state().record.balance, atTheCopy);
+    EXPECT_EQ(game.state().balance, atTheCopy);
+    ASSERT_EQ(setAside().size(), 1U);
+    EXPECT_TRUE(runtime::readPath(setAside().front()) == damaged);
+    EXPECT_TRUE(copied() == copyBytes);
+
+    // The records play on from the copy, and the next start copies them again.
+    game.open(4);
+    game.play(1);
+    const double playedOn = game.state().record.balance;
+    game.restart();
+    game.openLobby();
+    EXPECT_EQ(game.state().record.balance, playedOn);
+    game.quit();
+    EXPECT_FALSE(copied() == copyBytes);
+}
+
+TEST_F(DamagedRecords, WithoutACopySayItPlainlyAndStartAnewOnlyWhenThePlayerChoosesIt) {
+    {
+        Journey game(options);
+        game.open(4);
+        game.play(2);
+    }
+    garble("PlayerObjects");
+    const std::string damaged = runtime::readPath(records);
+
+    Journey game(options);
+    game.waitUntilShown("btn-start-anew");
+    EXPECT_FALSE(game.isShown("btn-go-back"));
+    EXPECT_THAT(game.texts(),
+                ElementsAre("It is damaged, and there is no earlier save to go back to. Start anew as a new guest, "
+                            "with a fresh purse of coins."));
+    game.wait(60);
+    EXPECT_TRUE(runtime::readPath(records) == damaged);
+    EXPECT_TRUE(setAside().empty());
+
+    game.tap("btn-start-anew");
+    game.openLobby();
     EXPECT_EQ(game.state().record.balance, 10'000);
+    EXPECT_EQ(game.state().record.xp, 0);
+    ASSERT_EQ(setAside().size(), 1U);
+    EXPECT_TRUE(runtime::readPath(setAside().front()) == damaged);
+}
+
+TEST_F(DamagedRecords, AreFoundWholeAtTheStartAndNeverReplaceTheirGoodCopy) {
+    // Saves leave write ids, which the damage below needs.
+    for (int start = 0; start < 2; ++start) {
+        Journey game(options);
+        game.open(4);
+        game.play(1);
+    }
+    const std::string good = copied();
+
+    // Damage that the service's own start leaves to a later check.
+    misindexWriteIds();
+    {
+        Journey game(options);
+        game.waitUntilShown("btn-go-back");
+        EXPECT_EQ(game.trace().count(shell::ApplicationEventType::INITIALIZE_REQ), 0U);
+    }
+    EXPECT_TRUE(copied() == good);
+
+    // A copy that is damaged itself is not offered.
+    data.write("records.last-good.sqlite", good.substr(0, good.size() / 2));
+    Journey game(options);
+    game.waitUntilShown("btn-start-anew");
+    EXPECT_FALSE(game.isShown("btn-go-back"));
+}
+
+TEST_F(DamagedRecords, GoneWhileTheirCopyStaysAreAskedAboutAsWell) {
+    for (int start = 0; start < 2; ++start) {
+        Journey game(options);
+        game.openLobby();
+    }
+    std::filesystem::remove(records);
+
+    Journey game(options);
+    game.waitUntilShown("btn-go-back");
+    EXPECT_THAT(game.texts(), ElementsAre(StartsWith("It is missing. Go back to your last good save, from ")));
+    game.tap("btn-start-anew-instead");
+    game.openLobby();
+    EXPECT_EQ(game.state().record.balance, 10'000);
+    // What the player chose holds.
+    game.restart();
+    game.openLobby();
 }
 
 [[gnu::noinline]] void throwTooFar() {
