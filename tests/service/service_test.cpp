@@ -30,6 +30,11 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
+/// The status of an answer, and 0 for none.
+int statusOf(const httplib::Result& result) {
+    return result ? result->status : 0;
+}
+
 struct Hosting : testing::Test {
     test::TempFolder folder;
     Service service{folder.path() / "records.sqlite", {.content = folder.path() / "host"}};
@@ -52,7 +57,7 @@ TEST_F(Hosting, ServesTheFilesOfItsFolderAndNothingOutsideIt) {
     for (const char* name :
          {"../host-private/secret", "games/../../host-private/secret", "%2e%2e%2fhost-private%2fsecret",
           "games/%2e%2e/bees.zip", "./games/bees.zip", "games%2Fbees.zip", "../records.sqlite"})
-        EXPECT_EQ(client.http.Get(std::string("/content/") + name)->status, 400) << name;
+        EXPECT_EQ(statusOf(client.http.Get(std::string("/content/") + name)), 400) << name;
     EXPECT_EQ(client.post("/records%2Fsave", R"({"gameId": "", "connectionId": "public"})").status, 400);
     EXPECT_EQ(client.post("/records/%2E%2E/records/connect", R"({"gameId": "", "connectionId": "public"})").status,
               400);
