@@ -34,6 +34,11 @@ std::string heldExactly(std::string_view value, std::string_view unchangedWhen) 
     return fmt::format("CASE WHEN ABS({0}) < {1} OR {2} THEN {0} END", value, exactBelow, unchangedWhen);
 }
 
+/// How far behind its saves a proof's time may fall. The time ranks the records that one device played, each in
+/// sessions of its own, and a session begins with a sign-in that sets it at once; so a device that goes on saving
+/// rewrites it about once a minute, and not with every save.
+constexpr int provedWithinSeconds = 60;
+
 /// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce`, which changes a table in
 /// its WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
@@ -133,15 +138,16 @@ struct Statements {
     /// Both in one statement, with the write's id, time and digest after the values of the change: the id is taken
     /// for the record that was just changed, or fails on the key and so undoes the change. The secret, if it proved
     /// the record, did so at the write's time.
-    std::string changeOnce =
-        fmt::format(R"(
+    std::string changeOnce = fmt::format(R"(
         WITH "changed" AS ({0}), "taken" AS (
             INSERT INTO "Writes" ("player", "writeId", "time", "digest")
             SELECT $1, ${1}, CAST(${2} AS DOUBLE PRECISION), ${3} FROM "changed"), "proved" AS (
             UPDATE "DeviceProofs" SET "proved" = CAST(${2} AS DOUBLE PRECISION)
-            WHERE "player" = $1 AND "secretHash" = $2 AND EXISTS (SELECT 1 FROM "changed"))
+            WHERE "player" = $1 AND "secretHash" = $2 AND "proved" < CAST(${2} AS DOUBLE PRECISION) - {4}
+            AND EXISTS (SELECT 1 FROM "changed"))
         SELECT * FROM "changed")",
-                    change, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size());
+                                         change, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size(),
+                                         provedWithinSeconds);
     std::string digestOfWrite = R"(SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $2)";
     std::string beginChange = R"(SAVEPOINT "change")";
     std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
@@ -162,8 +168,9 @@ struct Statements {
     std::string addProof = R"(INSERT INTO "DeviceProofs" ("player", "secretHash", "proved")
         VALUES ($1, $2, CAST($3 AS DOUBLE PRECISION))
         ON CONFLICT ("player", "secretHash") DO UPDATE SET "proved" = "excluded"."proved")";
+    /// Only a time before $4 is brought up to date.
     std::string proved = R"(UPDATE "DeviceProofs" SET "proved" = CAST($3 AS DOUBLE PRECISION)
-        WHERE "player" = $1 AND "secretHash" = $2)";
+        WHERE "player" = $1 AND "secretHash" = $2 AND "proved" < CAST($4 AS DOUBLE PRECISION))";
     std::string addPurchase = R"(INSERT INTO "Purchases" VALUES ($1, $2, $3) ON CONFLICT DO NOTHING RETURNING "token")";
     std::string addCoins = fmt::format(R"(UPDATE "PlayerObjects" SET "balance" = {} WHERE "key" = $1)",
                                        heldExactly(R"("balance" + $2)", "FALSE"));
@@ -263,7 +270,7 @@ struct SqlStep {
 /// A write takes its id in the same transaction as its change. One that comes again, however much later, finds its id
 /// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
 /// another instance, once the first is committed. Where the database allows, change and id are one statement. The
-/// caller's secret, when it proves the record, proves it at the write's time.
+/// caller's secret, when it proves the record, proves it at the write's time, to the minute.
 std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
     SqlRow values = proofsOf(caller);
     for (const auto& value : change.set)
@@ -280,7 +287,7 @@ std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool as
     take.insert(take.end(), {change.writeId, time, digest});
     std::vector<SqlStep> steps{{sql().change, std::move(values)}, {sql().takeWrite, std::move(take)}};
     if (caller.secretHash)
-        steps.push_back({sql().proved, {caller.playerId, *caller.secretHash, time}});
+        steps.push_back({sql().proved, {caller.playerId, *caller.secretHash, time, time - provedWithinSeconds}});
     return steps;
 }
 
@@ -379,7 +386,8 @@ void RecordStore::authenticate(const Caller& caller) {
             connection.run(sql().addProof, {caller.playerId, *caller.secretHash, now()});
         } else if (caller.secretHash) {
             try {
-                connection.run(sql().proved, {caller.playerId, *caller.secretHash, now()});
+                const double time = now();
+                connection.run(sql().proved, {caller.playerId, *caller.secretHash, time, time});
             } catch (const SqlNoRoom&) {
                 // The time only ranks what a device finds by its secret alone; the saves tell of the full disk.
             }

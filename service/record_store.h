@@ -80,8 +80,8 @@ public:
     std::optional<Record> find(const std::string& key);
     std::optional<std::string> findKeyByFbId(const std::string& fbId);
     /// Of the records that a secret proves, the first of `named` that it proves, and else the one it proved last: by
-    /// a save, a sign-in or the making of the record. A device that has lost the names of its players finds them again
-    /// by its secret alone.
+    /// authenticate(), which a device's session begins with, by the making of the record, or by a save, to the minute.
+    /// A device that has lost the names of its players finds them again by its secret alone.
     std::optional<std::string> findKeyProvedBy(const std::string& secretHash,
                                                const std::array<std::optional<std::string>, 2>& named);
 

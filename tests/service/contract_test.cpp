@@ -195,10 +195,11 @@ TEST_P(Contract, ASecretFindsOnlyTheRecordsThatItProves) {
     const auto found = [&](const json& named) {
         return other->call("find-by-secret", device, {{"named", named}}).body["key"];
     };
-    // Neither has been written yet: the one with more experience was played more.
-    one->save(older, {{"add", {{"xp", 5}}}});
+    // The one that the secret proved last: made last, and then signed in with.
+    EXPECT_EQ(found(json::array()), "kvnewer00000");
+    one->call("authenticate", older);
     EXPECT_EQ(found(json::array()), "kvolder00000");
-    one->save(newer, addCoins(1));
+    one->call("authenticate", newer);
     EXPECT_EQ(found(json::array()), "kvnewer00000");
     EXPECT_EQ(found({"kvolder00000"}), "kvolder00000");
     EXPECT_EQ(found({"kvstranger00", "kvolder00000"}), "kvolder00000");
@@ -225,16 +226,18 @@ TEST_P(Contract, ASecretFallsBackToTheRecordThatItProvedLastAndFindsItByAnIndex)
     const auto found = [&] { return other->call("find-by-secret", {{"secret", tablet["secret"]}}).body["key"]; };
     EXPECT_EQ(found(), "kvphone00000");
 
+    // Each session of a device begins with its sign-in, and then it saves.
+    const auto play = [](Client& client, const json& credentials, const json& change) {
+        ASSERT_EQ(client.call("authenticate", credentials).status, 200);
+        ASSERT_EQ(client.save(credentials, change).status, 200);
+    };
     // Back on its guest, while the phone goes on with the social record.
-    one->save(tablet, addCoins(1));
-    other->save(phone, addCoins(1));
+    play(*one, tablet, addCoins(1));
+    play(*other, phone, addCoins(1));
     EXPECT_EQ(found(), "kvtablet0000");
-    one->save(tabletAsAlice, addCoins(1));
-    other->save(phone, addCoins(1));
+    play(*one, tabletAsAlice, purchase("tablet", 5));
+    play(*other, phone, addCoins(1));
     EXPECT_EQ(found(), "kvphone00000");
-    // A purchase proves as any save does.
-    other->save(tablet, purchase("tablet", 5));
-    EXPECT_EQ(found(), "kvtablet0000");
 
     EXPECT_THAT(planOfProofLookUp(), HasSubstr("ProofsBySecret"));
 }
@@ -406,9 +409,13 @@ TEST_P(Contract, ProofsKeptWithoutTheirTimesAreUpgradedToTheirRecordsLastWrite) 
     EXPECT_THAT(planOfProofLookUp(), testing::Not(HasSubstr("ProofsBySecret")));
 
     first = startInstance();
-    EXPECT_EQ(Client(first->address()).call("find-by-secret", {{"secret", guest["secret"]}}).body["key"],
-              "kvguest00000");
+    Client client(first->address());
+    const auto found = [&] { return client.call("find-by-secret", {{"secret", guest["secret"]}}).body["key"]; };
+    EXPECT_EQ(found(), "kvguest00000");
     EXPECT_THAT(planOfProofLookUp(), HasSubstr("ProofsBySecret"));
+    // The record that was never written is proved by its first save.
+    client.save(merged, addCoins(1));
+    EXPECT_EQ(found(), "kvmerged0000");
 }
 
 TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {
