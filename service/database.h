@@ -26,6 +26,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A statement that would have left a row without a value where its column needs one. It changed nothing, and nor did
+/// the transaction that it was part of, unless that goes back to a savepoint and goes on.
+class SqlMissingValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// A statement that needed more room than the database's disk has left. It changed nothing.
 class SqlNoRoom : public std::runtime_error {
 public:
@@ -39,7 +46,8 @@ inline constexpr std::chrono::seconds defaultDatabaseBound{3};
 class SqlConnection {
 public:
     /// Runs a statement, with the values for $1, $2 and so on, and gives its first row. The statement is prepared on
-    /// its first use, so its text must be a constant. Throws SqlConflict, SqlNoRoom, or else std::runtime_error.
+    /// its first use, so its text must be a constant. Throws SqlConflict, SqlMissingValue, SqlNoRoom, or else
+    /// std::runtime_error.
     virtual std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) = 0;
 
     /// Runs statements that take no values and give no rows, such as those that make tables.

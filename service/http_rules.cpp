@@ -53,6 +53,20 @@ std::string decode(std::string_view text, bool plusIsSpace) {
     return decoded;
 }
 
+/// Whether a path, as it was sent, means the same to every reader: no slash is encoded, and no segment is "." or "..",
+/// however it is written. A proxy that judges requests by their path then sees the path that is served.
+bool isPlainPath(std::string_view path) {
+    for (;;) {
+        const std::size_t slash = path.find('/');
+        const std::string segment = decode(path.substr(0, slash), false);
+        if (segment == "." || segment == ".." || segment.find('/') != std::string::npos)
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        path.remove_prefix(slash + 1);
+    }
+}
+
 } // namespace
 
 Query queryOf(std::string_view target) {
@@ -73,8 +87,11 @@ Query queryOf(std::string_view target) {
 }
 
 std::optional<Refusal> screen(const Request& request) {
-    if (queryOf(request.target()).path.size() > maxPathLength)
+    const std::string_view target = request.target();
+    if (queryOf(target).path.size() > maxPathLength)
         return Refusal::tooLarge();
+    if (!isPlainPath(target.substr(0, target.find('?'))))
+        return Refusal::malformed();
     if (request.count(http::field::transfer_encoding) || request.count(http::field::content_encoding))
         return Refusal::malformed();
 

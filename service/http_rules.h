@@ -20,11 +20,12 @@ using Request = http::request<http::string_body>;
 /// The longest request head that is read; a longer one is refused.
 constexpr std::uint32_t maxHeadSize = 64 * 1024;
 
-/// A request's path, decoded, and the parameters of its query.
+/// A request's path, decoded once, and the parameters of its query.
 Query queryOf(std::string_view target);
 
 /// Judges a request by its head, so that nothing unbounded is ever read: a body has a stated, small size and is
-/// neither chunked nor compressed.
+/// neither chunked nor compressed. A path with an encoded slash or a dot segment, which a proxy would read as another
+/// path than the one served, is refused.
 std::optional<Refusal> screen(const Request& request);
 
 /// Whether the head is one that HTTP itself does not allow, which is answered with a bare status.

@@ -276,7 +276,8 @@ void Session::prepare(const Request& request, Outgoing& outgoing) const {
 void Session::refuse(Response answer) {
     reading_ = false;
     const auto size = answer.body.size();
-    send({.answer = std::move(answer), .size = size, .toHead = toHead_, .closing = closing_});
+    // What is left of the request is not read, so the connection ends with the answer, which says so.
+    send({.answer = std::move(answer), .size = size, .toHead = toHead_, .closing = true});
 }
 
 void Session::send(Outgoing outgoing) {

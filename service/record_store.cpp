@@ -25,6 +25,20 @@ std::string forEachMember(std::string_view pattern, std::size_t parameter = 0) {
     return fmt::to_string(fmt::join(pieces, ", "));
 }
 
+/// Every number of a record is held to the unit below this, and none is kept that reaches it.
+constexpr std::string_view exactBelow = "9007199254740992";
+
+/// `value`, or null where the record could not hold it to the unit: its column, which needs a value, then refuses the
+/// change whole.
+std::string heldExactly(std::string_view value, std::string_view unchangedWhen) {
+    return fmt::format("CASE WHEN ABS({0}) < {1} OR {2} THEN {0} END", value, exactBelow, unchangedWhen);
+}
+
+/// How far behind its saves a proof's time may fall. The time ranks the records that one device played, each in
+/// sessions of its own, and a session begins with a sign-in that sets it at once; so a device that goes on saving
+/// rewrites it about once a minute, and not with every save.
+constexpr int provedWithinSeconds = 60;
+
 /// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce`, which changes a table in
 /// its WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
@@ -39,9 +53,10 @@ struct Statements {
         OR EXISTS (SELECT 1 FROM "DeviceProofs" WHERE "player" = $1 AND "secretHash" = $2)))";
 
     /// Which layout of the tables this version keeps, in "SchemaVersion". A database without one is of the versions
-    /// before it, and is upgraded once; one of a later version is refused. Versions that keep write ids in different
-    /// places must never share a database, or a save retried through the other would count twice.
-    static constexpr int schemaVersion = 3;
+    /// before it; that and one of an earlier version are upgraded once, and one of a later version is refused.
+    /// Versions that keep write ids in different places must never share a database, or a save retried through the
+    /// other would count twice.
+    static constexpr int schemaVersion = 4;
 
     std::string makeVersionTable = R"(CREATE TABLE IF NOT EXISTS "SchemaVersion" ("version" BIGINT NOT NULL))";
     std::string readVersion = R"(SELECT "version" FROM "SchemaVersion")";
@@ -78,6 +93,15 @@ struct Statements {
         ALTER TABLE "Writes" ADD COLUMN "digest" TEXT NOT NULL DEFAULT '';
         INSERT INTO "SchemaVersion" VALUES (3);)";
 
+    /// From version 3 to 4: each proof keeps when its secret last proved its record, which is taken to be the record's
+    /// last write where that is kept, and the proofs of a secret are found by an index.
+    std::string upgradeToVersion4 = R"(
+        ALTER TABLE "DeviceProofs" ADD COLUMN "proved" DOUBLE PRECISION NOT NULL DEFAULT 0;
+        UPDATE "DeviceProofs" SET "proved" =
+            COALESCE((SELECT MAX("time") FROM "Writes" WHERE "Writes"."player" = "DeviceProofs"."player"), 0);
+        CREATE INDEX "ProofsBySecret" ON "DeviceProofs" ("secretHash");
+        UPDATE "SchemaVersion" SET "version" = 4;)";
+
     std::string addTemplate =
         fmt::format(R"(INSERT INTO "PlayerObjects" ("key", {}) VALUES ('{}', {}) ON CONFLICT DO NOTHING)", numbers,
                     templateKey, forEachMember("{initial}"));
@@ -85,14 +109,13 @@ struct Statements {
     std::string find = fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE "key" = $1)", record);
     std::string findByFbId = fmt::format(R"(SELECT "key" FROM "PlayerObjects" WHERE "fbId" = $1 AND {})", linked);
     std::string load = fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE {})", record, owned);
-    /// $1 is the hash of a secret, $2 and $3 the keys that are named. Of records that were not written in the time
-    /// that write ids are kept, the one with more experience was played more.
+    /// $1 is the hash of a secret, $2 and $3 the keys that are named. Of records that the secret proved at the same
+    /// time, as those whose proofs were upgraded without a write, the one with more experience was played more.
     std::string findProvedBy = fmt::format(R"(
         SELECT "player" FROM "DeviceProofs" JOIN "PlayerObjects" ON "key" = "player"
         WHERE "secretHash" = $1 AND "player" <> '{}'
-        ORDER BY CASE "player" WHEN $2 THEN 2 WHEN $3 THEN 1 ELSE 0 END DESC,
-            COALESCE((SELECT MAX("time") FROM "Writes" WHERE "Writes"."player" = "DeviceProofs"."player"), 0) DESC,
-            "xp" DESC, "player" LIMIT 1)",
+        ORDER BY CASE "player" WHEN $2 THEN 2 WHEN $3 THEN 1 ELSE 0 END DESC, "proved" DESC, "xp" DESC, "player"
+        LIMIT 1)",
                                            templateKey);
 
     std::string create = fmt::format(R"(
@@ -100,10 +123,12 @@ struct Statements {
         ON CONFLICT DO NOTHING RETURNING {})",
                                      numbers, forEachMember("COALESCE(${first}, {column})", 3), templateKey, record);
 
-    /// Changes the caller's record with the values from $4 on, and gives it as it is then.
-    std::string change =
-        fmt::format(R"(UPDATE "PlayerObjects" SET {} WHERE {} RETURNING {})",
-                    forEachMember("{column} = COALESCE(${first}, {column}) + ${second}", 4), owned, record);
+    /// Changes the caller's record with the values from $4 on, and gives it as it is then. A member that is added to
+    /// must come out within what the record holds exactly, and one that is only set always does.
+    std::string change = fmt::format(
+        R"(UPDATE "PlayerObjects" SET {} WHERE {} RETURNING {})",
+        forEachMember("{column} = " + heldExactly("COALESCE(${first}, {column}) + ${second}", "${second} = 0"), 4),
+        owned, record);
     /// Takes the write's id $4 at the time $5, with the change's digest $6, for the caller's record. An id taken
     /// before fails on the key.
     std::string takeWrite = fmt::format(R"(
@@ -111,14 +136,18 @@ struct Statements {
         SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), $6 FROM "PlayerObjects" WHERE {})",
                                         owned);
     /// Both in one statement, with the write's id, time and digest after the values of the change: the id is taken
-    /// for the record that was just changed, or fails on the key and so undoes the change.
-    std::string changeOnce =
-        fmt::format(R"(
-        WITH "changed" AS ({}), "taken" AS (
+    /// for the record that was just changed, or fails on the key and so undoes the change. The secret, if it proved
+    /// the record, did so at the write's time.
+    std::string changeOnce = fmt::format(R"(
+        WITH "changed" AS ({0}), "taken" AS (
             INSERT INTO "Writes" ("player", "writeId", "time", "digest")
-            SELECT $1, ${}, CAST(${} AS DOUBLE PRECISION), ${} FROM "changed")
+            SELECT $1, ${1}, CAST(${2} AS DOUBLE PRECISION), ${3} FROM "changed"), "proved" AS (
+            UPDATE "DeviceProofs" SET "proved" = CAST(${2} AS DOUBLE PRECISION)
+            WHERE "player" = $1 AND "secretHash" = $2 AND "proved" < CAST(${2} AS DOUBLE PRECISION) - {4}
+            AND EXISTS (SELECT 1 FROM "changed"))
         SELECT * FROM "changed")",
-                    change, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size());
+                                         change, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size(),
+                                         provedWithinSeconds);
     std::string digestOfWrite = R"(SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $2)";
     std::string beginChange = R"(SAVEPOINT "change")";
     std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
@@ -135,9 +164,16 @@ struct Statements {
         AND NOT EXISTS (SELECT 1 FROM "PlayerObjects" WHERE "fbId" = $2 AND {}) RETURNING "key")",
                                    linked);
 
-    std::string addProof = R"(INSERT INTO "DeviceProofs" VALUES ($1, $2) ON CONFLICT DO NOTHING)";
+    /// $1 is the key, $2 the hash of a secret and $3 the time at which it proves the record.
+    std::string addProof = R"(INSERT INTO "DeviceProofs" ("player", "secretHash", "proved")
+        VALUES ($1, $2, CAST($3 AS DOUBLE PRECISION))
+        ON CONFLICT ("player", "secretHash") DO UPDATE SET "proved" = "excluded"."proved")";
+    /// Only a time before $4 is brought up to date.
+    std::string proved = R"(UPDATE "DeviceProofs" SET "proved" = CAST($3 AS DOUBLE PRECISION)
+        WHERE "player" = $1 AND "secretHash" = $2 AND "proved" < CAST($4 AS DOUBLE PRECISION))";
     std::string addPurchase = R"(INSERT INTO "Purchases" VALUES ($1, $2, $3) ON CONFLICT DO NOTHING RETURNING "token")";
-    std::string addCoins = R"(UPDATE "PlayerObjects" SET "balance" = "balance" + $2 WHERE "key" = $1)";
+    std::string addCoins = fmt::format(R"(UPDATE "PlayerObjects" SET "balance" = {} WHERE "key" = $1)",
+                                       heldExactly(R"("balance" + $2)", "FALSE"));
 };
 
 const Statements& sql() {
@@ -159,6 +195,14 @@ Record toRecord(const SqlRow& row) {
     for (std::size_t index = 0; index < members.size(); ++index)
         record.numbers[index] = std::get<double>(row[index]);
     return record;
+}
+
+double secondsSinceEpoch(std::chrono::system_clock::time_point time) {
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
+
+double now() {
+    return secondsSinceEpoch(std::chrono::system_clock::now());
 }
 
 /// Nobody owns the template, whatever its "fbId" says.
@@ -183,7 +227,7 @@ std::optional<Record> insert(SqlConnection& connection, const Caller& caller, co
     if (!row)
         return std::nullopt;
     if (caller.secretHash)
-        connection.run(sql().addProof, {caller.playerId, *caller.secretHash});
+        connection.run(sql().addProof, {caller.playerId, *caller.secretHash, now()});
     return toRecord(*row);
 }
 
@@ -191,10 +235,6 @@ Record loadOrInsert(SqlConnection& connection, const Caller& caller) {
     if (auto made = insert(connection, caller, {}))
         return *made;
     return loadOwn(connection, caller);
-}
-
-double secondsSinceEpoch(std::chrono::system_clock::time_point time) {
-    return std::chrono::duration<double>(time.time_since_epoch()).count();
 }
 
 /// What a write changes, in a few characters: the same for the same change however it was sent, and another for
@@ -211,12 +251,14 @@ std::string digestOf(const Change& change) {
     return fingerprint(text);
 }
 
-/// Passes a write whose id was taken before by the same change, or by a version that kept no digest.
-void requireSameChange(SqlConnection& connection, const Caller& caller, const Change& change) {
+/// Passes a write whose id was taken before by the same change, or by a version that kept no digest, and one whose id
+/// is not taken; gives whether it was.
+bool requireSameChange(SqlConnection& connection, const Caller& caller, const Change& change) {
     const auto row = connection.run(sql().digestOfWrite, {caller.playerId, change.writeId});
     const std::string taken = row ? std::get<std::string>(row->front()) : "";
     if (!taken.empty() && taken != digestOf(change))
         throw Refusal::writeIdReused();
+    return row.has_value();
 }
 
 /// A statement and the values for its parameters.
@@ -227,31 +269,47 @@ struct SqlStep {
 
 /// A write takes its id in the same transaction as its change. One that comes again, however much later, finds its id
 /// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
-/// another instance, once the first is committed. Where the database allows, change and id are one statement.
+/// another instance, once the first is committed. Where the database allows, change and id are one statement. The
+/// caller's secret, when it proves the record, proves it at the write's time, to the minute.
 std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
     SqlRow values = proofsOf(caller);
     for (const auto& value : change.set)
         values.push_back(orNull(value));
     for (const auto& increment : change.add)
         values.emplace_back(increment.value_or(0));
-    const double now = secondsSinceEpoch(std::chrono::system_clock::now());
+    const double time = now();
     const std::string digest = digestOf(change);
     if (asOneStatement) {
-        values.insert(values.end(), {change.writeId, now, digest});
+        values.insert(values.end(), {change.writeId, time, digest});
         return {{sql().changeOnce, std::move(values)}};
     }
     SqlRow take = proofsOf(caller);
-    take.insert(take.end(), {change.writeId, now, digest});
-    return {{sql().change, std::move(values)}, {sql().takeWrite, std::move(take)}};
+    take.insert(take.end(), {change.writeId, time, digest});
+    std::vector<SqlStep> steps{{sql().change, std::move(values)}, {sql().takeWrite, std::move(take)}};
+    if (caller.secretHash)
+        steps.push_back({sql().proved, {caller.playerId, *caller.secretHash, time, time - provedWithinSeconds}});
+    return steps;
 }
 
 /// Gives the record as the write changed it, or nothing when it is not the caller's. Throws SqlConflict when the
-/// write's id was taken before.
+/// write's id was taken before, and SqlMissingValue when the record cannot hold the change exactly; a write whose id
+/// was taken may throw either.
 std::optional<Record> applyOnce(SqlConnection& connection, const std::vector<SqlStep>& steps) {
     const auto row = connection.run(steps.front().sql, steps.front().values);
+    if (!row)
+        return std::nullopt;
     for (auto step = steps.begin() + 1; step != steps.end(); ++step)
         connection.run(step->sql, step->values);
-    return row ? std::optional(toRecord(*row)) : std::nullopt;
+    return toRecord(*row);
+}
+
+/// Credits a purchase's coins, where the record can hold them exactly.
+void addCoins(SqlConnection& connection, const std::string& key, double coins) {
+    try {
+        connection.run(sql().addCoins, {key, coins});
+    } catch (const SqlMissingValue&) {
+        throw Refusal::resultTooLarge();
+    }
 }
 
 } // namespace
@@ -260,16 +318,17 @@ RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
     : database_(database), keepWrites_(keepWrites) {
     database_.setUp([](SqlConnection& connection) {
         connection.execute(sql().makeVersionTable);
-        const auto version = connection.run(sql().readVersion, {});
-        if (!version) {
-            const double now = secondsSinceEpoch(std::chrono::system_clock::now());
-            connection.execute(sql().unversioned + fmt::format(fmt::runtime(sql().upgradeToVersion3), now));
-        } else if (const double found = std::get<double>(version->front()); found != Statements::schemaVersion) {
+        const auto row = connection.run(sql().readVersion, {});
+        const double version = row ? std::get<double>(row->front()) : 0;
+        if (version > Statements::schemaVersion)
             throw std::runtime_error(fmt::format("Cannot use the player records: they are in the layout of a later "
                                                  "version of the service ({}, where this one knows {}). Run that "
                                                  "version, or a later one",
-                                                 found, Statements::schemaVersion));
-        }
+                                                 version, Statements::schemaVersion));
+        if (version < 3)
+            connection.execute(sql().unversioned + fmt::format(fmt::runtime(sql().upgradeToVersion3), now()));
+        if (version < 4)
+            connection.execute(sql().upgradeToVersion4);
         connection.execute(sql().addTemplate);
     });
     pruner_ = std::jthread([this](const std::stop_token& stop) {
@@ -323,8 +382,16 @@ void RecordStore::authenticate(const Caller& caller) {
         if (!connection.run(sql().find, {caller.playerId}))
             return;
         loadOwn(connection, caller);
-        if (caller.secretHash && caller.socialId)
-            connection.run(sql().addProof, {caller.playerId, *caller.secretHash});
+        if (caller.secretHash && caller.socialId) {
+            connection.run(sql().addProof, {caller.playerId, *caller.secretHash, now()});
+        } else if (caller.secretHash) {
+            try {
+                const double time = now();
+                connection.run(sql().proved, {caller.playerId, *caller.secretHash, time, time});
+            } catch (const SqlNoRoom&) {
+                // The time only ranks what a device finds by its secret alone; the saves tell of the full disk.
+            }
+        }
     });
 }
 
@@ -357,19 +424,26 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
     std::optional<Record> changed;
     if (!change.purchase) {
         const auto apply = [&](SqlConnection& connection) { changed = applyOnce(connection, steps); };
+        bool tooLarge = false;
         try {
-            // One statement stands alone; the two that SQLite needs are one transaction.
+            // One statement stands alone; those that SQLite needs are one transaction.
             steps.size() == 1 ? database_.use(apply) : database_.transact(apply);
             if (changed)
                 return *changed;
         } catch (const SqlConflict&) {
             // The write was applied when its id was taken.
+        } catch (const SqlMissingValue&) {
+            // Unless it was applied before, when the record could still hold it.
+            tooLarge = true;
         }
         Record record;
+        bool taken = false;
         database_.use([&](SqlConnection& connection) {
             record = loadOwn(connection, caller);
-            requireSameChange(connection, caller, change);
+            taken = requireSameChange(connection, caller, change);
         });
+        if (tooLarge && !taken)
+            throw Refusal::resultTooLarge();
         return record;
     }
     // When the record turns out not to be the caller's, the refusal takes the purchase back with it. A write that was
@@ -378,7 +452,7 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
     database_.transact([&](SqlConnection& connection) {
         const auto& [token, coins] = *change.purchase;
         if (connection.run(sql().addPurchase, {token, caller.playerId, coins}))
-            connection.run(sql().addCoins, {caller.playerId, coins});
+            addCoins(connection, caller.playerId, coins);
         connection.run(sql().beginChange, {});
         try {
             changed = applyOnce(connection, steps);
@@ -386,6 +460,10 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
             connection.run(sql().undoChange, {});
             // The purchase goes back with a write that is refused.
             requireSameChange(connection, caller, change);
+        } catch (const SqlMissingValue&) {
+            connection.run(sql().undoChange, {});
+            if (!requireSameChange(connection, caller, change))
+                throw Refusal::resultTooLarge();
         }
         record = changed ? *changed : loadOwn(connection, caller);
     });
@@ -407,6 +485,10 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
                                            } catch (const SqlConflict&) {
                                                // The write was applied when its id was taken: save() tells whether it
                                                // is this one.
+                                               return done(nullptr, std::nullopt);
+                                           } catch (const SqlMissingValue&) {
+                                               // The record cannot hold the change exactly, unless the write was
+                                               // applied before: save() tells which.
                                                return done(nullptr, std::nullopt);
                                            } catch (...) {
                                                done(std::current_exception(), std::nullopt);

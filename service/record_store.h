@@ -79,8 +79,9 @@ public:
 
     std::optional<Record> find(const std::string& key);
     std::optional<std::string> findKeyByFbId(const std::string& fbId);
-    /// Of the records that a secret proves, the first of `named` that it proves, and else the one written last. A
-    /// device that has lost the names of its players finds them again by its secret alone.
+    /// Of the records that a secret proves, the first of `named` that it proves, and else the one it proved last: by
+    /// authenticate(), which a device's session begins with, by the making of the record, or by a save, to the minute.
+    /// A device that has lost the names of its players finds them again by its secret alone.
     std::optional<std::string> findKeyProvedBy(const std::string& secretHash,
                                                const std::array<std::optional<std::string>, 2>& named);
 
@@ -97,7 +98,8 @@ public:
 
     /// Gives the record as it stands afterwards. A write whose id the record has seen changes nothing, and is refused
     /// when it brings another change than the one that took the id. A purchase's coins are added only the first time
-    /// its token is seen.
+    /// its token is seen. A change that would take a number of the record to 2^53 or beyond, where it could no
+    /// longer count single units, is refused whole.
     Record save(const Caller& caller, const Change& change);
 
     /// Takes the record as a save left it; nothing when the rest is save()'s; or else what save() would have thrown.

@@ -24,6 +24,8 @@ struct Refusal : std::exception {
     /// A write's id came again with another change than the one it was first taken by.
     static Refusal writeIdReused() { return {409, "WriteIdReused"}; }
     static Refusal tooLarge() { return {413, "RequestTooLarge"}; }
+    /// A change whose result the record could not hold to the unit; nothing was changed.
+    static Refusal resultTooLarge() { return {400, "ResultTooLarge"}; }
     /// The database's disk is full; nothing was changed.
     static Refusal noRoom() { return {507, "InsufficientStorage"}; }
     /// The request changed nothing and may be sent again once `seconds` have passed.

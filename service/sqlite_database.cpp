@@ -258,9 +258,11 @@ private:
     void check(int result) const {
         if (result == SQLITE_OK)
             return;
-        if (const int precise = sqlite3_extended_errcode(handle_.get());
-            precise == SQLITE_CONSTRAINT_PRIMARYKEY || precise == SQLITE_CONSTRAINT_UNIQUE)
+        const int precise = sqlite3_extended_errcode(handle_.get());
+        if (precise == SQLITE_CONSTRAINT_PRIMARYKEY || precise == SQLITE_CONSTRAINT_UNIQUE)
             throw SqlConflict(sqlite3_errmsg(handle_.get()));
+        if (precise == SQLITE_CONSTRAINT_NOTNULL)
+            throw SqlMissingValue(sqlite3_errmsg(handle_.get()));
         const int primary = result & 0xff;
         if (primary == SQLITE_FULL)
             throw SqlNoRoom(fmt::format("Cannot change the player records in {}: {}", file_.string(),

@@ -71,6 +71,8 @@ std::string firstLine(const std::string& message) {
     const std::string_view code = field ? field : "";
     if (code == "23505") // unique_violation
         throw SqlConflict(message);
+    if (code == "23502") // not_null_violation
+        throw SqlMissingValue(message);
     if (code == "57014") // query_canceled, as by the statement_timeout
         unanswered(bound);
     throw std::runtime_error(message);

@@ -11,6 +11,8 @@
 namespace korvana::service {
 namespace {
 
+using testing::HasSubstr;
+
 const json freshRecord = json::parse(R"({"balance": 10000, "xp": 0, "fbId": "",
     "hourlyBonus": {"collected": 0, "collectionTime": 0}, "megaBonus": {"startIndex": -1, "wheelRotationMagn": -1}})");
 
@@ -38,6 +40,21 @@ protected:
 
     std::unique_ptr<Service> startInstance() {
         return std::make_unique<Service>(open(), ServiceOptions{.gameId = gameId, .log = [](std::string_view) {}});
+    }
+
+    /// How the database finds the proofs of one secret, in its own words.
+    std::string planOfProofLookUp() {
+        std::string plan;
+        open()->setUp([&](SqlConnection& connection) {
+            // PostgreSQL would rather read a table this small whole.
+            if (postgres)
+                connection.execute("SET LOCAL enable_seqscan = off; SET LOCAL enable_bitmapscan = off");
+            const auto row = connection.run(std::string(postgres ? "EXPLAIN" : "EXPLAIN QUERY PLAN") +
+                                                R"( SELECT "player" FROM "DeviceProofs" WHERE "secretHash" = 'a')",
+                                            {});
+            plan = std::get<std::string>(row.value().back());
+        });
+        return plan;
     }
 
     /// Runs so many clients at once, taking the instances in turn.
@@ -178,10 +195,11 @@ TEST_P(Contract, ASecretFindsOnlyTheRecordsThatItProves) {
     const auto found = [&](const json& named) {
         return other->call("find-by-secret", device, {{"named", named}}).body["key"];
     };
-    // Neither has been written yet: the one with more experience was played more.
-    one->save(older, {{"add", {{"xp", 5}}}});
+    // The one that the secret proved last: made last, and then signed in with.
+    EXPECT_EQ(found(json::array()), "kvnewer00000");
+    one->call("authenticate", older);
     EXPECT_EQ(found(json::array()), "kvolder00000");
-    one->save(newer, addCoins(1));
+    one->call("authenticate", newer);
     EXPECT_EQ(found(json::array()), "kvnewer00000");
     EXPECT_EQ(found({"kvolder00000"}), "kvolder00000");
     EXPECT_EQ(found({"kvstranger00", "kvolder00000"}), "kvolder00000");
@@ -194,6 +212,96 @@ TEST_P(Contract, ASecretFindsOnlyTheRecordsThatItProves) {
                                 with(device, {{"named", {"kvolder00000", "kvnewer00000", "kvstranger00"}}})}) {
         SCOPED_TRACE(request.dump());
         EXPECT_EQ(one->call("find-by-secret", request).status, 400);
+    }
+}
+
+TEST_P(Contract, ASecretFallsBackToTheRecordThatItProvedLastAndFindsItByAnIndex) {
+    // The tablet played as a guest, and then merged into the social record that the phone plays.
+    const json signIn{{"socialToken", one->signIn(alice)}, {"fbId", alice}};
+    const json phone = one->newGuest("kvphone00000");
+    ASSERT_EQ(one->call("link", phone, signIn).status, 200);
+    const json tablet = one->newGuest("kvtablet0000");
+    const json tabletAsAlice = with(tablet, {{"userId", "kvphone00000"}});
+    ASSERT_EQ(one->call("authenticate", tabletAsAlice, signIn).status, 200);
+    const auto found = [&] { return other->call("find-by-secret", {{"secret", tablet["secret"]}}).body["key"]; };
+    EXPECT_EQ(found(), "kvphone00000");
+
+    // Each session of a device begins with its sign-in, and then it saves.
+    const auto play = [](Client& client, const json& credentials, const json& change) {
+        ASSERT_EQ(client.call("authenticate", credentials).status, 200);
+        ASSERT_EQ(client.save(credentials, change).status, 200);
+    };
+    // Back on its guest, while the phone goes on with the social record.
+    play(*one, tablet, addCoins(1));
+    play(*other, phone, addCoins(1));
+    EXPECT_EQ(found(), "kvtablet0000");
+    play(*one, tabletAsAlice, purchase("tablet", 5));
+    play(*other, phone, addCoins(1));
+    EXPECT_EQ(found(), "kvphone00000");
+
+    EXPECT_THAT(planOfProofLookUp(), HasSubstr("ProofsBySecret"));
+}
+
+TEST_P(Contract, AChangeThatTheRecordCannotHoldToTheCoinIsRefusedAndChangesNothing) {
+    const json player = one->newGuest("kvrich000000");
+    constexpr double exactBelow = 9007199254740992; // 2^53
+    const json tooLarge{{"error", "ResultTooLarge"}};
+    const auto addXp = [](double amount) { return json{{"add", {{"xp", amount}}}}; };
+    const struct {
+        json change;
+        int status;
+        double balance;
+    } steps[] = {
+        {addCoins(1e15), 200, 1e15 + 10'000},
+        {addCoins(1e15), 200, 2e15 + 10'000},
+        {addCoins(1e15), 200, 3e15 + 10'000},
+        {addCoins(1e15), 200, 4e15 + 10'000},
+        {addCoins(1e15), 200, 5e15 + 10'000},
+        {addCoins(1e15), 200, 6e15 + 10'000},
+        {addCoins(1e15), 200, 7e15 + 10'000},
+        {addCoins(1e15), 200, 8e15 + 10'000},
+        {addCoins(1e15), 200, 9e15 + 10'000},
+        {addCoins(1e15), 400, 9e15 + 10'000},
+        {addCoins(1), 200, 9e15 + 10'001},
+        {purchase("first", 1), 200, 9e15 + 10'002},
+        {addCoins(exactBelow - 1 - 9e15 - 10'002), 200, exactBelow - 1},
+        {addCoins(1), 400, exactBelow - 1},
+        {purchase("second", 1), 400, exactBelow - 1},
+        {with(addCoins(-1), purchase("third", 1)), 400, exactBelow - 1},
+        {addXp(1e15), 200, exactBelow - 1},
+        {addCoins(-1), 200, exactBelow - 2},
+        // The refused purchase has left its token for the next save.
+        {purchase("second", 1), 200, exactBelow - 1},
+        {with(addCoins(-1e15), {{"set", {{"balance", -1e15}}}}), 200, -2e15},
+    };
+    for (const auto& [change, status, balance] : steps) {
+        SCOPED_TRACE(change.dump());
+        const Answer answer = (status == 200 ? one : other)->save(player, change);
+        EXPECT_EQ(answer.status, status);
+        if (status != 200) {
+            EXPECT_EQ(answer.body, tooLarge);
+        }
+        EXPECT_EQ(one->record(player)["balance"], balance);
+    }
+    for (int add = 1; add <= 8; ++add)
+        ASSERT_EQ(one->save(player, addXp(1e15)).status, 200);
+    EXPECT_EQ(one->save(player, addXp(1e15)).status, 400);
+    EXPECT_EQ(one->record(player)["xp"], 9e15);
+
+    // A write that was applied is answered as it was, however the record stands when it comes again.
+    const json late = with(addCoins(-1e15), {{"writeId", "00000000000late1"}});
+    const json paid = with(with(addXp(1), purchase("fourth", 1)), {{"writeId", "00000000000paid1"}});
+    EXPECT_EQ(one->call("save", player, late).status, 200);
+    EXPECT_EQ(one->call("save", player, paid).status, 200);
+    for (int add = 1; add <= 6; ++add)
+        ASSERT_EQ(one->save(player, addCoins(-1e15)).status, 200);
+    ASSERT_EQ(one->save(player, addXp(exactBelow - 1 - 9e15 - 1)).status, 200);
+    for (const json& write : {late, paid}) {
+        SCOPED_TRACE(write.dump());
+        const Answer again = other->call("save", player, write);
+        EXPECT_EQ(again.status, 200);
+        EXPECT_EQ(again.body["record"]["balance"], -9e15 + 1);
+        EXPECT_EQ(again.body["record"]["xp"], exactBelow - 1);
     }
 }
 
@@ -255,6 +363,8 @@ TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) 
     // As the versions before the layout had a number left it: the first kept a record's last write ids in the record
     // itself, the next in "Writes", with a column "token".
     change(R"(DROP TABLE "SchemaVersion";
+        DROP INDEX "ProofsBySecret";
+        ALTER TABLE "DeviceProofs" DROP COLUMN "proved";
         ALTER TABLE "PlayerObjects" ADD COLUMN "recentWrites" TEXT NOT NULL DEFAULT '';
         ALTER TABLE "Writes" DROP COLUMN "digest";
         ALTER TABLE "Writes" ADD COLUMN "token" TEXT NOT NULL DEFAULT '';
@@ -276,13 +386,36 @@ TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) 
     EXPECT_THROW(change(R"(UPDATE "PlayerObjects" SET "recentWrites" = '' WHERE "key" = 'kvolder00000')"),
                  std::runtime_error);
 
-    change(R"(UPDATE "SchemaVersion" SET "version" = 4)");
+    change(R"(UPDATE "SchemaVersion" SET "version" = 5)");
     try {
         startInstance();
         ADD_FAILURE() << "A database of a later version was taken";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("later version of the service (4, where this one knows 3)"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("later version of the service (5, where this one knows 4)"));
     }
+}
+
+TEST_P(Contract, ProofsKeptWithoutTheirTimesAreUpgradedToTheirRecordsLastWrite) {
+    const json guest = one->newGuest("kvguest00000");
+    const json merged = with(guest, {{"userId", "kvmerged0000"}});
+    one->call("create", merged, {{"record", json::object()}});
+    one->save(guest, addCoins(1));
+    first.reset();
+    second.reset();
+    // As the version before kept the proofs.
+    change(R"(DROP INDEX "ProofsBySecret";
+        ALTER TABLE "DeviceProofs" DROP COLUMN "proved";
+        UPDATE "SchemaVersion" SET "version" = 3)");
+    EXPECT_THAT(planOfProofLookUp(), testing::Not(HasSubstr("ProofsBySecret")));
+
+    first = startInstance();
+    Client client(first->address());
+    const auto found = [&] { return client.call("find-by-secret", {{"secret", guest["secret"]}}).body["key"]; };
+    EXPECT_EQ(found(), "kvguest00000");
+    EXPECT_THAT(planOfProofLookUp(), HasSubstr("ProofsBySecret"));
+    // The record that was never written is proved by its first save.
+    client.save(merged, addCoins(1));
+    EXPECT_EQ(found(), "kvmerged0000");
 }
 
 TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {

@@ -60,6 +60,35 @@ TEST(HttpRules, OnlyABodyOfAStatedSmallSizeIsRead) {
     }
 }
 
+TEST(HttpRules, APathIsServedAsAProxySeesIt) {
+    const struct {
+        std::string path;
+        bool taken;
+    } cases[] = {
+        {"/records/save", true},
+        {"/content/games/bees.zip?next=%2F..%2F", true},
+        {"/content/.hidden/..a/a..b/...", true},
+        {"/content/%2566/%252F", true},
+        {"/content/games%20old/%62ees.zip", true},
+        {"/records%2Fsave", false},
+        {"/records%2fsave", false},
+        {"/content/games/./bees.zip", false},
+        {"/content/games/../records.sqlite", false},
+        {"/content/games/..", false},
+        {"/content/.", false},
+        {"/content/%2e%2e/records.sqlite", false},
+        {"/content/.%2E/records.sqlite", false},
+        {"/content/%2E/bees.zip", false},
+        {"/content/games%2F..%2F..%2Frecords.sqlite", false},
+    };
+    for (const auto& [path, taken] : cases) {
+        const auto refusal = screen(parse("GET " + path + " HTTP/1.1\r\n\r\n"));
+        EXPECT_EQ(refusal ? refusal->status : 0, taken ? 0 : 400) << path;
+    }
+    // Decoded once: what was encoded twice stays encoded once.
+    EXPECT_EQ(queryOf("/content/%2566/%252F").path, "/content/%66/%2F");
+}
+
 TEST(HttpRules, AHeadThatHttpDoesNotAllowIsAnsweredBare) {
     const struct {
         std::string head;

@@ -30,6 +30,11 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
+/// The status of an answer, and 0 for none.
+int statusOf(const httplib::Result& result) {
+    return result ? result->status : 0;
+}
+
 struct Hosting : testing::Test {
     test::TempFolder folder;
     Service service{folder.path() / "records.sqlite", {.content = folder.path() / "host"}};
@@ -48,17 +53,16 @@ TEST_F(Hosting, ServesTheFilesOfItsFolderAndNothingOutsideIt) {
 
     EXPECT_TRUE(client.http.Get("/content/games/bees.zip?signature=abc")->body == archive);
     EXPECT_EQ(client.http.Get("/content/empty.zip")->status, 200);
-    const std::string refused[] = {"../host-private/secret",
-                                   "games/../../host-private/secret",
-                                   "%2e%2e%2fhost-private%2fsecret",
-                                   "../records.sqlite",
-                                   secret,
-                                   "link",
-                                   "folder-link/secret",
-                                   "games/bees.zip%00.png",
-                                   "games",
-                                   "",
-                                   "missing.zip"};
+    // A path that a proxy would read otherwise than the service is not served at all.
+    for (const char* name :
+         {"../host-private/secret", "games/../../host-private/secret", "%2e%2e%2fhost-private%2fsecret",
+          "games/%2e%2e/bees.zip", "./games/bees.zip", "games%2Fbees.zip", "../records.sqlite"})
+        EXPECT_EQ(statusOf(client.http.Get(std::string("/content/") + name)), 400) << name;
+    EXPECT_EQ(client.post("/records%2Fsave", R"({"gameId": "", "connectionId": "public"})").status, 400);
+    EXPECT_EQ(client.post("/records/%2E%2E/records/connect", R"({"gameId": "", "connectionId": "public"})").status,
+              400);
+    const std::string refused[] = {secret,  "link", "folder-link/secret", "games/bees.zip%00.png",
+                                   "games", "",     "missing.zip"};
     for (const std::string& name : refused)
         EXPECT_EQ(client.http.Get("/content/" + name)->status, 404) << name;
 }

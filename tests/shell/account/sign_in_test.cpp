@@ -59,7 +59,8 @@ TEST_F(SignIn, ALoginFileThatNamesNobodyIsWrittenAgainWithThePlayerThatTheDevice
     query("INSERT INTO PlayerObjects (key, balance, xp, collected, collectionTime, startIndex, wheelRotationMagn) "
           "VALUES ($1, 5, 0, 0, 0, -1, -1)",
           {second});
-    query("INSERT INTO DeviceProofs VALUES ($1, $2)", {second, service::hashSecret(backend::DeviceSecret().value())});
+    query("INSERT INTO DeviceProofs (player, secretHash) VALUES ($1, $2)",
+          {second, service::hashSecret(backend::DeviceSecret().value())});
     runtime::writeFile("app-storage:/loginInfo.txt", second);
     device.reconnect();
     ASSERT_EQ(device.playAsGuest().player(), second);
