@@ -25,8 +25,8 @@ std::string forEachMember(std::string_view pattern, std::size_t parameter = 0) {
     return fmt::to_string(fmt::join(pieces, ", "));
 }
 
-/// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce`, which changes a table in
-/// its WITH as only PostgreSQL can. Values only ever come in as parameters.
+/// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce` and `changeOnceInOrder`,
+/// which change tables in their WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
     static constexpr int forgetAtOnce = 10'000;
 
@@ -39,9 +39,10 @@ struct Statements {
         OR EXISTS (SELECT 1 FROM "DeviceProofs" WHERE "player" = $1 AND "secretHash" = $2)))";
 
     /// Which layout of the tables this version keeps, in "SchemaVersion". A database without one is of the versions
-    /// before it, and is upgraded once; one of a later version is refused. Versions that keep write ids in different
-    /// places must never share a database, or a save retried through the other would count twice.
-    static constexpr int schemaVersion = 3;
+    /// before it, and is upgraded once; one of a later version is refused. Versions that keep write ids or devices'
+    /// sequences in different places, or not at all, must never share a database, or a save retried through the other
+    /// would count twice.
+    static constexpr int schemaVersion = 4;
 
     std::string makeVersionTable = R"(CREATE TABLE IF NOT EXISTS "SchemaVersion" ("version" BIGINT NOT NULL))";
     std::string readVersion = R"(SELECT "version" FROM "SchemaVersion")";
@@ -78,6 +79,15 @@ struct Statements {
         ALTER TABLE "Writes" ADD COLUMN "digest" TEXT NOT NULL DEFAULT '';
         INSERT INTO "SchemaVersion" VALUES (3);)";
 
+    /// From version 3 to 4: the highest sequence applied of each device's saves to each record. It is kept for as long
+    /// as the record, as a device may keep a save for any time before its answer comes. No reference to the record,
+    /// as in "Writes": a sequence is advanced only for a record that the statement has found.
+    std::string upgradeToVersion4 = R"(
+        CREATE TABLE "DeviceSequences" (
+            "player" TEXT NOT NULL, "device" TEXT NOT NULL, "sequence" BIGINT NOT NULL,
+            PRIMARY KEY ("player", "device"));
+        UPDATE "SchemaVersion" SET "version" = 4;)";
+
     std::string addTemplate =
         fmt::format(R"(INSERT INTO "PlayerObjects" ("key", {}) VALUES ('{}', {}) ON CONFLICT DO NOTHING)", numbers,
                     templateKey, forEachMember("{initial}"));
@@ -100,10 +110,11 @@ struct Statements {
         ON CONFLICT DO NOTHING RETURNING {})",
                                      numbers, forEachMember("COALESCE(${first}, {column})", 3), templateKey, record);
 
-    /// Changes the caller's record with the values from $4 on, and gives it as it is then.
-    std::string change =
-        fmt::format(R"(UPDATE "PlayerObjects" SET {} WHERE {} RETURNING {})",
-                    forEachMember("{column} = COALESCE(${first}, {column}) + ${second}", 4), owned, record);
+    /// Changes the caller's record with the values from $4 on.
+    std::string update = fmt::format(R"(UPDATE "PlayerObjects" SET {} WHERE {})",
+                                     forEachMember("{column} = COALESCE(${first}, {column}) + ${second}", 4), owned);
+    /// The same, giving the record as it is then.
+    std::string change = fmt::format("{} RETURNING {}", update, record);
     /// Takes the write's id $4 at the time $5, with the change's digest $6, for the caller's record. An id taken
     /// before fails on the key.
     std::string takeWrite = fmt::format(R"(
@@ -119,6 +130,27 @@ struct Statements {
             SELECT $1, ${}, CAST(${} AS DOUBLE PRECISION), ${} FROM "changed")
         SELECT * FROM "changed")",
                     change, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size());
+    /// Advances the highest sequence of the device ${device} for the caller's record to the sequence that follows it
+    /// in the parameters, and gives a row, only where that is higher: a save that was applied before is not.
+    std::string advanceFrom(std::size_t device) const {
+        return fmt::format(R"(
+            INSERT INTO "DeviceSequences" ("player", "device", "sequence")
+            SELECT $1, ${}, CAST(${} AS BIGINT) FROM "PlayerObjects" WHERE {}
+            ON CONFLICT ("player", "device") DO UPDATE SET "sequence" = excluded."sequence"
+            WHERE "DeviceSequences"."sequence" < excluded."sequence" RETURNING "sequence")",
+                           device, device + 1, owned);
+    }
+    /// With the device $4 and the sequence $5.
+    std::string advance = advanceFrom(4);
+    /// As `changeOnce`, with the device and the sequence after the rest: the change is made only where the sequence
+    /// was advanced.
+    std::string changeOnceInOrder = fmt::format(R"(
+        WITH "advanced" AS ({}), "changed" AS ({} AND EXISTS (SELECT 1 FROM "advanced") RETURNING {}), "taken" AS (
+            INSERT INTO "Writes" ("player", "writeId", "time", "digest")
+            SELECT $1, ${}, CAST(${} AS DOUBLE PRECISION), ${} FROM "changed")
+        SELECT * FROM "changed")",
+                                                advanceFrom(7 + 2 * members.size()), update, record,
+                                                4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size());
     std::string digestOfWrite = R"(SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $2)";
     std::string beginChange = R"(SAVEPOINT "change")";
     std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
@@ -225,10 +257,20 @@ struct SqlStep {
     SqlRow values;
 };
 
-/// A write takes its id in the same transaction as its change. One that comes again, however much later, finds its id
+/// What a write runs: the change, and where the database cannot do it all in one statement, the advance of its
+/// device's sequence before it and the taking of its id after it.
+struct WriteSteps {
+    std::optional<SqlStep> advance;
+    SqlStep change;
+    std::optional<SqlStep> take;
+};
+
+/// A write takes its id in the same transaction as its change. One that comes again while its id is kept finds it
 /// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
-/// another instance, once the first is committed. Where the database allows, change and id are one statement.
-std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
+/// another instance, once the first is committed. A write that carries its device's place also advances the device's
+/// sequence in that transaction, and is not applied where it cannot: that is a write applied before, however long ago.
+/// Where the database allows, it is all one statement.
+WriteSteps stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
     SqlRow values = proofsOf(caller);
     for (const auto& value : change.set)
         values.push_back(orNull(value));
@@ -236,21 +278,34 @@ std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool as
         values.emplace_back(increment.value_or(0));
     const double now = secondsSinceEpoch(std::chrono::system_clock::now());
     const std::string digest = digestOf(change);
+    SqlRow place;
+    if (change.place)
+        place = {change.place->device, static_cast<double>(change.place->sequence)};
     if (asOneStatement) {
         values.insert(values.end(), {change.writeId, now, digest});
-        return {{sql().changeOnce, std::move(values)}};
+        values.insert(values.end(), place.begin(), place.end());
+        return {.change = {change.place ? sql().changeOnceInOrder : sql().changeOnce, std::move(values)}};
+    }
+    WriteSteps steps{.change = {sql().change, std::move(values)}};
+    if (change.place) {
+        SqlRow advance = proofsOf(caller);
+        advance.insert(advance.end(), place.begin(), place.end());
+        steps.advance.emplace(sql().advance, std::move(advance));
     }
     SqlRow take = proofsOf(caller);
     take.insert(take.end(), {change.writeId, now, digest});
-    return {{sql().change, std::move(values)}, {sql().takeWrite, std::move(take)}};
+    steps.take.emplace(sql().takeWrite, std::move(take));
+    return steps;
 }
 
-/// Gives the record as the write changed it, or nothing when it is not the caller's. Throws SqlConflict when the
-/// write's id was taken before.
-std::optional<Record> applyOnce(SqlConnection& connection, const std::vector<SqlStep>& steps) {
-    const auto row = connection.run(steps.front().sql, steps.front().values);
-    for (auto step = steps.begin() + 1; step != steps.end(); ++step)
-        connection.run(step->sql, step->values);
+/// Gives the record as the write changed it, or nothing when it changed nothing: the record is not the caller's, or
+/// the write's place shows it applied before. Throws SqlConflict when the write's id was taken before.
+std::optional<Record> applyOnce(SqlConnection& connection, const WriteSteps& steps) {
+    if (steps.advance && !connection.run(steps.advance->sql, steps.advance->values))
+        return std::nullopt;
+    const auto row = connection.run(steps.change.sql, steps.change.values);
+    if (steps.take)
+        connection.run(steps.take->sql, steps.take->values);
     return row ? std::optional(toRecord(*row)) : std::nullopt;
 }
 
@@ -260,15 +315,22 @@ RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
     : database_(database), keepWrites_(keepWrites) {
     database_.setUp([](SqlConnection& connection) {
         connection.execute(sql().makeVersionTable);
-        const auto version = connection.run(sql().readVersion, {});
-        if (!version) {
+        const auto row = connection.run(sql().readVersion, {});
+        double version = row ? std::get<double>(row->front()) : 0;
+        if (version == 0) {
             const double now = secondsSinceEpoch(std::chrono::system_clock::now());
             connection.execute(sql().unversioned + fmt::format(fmt::runtime(sql().upgradeToVersion3), now));
-        } else if (const double found = std::get<double>(version->front()); found != Statements::schemaVersion) {
+            version = 3;
+        }
+        if (version == 3) {
+            connection.execute(sql().upgradeToVersion4);
+            version = 4;
+        }
+        if (version != Statements::schemaVersion) {
             throw std::runtime_error(fmt::format("Cannot use the player records: they are in the layout of a later "
                                                  "version of the service ({}, where this one knows {}). Run that "
                                                  "version, or a later one",
-                                                 found, Statements::schemaVersion));
+                                                 version, Statements::schemaVersion));
         }
         connection.execute(sql().addTemplate);
     });
@@ -353,13 +415,13 @@ Record RecordStore::loadOrCreate(const Caller& caller) {
 
 Record RecordStore::save(const Caller& caller, const Change& change) {
     requirePlayer(caller);
-    const std::vector<SqlStep> steps = stepsOf(caller, change, database_.changesInWith());
+    const WriteSteps steps = stepsOf(caller, change, database_.changesInWith());
     std::optional<Record> changed;
     if (!change.purchase) {
         const auto apply = [&](SqlConnection& connection) { changed = applyOnce(connection, steps); };
         try {
-            // One statement stands alone; the two that SQLite needs are one transaction.
-            steps.size() == 1 ? database_.use(apply) : database_.transact(apply);
+            // One statement stands alone; those that SQLite needs are one transaction.
+            steps.take ? database_.transact(apply) : database_.use(apply);
             if (changed)
                 return *changed;
         } catch (const SqlConflict&) {
@@ -384,10 +446,14 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
             changed = applyOnce(connection, steps);
         } catch (const SqlConflict&) {
             connection.run(sql().undoChange, {});
-            // The purchase goes back with a write that is refused.
-            requireSameChange(connection, caller, change);
         }
-        record = changed ? *changed : loadOwn(connection, caller);
+        if (changed) {
+            record = *changed;
+            return;
+        }
+        record = loadOwn(connection, caller);
+        // The purchase goes back with a write that is refused.
+        requireSameChange(connection, caller, change);
     });
     return record;
 }
@@ -397,8 +463,8 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
     requirePlayer(caller);
     if (change.purchase || !database_.changesInWith())
         return false;
-    const std::vector<SqlStep> steps = stepsOf(caller, change, true);
-    return database_.runWithoutWaiting(steps.front().sql, steps.front().values, executor,
+    const WriteSteps steps = stepsOf(caller, change, true);
+    return database_.runWithoutWaiting(steps.change.sql, steps.change.values, executor,
                                        [done = std::move(done)](std::exception_ptr failure, std::optional<SqlRow> row) {
                                            if (!failure)
                                                return done(nullptr, row ? std::optional(toRecord(*row)) : std::nullopt);
