@@ -26,13 +26,15 @@ void require(bool wellFormed) {
         throw Refusal::malformed();
 }
 
-bool isLowerAlphanumeric(std::string_view text, std::size_t length) {
-    return text.size() == length && text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz") == text.npos;
+/// Whether `text` is `length` characters of `alphabet`.
+bool isWord(std::string_view text, std::size_t length,
+            std::string_view alphabet = "0123456789abcdefghijklmnopqrstuvwxyz") {
+    return text.size() == length && text.find_first_not_of(alphabet) == text.npos;
 }
 
 std::string readKey(const json& value) {
     const std::string key = value;
-    require(key.starts_with("kv") && isLowerAlphanumeric(key, templateKey.size()));
+    require(key.starts_with("kv") && isWord(key, templateKey.size()));
     return key;
 }
 
@@ -70,6 +72,22 @@ PurchaseCredit readPurchase(const json& object) {
     require(!purchase.token.empty() && purchase.token.size() <= longestPurchaseToken && purchase.coins > 0 &&
             std::ranges::all_of(purchase.token, [](char character) { return character > ' ' && character <= '~'; }));
     return purchase;
+}
+
+/// A device's place comes whole or not at all. Its sequence is a whole number that a double holds exactly.
+std::optional<DevicePlace> readPlace(const json& request) {
+    constexpr std::size_t deviceLength = 32;
+    constexpr double firstInexact = 0x1p53;
+    const auto device = request.find("device");
+    const auto sequence = request.find("sequence");
+    if (device == request.end() && sequence == request.end())
+        return std::nullopt;
+    require(device != request.end() && sequence != request.end() && device->is_string() && sequence->is_number());
+    const double number = *sequence;
+    require(number >= 1 && number < firstInexact && number == std::trunc(number));
+    DevicePlace place{device->get<std::string>(), static_cast<std::int64_t>(number)};
+    require(isWord(place.device, deviceLength, "0123456789abcdef"));
+    return place;
 }
 
 json answerWith(const Record& record) {
@@ -192,9 +210,10 @@ struct RecordApi {
 
     static Change changeOf(const json& request) {
         Change change{request.at("writeId"), readMembers(request, "set"), readMembers(request, "add")};
-        require(isLowerAlphanumeric(change.writeId, 16));
+        require(isWord(change.writeId, 16));
         if (request.contains("purchase"))
             change.purchase = readPurchase(request.at("purchase"));
+        change.place = readPlace(request);
         return change;
     }
 

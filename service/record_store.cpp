@@ -39,8 +39,8 @@ std::string heldExactly(std::string_view value, std::string_view unchangedWhen) 
 /// rewrites it about once a minute, and not with every save.
 constexpr int provedWithinSeconds = 60;
 
-/// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce`, which changes a table in
-/// its WITH as only PostgreSQL can. Values only ever come in as parameters.
+/// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce` and `changeOnceInOrder`,
+/// which change tables in their WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
     static constexpr int forgetAtOnce = 10'000;
 
@@ -54,9 +54,9 @@ struct Statements {
 
     /// Which layout of the tables this version keeps, in "SchemaVersion". A database without one is of the versions
     /// before it; that and one of an earlier version are upgraded once, and one of a later version is refused.
-    /// Versions that keep write ids in different places must never share a database, or a save retried through the
-    /// other would count twice.
-    static constexpr int schemaVersion = 4;
+    /// Versions that keep write ids or devices' sequences in different places, or not at all, must never share a
+    /// database, or a save retried through the other would count twice.
+    static constexpr int schemaVersion = 5;
 
     std::string makeVersionTable = R"(CREATE TABLE IF NOT EXISTS "SchemaVersion" ("version" BIGINT NOT NULL))";
     std::string readVersion = R"(SELECT "version" FROM "SchemaVersion")";
@@ -102,6 +102,15 @@ struct Statements {
         CREATE INDEX "ProofsBySecret" ON "DeviceProofs" ("secretHash");
         UPDATE "SchemaVersion" SET "version" = 4;)";
 
+    /// From version 4 to 5: the highest sequence applied of each device's saves to each record. It is kept for as long
+    /// as the record, as a device may keep a save for any time before its answer comes. No reference to the record,
+    /// as in "Writes": a sequence is advanced only for a record that the statement has found.
+    std::string upgradeToVersion5 = R"(
+        CREATE TABLE "DeviceSequences" (
+            "player" TEXT NOT NULL, "device" TEXT NOT NULL, "sequence" BIGINT NOT NULL,
+            PRIMARY KEY ("player", "device"));
+        UPDATE "SchemaVersion" SET "version" = 5;)";
+
     std::string addTemplate =
         fmt::format(R"(INSERT INTO "PlayerObjects" ("key", {}) VALUES ('{}', {}) ON CONFLICT DO NOTHING)", numbers,
                     templateKey, forEachMember("{initial}"));
@@ -123,31 +132,54 @@ struct Statements {
         ON CONFLICT DO NOTHING RETURNING {})",
                                      numbers, forEachMember("COALESCE(${first}, {column})", 3), templateKey, record);
 
-    /// Changes the caller's record with the values from $4 on, and gives it as it is then. A member that is added to
-    /// must come out within what the record holds exactly, and one that is only set always does.
-    std::string change = fmt::format(
-        R"(UPDATE "PlayerObjects" SET {} WHERE {} RETURNING {})",
+    /// Changes the caller's record with the values from $4 on. A member that is added to must come out within what the
+    /// record holds exactly, and one that is only set always does.
+    std::string update = fmt::format(
+        R"(UPDATE "PlayerObjects" SET {} WHERE {})",
         forEachMember("{column} = " + heldExactly("COALESCE(${first}, {column}) + ${second}", "${second} = 0"), 4),
-        owned, record);
+        owned);
+    /// The same, giving the record as it is then.
+    std::string change = fmt::format("{} RETURNING {}", update, record);
     /// Takes the write's id $4 at the time $5, with the change's digest $6, for the caller's record. An id taken
     /// before fails on the key.
     std::string takeWrite = fmt::format(R"(
         INSERT INTO "Writes" ("player", "writeId", "time", "digest")
         SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), $6 FROM "PlayerObjects" WHERE {})",
                                         owned);
-    /// Both in one statement, with the write's id, time and digest after the values of the change: the id is taken
-    /// for the record that was just changed, or fails on the key and so undoes the change. The secret, if it proved
-    /// the record, did so at the write's time.
-    std::string changeOnce = fmt::format(R"(
-        WITH "changed" AS ({0}), "taken" AS (
+    /// A change that gives the record as "changed", after the queries `before`, and its id taken in the same
+    /// statement, with the write's id, time and digest after the values of the change: the id is taken for the record
+    /// that was just changed, or fails on the key and so undoes the change. The secret, if it proved the record, did
+    /// so at the write's time.
+    std::string once(std::string_view before, std::string_view changed) const {
+        return fmt::format(R"(
+        WITH {0}"changed" AS ({1}), "taken" AS (
             INSERT INTO "Writes" ("player", "writeId", "time", "digest")
-            SELECT $1, ${1}, CAST(${2} AS DOUBLE PRECISION), ${3} FROM "changed"), "proved" AS (
-            UPDATE "DeviceProofs" SET "proved" = CAST(${2} AS DOUBLE PRECISION)
-            WHERE "player" = $1 AND "secretHash" = $2 AND "proved" < CAST(${2} AS DOUBLE PRECISION) - {4}
+            SELECT $1, ${2}, CAST(${3} AS DOUBLE PRECISION), ${4} FROM "changed"), "proved" AS (
+            UPDATE "DeviceProofs" SET "proved" = CAST(${3} AS DOUBLE PRECISION)
+            WHERE "player" = $1 AND "secretHash" = $2 AND "proved" < CAST(${3} AS DOUBLE PRECISION) - {5}
             AND EXISTS (SELECT 1 FROM "changed"))
         SELECT * FROM "changed")",
-                                         change, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size(),
-                                         provedWithinSeconds);
+                           before, changed, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size(),
+                           provedWithinSeconds);
+    }
+    std::string changeOnce = once("", change);
+    /// Advances the highest sequence of the device ${device} for the caller's record to the sequence that follows it
+    /// in the parameters, and gives a row, only where that is higher: a save that was applied before is not.
+    std::string advanceFrom(std::size_t device) const {
+        return fmt::format(R"(
+            INSERT INTO "DeviceSequences" ("player", "device", "sequence")
+            SELECT $1, ${}, CAST(${} AS BIGINT) FROM "PlayerObjects" WHERE {}
+            ON CONFLICT ("player", "device") DO UPDATE SET "sequence" = excluded."sequence"
+            WHERE "DeviceSequences"."sequence" < excluded."sequence" RETURNING "sequence")",
+                           device, device + 1, owned);
+    }
+    /// With the device $4 and the sequence $5.
+    std::string advance = advanceFrom(4);
+    /// As `changeOnce`, with the device and the sequence after the rest: the change is made only where the sequence
+    /// was advanced.
+    std::string changeOnceInOrder =
+        once(fmt::format(R"("advanced" AS ({}), )", advanceFrom(7 + 2 * members.size())),
+             fmt::format(R"({} AND EXISTS (SELECT 1 FROM "advanced") RETURNING {})", update, record));
     std::string digestOfWrite = R"(SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $2)";
     std::string beginChange = R"(SAVEPOINT "change")";
     std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
@@ -267,11 +299,23 @@ struct SqlStep {
     SqlRow values;
 };
 
-/// A write takes its id in the same transaction as its change. One that comes again, however much later, finds its id
+/// What a write runs: the change, and where the database cannot do it all in one statement, the advance of its
+/// device's sequence before it and, after it, the taking of its id and the time of the caller's proof.
+struct WriteSteps {
+    std::optional<SqlStep> advance;
+    SqlStep change;
+    std::vector<SqlStep> after;
+
+    bool isOneStatement() const { return !advance && after.empty(); }
+};
+
+/// A write takes its id in the same transaction as its change. One that comes again while its id is kept finds it
 /// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
-/// another instance, once the first is committed. Where the database allows, change and id are one statement. The
-/// caller's secret, when it proves the record, proves it at the write's time, to the minute.
-std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
+/// another instance, once the first is committed. A write that carries its device's place also advances the device's
+/// sequence in that transaction, and is not applied where it cannot: that is a write applied before, however long ago.
+/// Where the database allows, it is all one statement. The caller's secret, when it proves the record, proves it at
+/// the write's time, to the minute.
+WriteSteps stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
     SqlRow values = proofsOf(caller);
     for (const auto& value : change.set)
         values.push_back(orNull(value));
@@ -279,27 +323,39 @@ std::vector<SqlStep> stepsOf(const Caller& caller, const Change& change, bool as
         values.emplace_back(increment.value_or(0));
     const double time = now();
     const std::string digest = digestOf(change);
+    SqlRow place;
+    if (change.place)
+        place = {change.place->device, static_cast<double>(change.place->sequence)};
     if (asOneStatement) {
         values.insert(values.end(), {change.writeId, time, digest});
-        return {{sql().changeOnce, std::move(values)}};
+        values.insert(values.end(), place.begin(), place.end());
+        return {.change = {change.place ? sql().changeOnceInOrder : sql().changeOnce, std::move(values)}};
+    }
+    WriteSteps steps{.change = {sql().change, std::move(values)}};
+    if (change.place) {
+        SqlRow advance = proofsOf(caller);
+        advance.insert(advance.end(), place.begin(), place.end());
+        steps.advance.emplace(sql().advance, std::move(advance));
     }
     SqlRow take = proofsOf(caller);
     take.insert(take.end(), {change.writeId, time, digest});
-    std::vector<SqlStep> steps{{sql().change, std::move(values)}, {sql().takeWrite, std::move(take)}};
+    steps.after.push_back({sql().takeWrite, std::move(take)});
     if (caller.secretHash)
-        steps.push_back({sql().proved, {caller.playerId, *caller.secretHash, time, time - provedWithinSeconds}});
+        steps.after.push_back({sql().proved, {caller.playerId, *caller.secretHash, time, time - provedWithinSeconds}});
     return steps;
 }
 
-/// Gives the record as the write changed it, or nothing when it is not the caller's. Throws SqlConflict when the
-/// write's id was taken before, and SqlMissingValue when the record cannot hold the change exactly; a write whose id
-/// was taken may throw either.
-std::optional<Record> applyOnce(SqlConnection& connection, const std::vector<SqlStep>& steps) {
-    const auto row = connection.run(steps.front().sql, steps.front().values);
+/// Gives the record as the write changed it, or nothing when it changed nothing: the record is not the caller's, or
+/// the write's place shows it applied before. Throws SqlConflict when the write's id was taken before, and
+/// SqlMissingValue when the record cannot hold the change exactly; a write whose id was taken may throw either.
+std::optional<Record> applyOnce(SqlConnection& connection, const WriteSteps& steps) {
+    if (steps.advance && !connection.run(steps.advance->sql, steps.advance->values))
+        return std::nullopt;
+    const auto row = connection.run(steps.change.sql, steps.change.values);
     if (!row)
         return std::nullopt;
-    for (auto step = steps.begin() + 1; step != steps.end(); ++step)
-        connection.run(step->sql, step->values);
+    for (const SqlStep& step : steps.after)
+        connection.run(step.sql, step.values);
     return toRecord(*row);
 }
 
@@ -329,6 +385,8 @@ RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
             connection.execute(sql().unversioned + fmt::format(fmt::runtime(sql().upgradeToVersion3), now()));
         if (version < 4)
             connection.execute(sql().upgradeToVersion4);
+        if (version < 5)
+            connection.execute(sql().upgradeToVersion5);
         connection.execute(sql().addTemplate);
     });
     pruner_ = std::jthread([this](const std::stop_token& stop) {
@@ -420,14 +478,14 @@ Record RecordStore::loadOrCreate(const Caller& caller) {
 
 Record RecordStore::save(const Caller& caller, const Change& change) {
     requirePlayer(caller);
-    const std::vector<SqlStep> steps = stepsOf(caller, change, database_.changesInWith());
+    const WriteSteps steps = stepsOf(caller, change, database_.changesInWith());
     std::optional<Record> changed;
     if (!change.purchase) {
         const auto apply = [&](SqlConnection& connection) { changed = applyOnce(connection, steps); };
         bool tooLarge = false;
         try {
             // One statement stands alone; those that SQLite needs are one transaction.
-            steps.size() == 1 ? database_.use(apply) : database_.transact(apply);
+            steps.isOneStatement() ? database_.use(apply) : database_.transact(apply);
             if (changed)
                 return *changed;
         } catch (const SqlConflict&) {
@@ -454,18 +512,23 @@ Record RecordStore::save(const Caller& caller, const Change& change) {
         if (connection.run(sql().addPurchase, {token, caller.playerId, coins}))
             addCoins(connection, caller.playerId, coins);
         connection.run(sql().beginChange, {});
+        bool tooLarge = false;
         try {
             changed = applyOnce(connection, steps);
         } catch (const SqlConflict&) {
             connection.run(sql().undoChange, {});
-            // The purchase goes back with a write that is refused.
-            requireSameChange(connection, caller, change);
         } catch (const SqlMissingValue&) {
             connection.run(sql().undoChange, {});
-            if (!requireSameChange(connection, caller, change))
-                throw Refusal::resultTooLarge();
+            tooLarge = true;
         }
-        record = changed ? *changed : loadOwn(connection, caller);
+        if (changed) {
+            record = *changed;
+            return;
+        }
+        record = loadOwn(connection, caller);
+        // The purchase goes back with a write that is refused.
+        if (!requireSameChange(connection, caller, change) && tooLarge)
+            throw Refusal::resultTooLarge();
     });
     return record;
 }
@@ -475,8 +538,8 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
     requirePlayer(caller);
     if (change.purchase || !database_.changesInWith())
         return false;
-    const std::vector<SqlStep> steps = stepsOf(caller, change, true);
-    return database_.runWithoutWaiting(steps.front().sql, steps.front().values, executor,
+    const WriteSteps steps = stepsOf(caller, change, true);
+    return database_.runWithoutWaiting(steps.change.sql, steps.change.values, executor,
                                        [done = std::move(done)](std::exception_ptr failure, std::optional<SqlRow> row) {
                                            if (!failure)
                                                return done(nullptr, row ? std::optional(toRecord(*row)) : std::nullopt);

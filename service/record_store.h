@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <string_view>
 #include <thread>
 
@@ -53,17 +54,28 @@ struct PurchaseCredit {
     double coins = 0;
 };
 
+/// Where a save stands among those that a device keeps until they are answered.
+struct DevicePlace {
+    /// The device's store of saves, 32 lowercase hexadecimal digits; a store made anew is a new device.
+    std::string device;
+    /// Positive and below 2^53, and higher for each save that the store keeps, whichever player's it is.
+    std::int64_t sequence = 0;
+};
+
 /// One save. Increments are added by the database, so devices that play one record do not erase each other's.
 struct Change {
-    /// Drawn by the client, so that a save that arrives twice is applied once, however much later it comes again
-    /// within the time that the store keeps write ids.
+    /// Drawn by the client, so that a save that arrives twice within the time that write ids are kept is applied
+    /// once.
     std::string writeId;
     SomeMembers set;
     SomeMembers add;
     std::optional<PurchaseCredit> purchase;
+    /// Given by devices that number their saves, and send a player's saves one at a time, each once the one before is
+    /// answered. Such a save is applied once however late it comes again.
+    std::optional<DevicePlace> place;
 };
 
-/// How long a write's id is kept: far longer than a client goes on sending a save whose answer it has not had.
+/// How long a write's id is kept. A save that comes again later counts again, unless it carries its device's place.
 inline constexpr std::chrono::hours keptWriteIds{48};
 
 /// The player records, and the rules of who may do what to them. It keeps nothing but what is in the database, so any
@@ -97,9 +109,10 @@ public:
     Record loadOrCreate(const Caller& caller);
 
     /// Gives the record as it stands afterwards. A write whose id the record has seen changes nothing, and is refused
-    /// when it brings another change than the one that took the id. A purchase's coins are added only the first time
-    /// its token is seen. A change that would take a number of the record to 2^53 or beyond, where it could no
-    /// longer count single units, is refused whole.
+    /// when it brings another change than the one that took the id. So does a write whose sequence is not above the
+    /// highest that its device has had applied to the record, for as long as the record is kept. A purchase's coins
+    /// are added only the first time its token is seen. A change that would take a number of the record to 2^53 or
+    /// beyond, where it could no longer count single units, is refused whole.
     Record save(const Caller& caller, const Change& change);
 
     /// Takes the record as a save left it; nothing when the rest is save()'s; or else what save() would have thrown.
@@ -107,7 +120,8 @@ public:
 
     /// Begins a save with no thread waiting for the database, where it is one statement that the database can take
     /// so: `done` is called on `executor`, which runs one handler at a time. It is given nothing when the save must be
-    /// taken on by save(): a write that came again, or a caller that save() refuses. Gives false, having done nothing,
+    /// taken on by save(): a write that came again, whether by its id or by its place, or a caller that save()
+    /// refuses. Gives false, having done nothing,
     /// when save() must have it from the start.
     bool saveWithoutWaiting(const Caller& caller, const Change& change, const boost::asio::any_io_executor& executor,
                             Saved done);

@@ -76,6 +76,11 @@ inline json purchase(const std::string& token, double coins) {
     return {{"purchase", {{"token", token}, {"coins", coins}}}};
 }
 
+/// Where a save stands among those of a device's store of saves, which numbers them as it keeps them.
+inline json fromDevice(json device, json sequence) {
+    return {{"device", std::move(device)}, {"sequence", std::move(sequence)}};
+}
+
 inline json with(json object, const json& more) {
     object.update(more);
     return object;

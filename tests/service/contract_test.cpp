@@ -12,6 +12,8 @@ namespace korvana::service {
 namespace {
 
 using testing::HasSubstr;
+const std::string phone(32, 'a');
+const std::string tablet = "0123456789abcdef0123456789abcdef";
 
 const json freshRecord = json::parse(R"({"balance": 10000, "xp": 0, "fbId": "",
     "hourlyBonus": {"collected": 0, "collectionTime": 0}, "megaBonus": {"startIndex": -1, "wheelRotationMagn": -1}})");
@@ -31,6 +33,12 @@ protected:
 
     std::unique_ptr<Database> open() {
         return postgres ? openPostgres(postgres->address(), 4) : openSqlite(folder.path() / "records.sqlite");
+    }
+
+    /// Forgets the write ids as the service does once its clock has gone past the time that it keeps them.
+    void forgetWriteIds() {
+        auto database = open();
+        RecordStore(*database, std::chrono::seconds(0)).forgetOldWrites();
     }
 
     /// Changes the database behind the service's back.
@@ -123,6 +131,7 @@ TEST_P(Contract, WhatIsNotAllowedIsRefusedAndChangesNothing) {
         {"save", othersRecord, write, 403},
         {"save", othersRecord, with(write, purchase("paid", 5)), 403},
         {"save", othersSignIn, write, 403},
+        {"save", othersRecord, with(write, fromDevice(phone, 1)), 403},
         {"save", forgedSignIn, write, 401},
         {"save", {{"userId", "kvvictim0000"}}, write, 403},
         {"save", with(victim, {{"gameId", "another"}}), write, 401},
@@ -151,6 +160,15 @@ TEST_P(Contract, WhatIsNotAllowedIsRefusedAndChangesNothing) {
         EXPECT_EQ(answer.status, status);
         EXPECT_THAT(answer.body.dump(), testing::Not(testing::HasSubstr("balance")));
     }
+    // A device's name and number come together, or not at all.
+    for (const json& place :
+         {json{{"device", phone}}, json{{"sequence", 1}}, fromDevice(phone.substr(1), 1), fromDevice(phone + "a", 1),
+          fromDevice(std::string(32, 'A'), 1), fromDevice(std::string(32, 'g'), 1), fromDevice(5, 1),
+          fromDevice(nullptr, 1), fromDevice(phone, 0), fromDevice(phone, -1), fromDevice(phone, 1.5),
+          fromDevice(phone, 9007199254740992), fromDevice(phone, 1e300), fromDevice(phone, "1"),
+          fromDevice(phone, nullptr)}) {
+        EXPECT_EQ(other->call("save", victim, with(write, place)).status, 400) << place.dump();
+    }
     for (const char* body : {"", "{", "[]", "null", R"({"gameId": 5})", "\xff\xfe"})
         EXPECT_EQ(other->post("/records/save", body).status, 400) << body;
     EXPECT_EQ(Client(first->address()).call("save", victim, with(write, {{"pad", std::string(5000, ' ')}})).status,
@@ -162,6 +180,8 @@ TEST_P(Contract, WhatIsNotAllowedIsRefusedAndChangesNothing) {
     // The refused purchase has not used its token up, and a token is only ever data.
     one->save(victim, purchase("paid", 5));
     EXPECT_EQ(one->save(victim, purchase("');DELETE/**/FROM\"Purchases\";--", 1)).body["record"]["balance"], 10006);
+    // Nor has a stranger's save taken the first number of the victim's device.
+    EXPECT_EQ(one->save(victim, with(addCoins(1), fromDevice(phone, 1))).body["record"]["balance"], 10007);
 }
 
 TEST_P(Contract, ARecordAndASocialAccountAreLinkedOnce) {
@@ -316,7 +336,11 @@ TEST_P(Contract, RacingClientsLoseNothingAndDoubleNothing) {
     race(8, [&](Client& client, int) {
         EXPECT_EQ(client.save(player, with(addCoins(0.5), {{"writeId", "0123456789abcdef"}})).status, 200);
     });
-    EXPECT_EQ(one->record(player)["balance"], 10000 + 8 * 10 + 10 * 1000 + 0.5);
+    // The same save of one device, sent through both instances at once under ids that the service does not know.
+    race(8, [&](Client& client, int) {
+        EXPECT_EQ(client.save(player, with(addCoins(0.25), fromDevice(phone, 1))).status, 200);
+    });
+    EXPECT_EQ(one->record(player)["balance"], 10000 + 8 * 10 + 10 * 1000 + 0.5 + 0.25);
 
     const json signIn{{"socialToken", one->signIn(alice)}, {"fbId", alice}};
     std::atomic<int> linked = 0;
@@ -355,6 +379,48 @@ TEST_P(Contract, AWriteThatComesAgainCountsOnceHoweverLateUntilItsIdIsForgotten)
     EXPECT_EQ(one->save(player, purchase("later", 50)).body["record"]["balance"], 12351);
 }
 
+TEST_P(Contract, ASaveThatCarriesItsDevicesNumberCountsOnceHoweverLateItComes) {
+    const json player = one->newGuest("kvlate000000");
+    const json partner = one->newGuest("kvpartner000");
+    const json late = with(with(addCoins(1000), fromDevice(phone, 5)), {{"writeId", "0123456789abcdef"}});
+    EXPECT_EQ(one->call("save", player, late).body["record"]["balance"], 11000);
+    // A device numbers the saves of all its players, with gaps where one was refused; each device counts for itself.
+    EXPECT_EQ(other->save(partner, with(addCoins(1), fromDevice(phone, 6))).body["record"]["balance"], 10001);
+    EXPECT_EQ(other->save(player, with(addCoins(10), fromDevice(phone, 9))).body["record"]["balance"], 11010);
+    EXPECT_EQ(one->save(player, with(addCoins(100), fromDevice(tablet, 1))).body["record"]["balance"], 11110);
+
+    // However long the device kept it, and under whichever id: a number not above the highest applied was applied.
+    forgetWriteIds();
+    for (const json& again : {late, with(late, {{"writeId", "fedcba9876543210"}}),
+                              with(with(addCoins(7), fromDevice(phone, 9)), {{"writeId", "9999999999999999"}})}) {
+        SCOPED_TRACE(again.dump());
+        const Answer answer = other->call("save", player, again);
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.body["record"], with(freshRecord, {{"balance", 11110}}));
+    }
+    EXPECT_EQ(one->record(partner)["balance"], 10001);
+
+    // The largest number there is, and then one below it.
+    EXPECT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 9007199254740991))).body["record"]["balance"],
+              11111);
+    EXPECT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 9007199254740990))).body["record"]["balance"],
+              11111);
+
+    // An id reused for another change is refused while the id is known, whatever the number, and takes no number.
+    const json taken = with(with(addCoins(2), fromDevice(tablet, 2)), {{"writeId", "1111111111111111"}});
+    EXPECT_EQ(one->call("save", player, taken).body["record"]["balance"], 11113);
+    EXPECT_EQ(other->call("save", player, with(taken, addCoins(3))).status, 409);
+    EXPECT_EQ(other->call("save", player, with(with(taken, addCoins(3)), fromDevice(tablet, 3))).status, 409);
+    EXPECT_EQ(one->save(player, with(addCoins(4), fromDevice(tablet, 3))).body["record"]["balance"], 11117);
+
+    // A purchase is credited once by its token, and the rest of its write once by its number.
+    const json paid =
+        with(with(with(addCoins(1), purchase("late", 100)), fromDevice(tablet, 4)), {{"writeId", "00000000000paid1"}});
+    EXPECT_EQ(one->call("save", player, paid).body["record"]["balance"], 11218);
+    forgetWriteIds();
+    EXPECT_EQ(other->call("save", player, paid).body["record"]["balance"], 11218);
+}
+
 TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) {
     const json player = one->newGuest("kvolder00000");
     one->call("save", player, with(addCoins(1), {{"writeId", "dddddddddddddddd"}}));
@@ -362,7 +428,7 @@ TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) 
     second.reset();
     // As the versions before the layout had a number left it: the first kept a record's last write ids in the record
     // itself, the next in "Writes", with a column "token".
-    change(R"(DROP TABLE "SchemaVersion";
+    change(R"(DROP TABLE "SchemaVersion"; DROP TABLE "DeviceSequences";
         DROP INDEX "ProofsBySecret";
         ALTER TABLE "DeviceProofs" DROP COLUMN "proved";
         ALTER TABLE "PlayerObjects" ADD COLUMN "recentWrites" TEXT NOT NULL DEFAULT '';
@@ -386,12 +452,23 @@ TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) 
     EXPECT_THROW(change(R"(UPDATE "PlayerObjects" SET "recentWrites" = '' WHERE "key" = 'kvolder00000')"),
                  std::runtime_error);
 
-    change(R"(UPDATE "SchemaVersion" SET "version" = 5)");
+    // The version before this one kept no numbers of devices' saves; from here on they are kept.
+    first.reset();
+    second.reset();
+    change(R"(DROP TABLE "DeviceSequences"; UPDATE "SchemaVersion" SET "version" = 4)");
+    first = startInstance();
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(
+            Client(first->address()).save(player, with(addCoins(5), fromDevice(phone, 1))).body["record"]["balance"],
+            10006);
+    }
+
+    change(R"(UPDATE "SchemaVersion" SET "version" = 6)");
     try {
         startInstance();
         ADD_FAILURE() << "A database of a later version was taken";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("later version of the service (5, where this one knows 4)"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("later version of the service (6, where this one knows 5)"));
     }
 }
 
@@ -403,7 +480,7 @@ TEST_P(Contract, ProofsKeptWithoutTheirTimesAreUpgradedToTheirRecordsLastWrite) 
     first.reset();
     second.reset();
     // As the version before kept the proofs.
-    change(R"(DROP INDEX "ProofsBySecret";
+    change(R"(DROP INDEX "ProofsBySecret"; DROP TABLE "DeviceSequences";
         ALTER TABLE "DeviceProofs" DROP COLUMN "proved";
         UPDATE "SchemaVersion" SET "version" = 3)");
     EXPECT_THAT(planOfProofLookUp(), testing::Not(HasSubstr("ProofsBySecret")));

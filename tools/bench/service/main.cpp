@@ -25,13 +25,14 @@ constexpr int clientCount = 32;
 constexpr double goal = 0.5;
 
 /// One device, with a record of its own and a connection that it keeps. Like the game, it sends each request in one
-/// piece, and it reads each answer whole.
+/// piece, numbers its saves as its store of unanswered saves does, and reads each answer whole.
 class Player {
 public:
     Player(asio::io_context& context, const asio::ip::tcp::endpoint& address, int number)
         : socket_(context),
           credentials_(fmt::format(R"("gameId":"","connectionId":"public","userId":"kv{:010}","secret":"{}")", number,
                                    service::newSecret())) {
+        device_ = service::newSecret().substr(0, 32);
         socket_.connect(address);
         socket_.set_option(asio::ip::tcp::no_delay(true));
         call("/records/create", R"("record":{})");
@@ -39,8 +40,12 @@ public:
 
     long saveUntil(Clock::time_point end) {
         const long before = saves_;
-        while (Clock::now() < end)
-            call("/records/save", fmt::format(R"("writeId":"{:016x}","add":{{"balance":1}})", ++saves_));
+        while (Clock::now() < end) {
+            ++saves_;
+            call("/records/save",
+                 fmt::format(R"("writeId":"{:016x}","device":"{}","sequence":{},"add":{{"balance":1}})", saves_,
+                             device_, saves_));
+        }
         return saves_ - before;
     }
 
@@ -61,6 +66,7 @@ private:
     asio::ip::tcp::socket socket_;
     boost::beast::flat_buffer buffer_;
     std::string credentials_;
+    std::string device_;
     long saves_ = 0;
 };
 
