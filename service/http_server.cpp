@@ -146,7 +146,10 @@ public:
 private:
     /// Runs on the acceptor's strand, as does the stop's closing of it.
     void accept() {
-        // In turn, so that each loop has its share.
+        // In turn, so that each loop has its share. One thread runs each loop, so the session's strand orders nothing
+        // that its loop would not; the session's correctness rests on it all the same, and not on how many threads
+        // run a loop, which is a matter of speed, and the database's statements that run without a thread are
+        // promised an executor that runs one handler at a time. Uncontended, it costs a lock a hand-over.
         Loop& loop = loops_[nextLoop_++ % loops_.size()];
         acceptor_.async_accept(asio::make_strand(*loop.context),
                                [this](boost::system::error_code error, tcp::socket socket) {
