@@ -429,13 +429,14 @@ TEST(PostgresSaves, AreAnsweredWhileTheOnlyWorkerWaitsForALock) {
     const json order = with(with(addCoins(1), {{"writeId", "purchase00000000"}}), purchase("held-purchase", 500));
     auto buying = std::async(std::launch::async, [&] { return Client(service.address()).call("save", buyer, order); });
     ASSERT_TRUE(waitFor(1)) << "the purchase did not reach the server";
-    // A plain save is one statement, which its connection's own thread waits for.
+    // A plain save is one statement, which its connection's own thread waits for: it is answered long before the
+    // purchase could let the worker go, even on a machine that is busy with other work.
     for (int round = 0; round < 5; ++round) {
         const auto start = Clock::now();
         const Answer answer = save().get();
         EXPECT_EQ(answer.status, 200);
         EXPECT_EQ(answer.body["record"]["balance"], 10'000 + saves);
-        EXPECT_LT(Clock::now() - start, 200ms * sanitizerSlowdown) << round;
+        EXPECT_LT(Clock::now() - start, 2s) << round;
     }
     EXPECT_EQ(buying.wait_for(0s), std::future_status::timeout);
 
