@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <future>
+#include <iostream>
 #include <map>
 #include <thread>
 
@@ -198,6 +199,10 @@ std::vector<Reply> saveAtOnce(int port, const std::vector<json>& players, int co
 /// another instance holds.
 class StalledDatabase : public testing::TestWithParam<std::string> {
 protected:
+    /// Long beside what a busy machine adds to the answers of a thousand saves, so that an answer within it and a
+    /// half is told apart from one that waited a bound for a worker or a connection and then a bound of its own.
+    static constexpr auto stampedeBound = 3s;
+
     void SetUp() override {
         rlimit limit{};
         ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
@@ -206,9 +211,9 @@ protected:
         ASSERT_GT(limit.rlim_cur, 3000U);
         if (GetParam() == "PostgreSQL") {
             postgres.emplace();
-            database = openPostgres(postgres->address(), 32, bound);
+            database = openPostgres(postgres->address(), 32, stampedeBound);
         } else {
-            database = openSqlite(folder.path() / "records.sqlite", bound);
+            database = openSqlite(folder.path() / "records.sqlite", stampedeBound);
         }
     }
 
@@ -262,9 +267,11 @@ TEST_P(StalledDatabase, AnswersEachOfAStampedeOfSaves503WithinItsBound) {
             ++retries[reply.retryAfter];
             slowest = std::max(slowest, reply.took);
         }
+        std::cout << fmt::format("{} saves ({}): the slowest answered in {} ms\n", saves, round,
+                                 std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
         EXPECT_EQ(statuses, (std::map<int, int>{{503, saves}}));
-        EXPECT_EQ(retries, (std::map<std::string, int>{{"1", saves}}));
-        EXPECT_LT(slowest, bound + 1s * sanitizerSlowdown)
+        EXPECT_EQ(retries, (std::map<std::string, int>{{"3", saves}}));
+        EXPECT_LT(slowest, stampedeBound * 3 / 2)
             << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
     }
     resume();
