@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -78,10 +79,13 @@ private:
 
     /// Under the lock, with a place free.
     std::optional<Place> takeFree(bool onlyReady) {
+        // From the last given back, which is the likeliest to be ready.
         auto chosen = free_.end();
-        for (auto place = free_.begin(); place != free_.end(); ++place) {
-            if (!ready_ || ready_(*place))
-                chosen = place;
+        for (auto place = free_.rbegin(); place != free_.rend(); ++place) {
+            if (!ready_ || ready_(*place)) {
+                chosen = std::prev(place.base());
+                break;
+            }
         }
         if (chosen == free_.end()) {
             if (onlyReady || free_.empty())
