@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/refusal.h"
+
 #include <boost/asio/any_io_executor.hpp>
 
 #include <chrono>
@@ -39,7 +41,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// How long a request waits for the database, for a connection and for its statements together, unless told otherwise.
+/// A database that cannot be reached: its server refuses or drops the connection, is not there, or is too busy to take
+/// one. It is answered as a database that has not answered in time is, and tells the reason to whoever reads it.
+class DatabaseUnreachable : public Refusal {
+public:
+    DatabaseUnreachable(std::string reason, int retryAfter)
+        : Refusal(Refusal::unavailable(retryAfter)), reason_(std::move(reason)) {}
+    const char* what() const noexcept override { return reason_.c_str(); }
+
+private:
+    std::string reason_;
+};
+
+/// How long a request waits for the database, for a worker, for a connection and for its statements together, unless
+/// told otherwise. It is counted from the request's Arrival.
 inline constexpr std::chrono::seconds defaultDatabaseBound{3};
 
 /// A connection that one thread has to itself for a while.
@@ -58,8 +73,9 @@ protected:
 };
 
 /// Where the service keeps all that it knows. Any thread may call, and a change is durable when the call returns.
-/// A call that cannot have a connection, or an answer to its statements, within the database's bound throws
-/// Refusal::unavailable; what it changed is then either undone or done whole.
+/// A call that cannot have a connection, or an answer to its statements, within the database's bound from the Arrival
+/// of its request throws Refusal::unavailable, and one whose server cannot be reached DatabaseUnreachable; what it
+/// changed is then either undone or done whole. Calls have their connections in the order in which they asked.
 class Database {
 public:
     using Work = std::function<void(SqlConnection&)>;
@@ -79,14 +95,17 @@ public:
     virtual void transact(const Work& work) = 0;
 
     /// Runs one statement that stands alone, as use() would, but with no thread waiting for the server: when a
-    /// connection is free at once, the statement is sent, and `done` is called on `executor` once it is answered or
-    /// the database's bound is over. `executor` runs one handler at a time, as a strand does, and `sql` is a constant
-    /// that outlives the call. Gives false, having done nothing, when the statement would have to wait for a
-    /// connection, or the database cannot wait for its answers so; use() then has it.
+    /// connection is free at once and no call waits for one, the statement is sent, and `done` is called on `executor`
+    /// once it is answered or the database's bound is over. `executor` runs one handler at a time, as a strand does,
+    /// and `sql` is a constant that outlives the call. Gives false, having done nothing, when the statement would have
+    /// to wait for a connection, or the database cannot wait for its answers so; use() then has it, in its turn.
     virtual bool runWithoutWaiting(const std::string& /*sql*/, const SqlRow& /*values*/,
                                    const boost::asio::any_io_executor& /*executor*/, StatementDone /*done*/) {
         return false;
     }
+
+    /// How many calls, and statements run without waiting, hold a connection or wait for one.
+    virtual std::size_t waiting() const = 0;
 
     /// Whether a statement's WITH may change tables, as in PostgreSQL, and not only read them, as in SQLite.
     virtual bool changesInWith() const = 0;

@@ -39,8 +39,8 @@ std::vector<int> coresOfProcess() {
 }
 
 /// Keeps the calling thread to one core, so that what wakes it finds it where it left it, and the work of its
-/// connections stays in that core's caches; a thread woken on a core busy with another waited for it for longer than
-/// it then ran. Nothing is lost where the system refuses.
+/// connections stays in that core's caches. It pays only where nothing else wants those cores: a neighbour that keeps
+/// one busy keeps its loop waiting. Nothing is lost where the system refuses.
 void keepTo(int core) {
     cpu_set_t one;
     CPU_ZERO(&one);
@@ -73,7 +73,7 @@ public:
     Routes routes;
 
     explicit Listener(const ServiceOptions& options)
-        : workers_(static_cast<std::size_t>(std::max(1, options.workers))) {
+        : pinned_(options.pinLoops), workers_(static_cast<std::size_t>(std::max(1, options.workers))) {
         routes.log = options.log;
         raiseOpenFileLimit();
         try {
@@ -125,7 +125,7 @@ public:
     void start() {
         accept();
         for (std::size_t index = 0; index < loops_.size(); ++index) {
-            const int core = cores_.empty() ? -1 : cores_[index % cores_.size()];
+            const int core = !pinned_ || cores_.empty() ? -1 : cores_[index % cores_.size()];
             loops_[index].thread = std::thread([this, &context = *loops_[index].context, core] {
                 if (core >= 0)
                     keepTo(core);
@@ -146,7 +146,10 @@ public:
 private:
     /// Runs on the acceptor's strand, as does the stop's closing of it.
     void accept() {
-        // In turn, so that each loop has its share.
+        // In turn, so that each loop has its share. One thread runs each loop, so the session's strand orders nothing
+        // that its loop would not; the session's correctness rests on it all the same, and not on how many threads
+        // run a loop, which is a matter of speed, and the database's statements that run without a thread are
+        // promised an executor that runs one handler at a time. Uncontended, it costs a lock a hand-over.
         Loop& loop = loops_[nextLoop_++ % loops_.size()];
         acceptor_.async_accept(asio::make_strand(*loop.context),
                                [this](boost::system::error_code error, tcp::socket socket) {
@@ -184,8 +187,9 @@ private:
 
     /// Outlives every session, which leaves it as it ends.
     Sessions sessions_;
-    /// Where the loops run.
+    /// Where the loops run, and whether each keeps to one of them.
     const std::vector<int> cores_ = coresOfProcess();
+    const bool pinned_;
     /// A loop for each core, or at least 4: each reads and writes its share of the connections, and waits for the
     /// database for them.
     std::vector<Loop> loops_ = std::vector<Loop>(std::max<std::size_t>(4, cores_.size()));

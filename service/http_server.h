@@ -31,9 +31,10 @@ struct Reply {
 /// The service's HTTP end: routes, limits on what is sent to it and on how long a client may take, and errors as JSON.
 /// A thread for each core reads and writes its share of the connections, each connection a session of its own; handlers
 /// run beside them, a POST's on a pool of workers where it may wait for the database, a GET's on a small pool of its
-/// own, so that content is served while every worker waits. A handler that throws a Refusal answers with that; any
-/// other exception is logged and is a 500. A POST whose handler never waits may run on its connection's thread instead,
-/// and have its answer made there or on the workers, as it finds.
+/// own, so that content is served while every worker waits. Each handler runs under its request's Arrival, so that the
+/// wait for a worker counts against the bound of its waits for the database. A handler that throws a Refusal answers
+/// with that; any other exception is logged and is a 500. A POST whose handler never waits may run on its connection's
+/// thread instead, and have its answer made there or on the workers, as it finds.
 class HttpServer {
 public:
     using GetHandler = std::function<Reply(const Query&)>;

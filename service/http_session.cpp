@@ -1,5 +1,7 @@
 #include "service/http_session.h"
 
+#include "service/arrival.h"
+
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/bind_handler.hpp>
@@ -199,21 +201,29 @@ void Session::handle() {
     reading_ = false;
     stream_.expires_never(); // A slow handler is the service's own affair.
     Request request = parser_->release();
-    if (const auto* prompt = serving_.routes.promptFor(request))
-        return handlePrompt(*prompt, request);
+    // The bound of its waits for the database runs from here, the wait for a worker included.
+    const auto arrived = Arrival::Clock::now();
+    if (const auto* prompt = serving_.routes.promptFor(request)) {
+        const Arrival arrival(arrived);
+        return handlePrompt(*prompt, request, arrived);
+    }
     const bool save = request.method() == http::verb::post;
     Outgoing outgoing{.keepOpen = request.keep_alive(), .toHead = toHead_, .closing = closing_};
     asio::post(save ? serving_.workers : serving_.content,
                [self = shared_from_this(), strand = stream_.get_executor(), request = std::move(request),
-                outgoing = std::move(outgoing)]() mutable {
-                   self->prepare(request, outgoing);
+                outgoing = std::move(outgoing), arrived]() mutable {
+                   {
+                       const Arrival arrival(arrived);
+                       self->prepare(request, outgoing);
+                   }
                    asio::post(strand, [self = std::move(self), outgoing = std::move(outgoing)]() mutable {
                        self->send(std::move(outgoing));
                    });
                });
 }
 
-void Session::handlePrompt(const HttpServer::PromptHandler& handler, const Request& request) {
+void Session::handlePrompt(const HttpServer::PromptHandler& handler, const Request& request,
+                           Arrival::Clock::time_point arrived) {
     const auto self = shared_from_this();
     const bool keepOpen = request.keep_alive();
     const auto strand = stream_.get_executor();
@@ -232,8 +242,9 @@ void Session::handlePrompt(const HttpServer::PromptHandler& handler, const Reque
                 });
             },
         .onWorkers =
-            [self, strand, sendMade](HttpServer::Answer answer) {
-                asio::post(self->serving_.workers, [self, strand, sendMade, answer = std::move(answer)] {
+            [self, strand, sendMade, arrived](HttpServer::Answer answer) {
+                asio::post(self->serving_.workers, [self, strand, sendMade, arrived, answer = std::move(answer)] {
+                    const Arrival arrival(arrived);
                     asio::post(strand, [sendMade, made = self->serving_.routes.respond(answer)]() mutable {
                         sendMade(std::move(made));
                     });
@@ -315,14 +326,19 @@ void Session::writeSome(std::shared_ptr<Sending> sending, bool keepOpen) {
         return close();
     if (sending->serializer.is_done())
         return written(std::move(sending), keepOpen);
-    // A client may take its time over a large answer, but not over any one piece of it.
+    // A client may take its time over a large answer, but not over any one piece of it. One that is cut off at the
+    // deadline is reset, so that what the kernel still holds for it, megabytes on a fast network, goes with its
+    // socket: a closed socket keeps its queue until the client reads it or the kernel gives up, minutes later.
     stream_.expires_after(patience);
+    socket.set_option(asio::socket_base::linger(true, 0), error);
     auto& serializer = sending->serializer;
     http::async_write_some(stream_, serializer,
                            [self = shared_from_this(), sending = std::move(sending), keepOpen](beast::error_code error,
                                                                                                std::size_t) mutable {
                                if (error)
                                    return self->close();
+                               // The answer's last bytes may still be queued when its connection is closed.
+                               self->stream_.socket().set_option(asio::socket_base::linger(false, 0), error);
                                if (!sending->serializer.is_done())
                                    return self->writeSome(std::move(sending), keepOpen);
                                self->written(std::move(sending), keepOpen);

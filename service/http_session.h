@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/arrival.h"
 #include "service/http_rules.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -98,8 +99,9 @@ private:
     bool parseBuffered(bool whole, boost::beast::error_code& error);
     void readBody();
     void handle();
-    /// Runs a handler that never waits, on the strand.
-    void handlePrompt(const HttpServer::PromptHandler& handler, const Request& request);
+    /// Runs a handler that never waits, on the strand, for a request that arrived then.
+    void handlePrompt(const HttpServer::PromptHandler& handler, const Request& request,
+                      Arrival::Clock::time_point arrived);
     /// Runs on a pool: the answer, and what it needs to be sent.
     void prepare(const Request& request, Outgoing& outgoing) const;
     void refuse(Response answer);

@@ -26,6 +26,10 @@ struct ServiceOptions {
     /// saves on PostgreSQL, which wait for the server on their connection's thread. Any number of connections may be
     /// open, and their requests wait for a worker in one queue without holding one.
     int workers = 16;
+    /// Whether each of the threads that read and write the connections keeps to a core of its own. It pays on a machine
+    /// that serves nothing else (see docs/deployment.md); where others share the cores, or a quota bounds them, a
+    /// pinned thread waits for its core while others stand idle.
+    bool pinLoops = false;
     /// Takes a line about a request that failed on the service's side, on any thread. The default is standard error.
     std::function<void(std::string_view)> log;
     /// The records are on the player's own device, as those of the service inside the game are: a full disk is then

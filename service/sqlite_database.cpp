@@ -1,18 +1,20 @@
 #include "service/database.h"
 
+#include "service/arrival.h"
 #include "service/refusal.h"
 #include "service/service.h"
+#include "service/turns.h"
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <variant>
 
 namespace korvana::service {
 namespace {
@@ -78,33 +80,35 @@ public:
     }
 
     void use(const Work& work) override {
-        const Turn turn(*this, Clock::now() + bound_);
+        const Turn turn(*this, Arrival::ofThisThread() + bound_);
         work(*this);
     }
 
     void transact(const Work& work) override {
-        const Turn turn(*this, Clock::now() + bound_);
+        const Turn turn(*this, Arrival::ofThisThread() + bound_);
         inTransaction(work);
     }
+
+    std::size_t waiting() const override { return turns_.taken(); }
 
     bool changesInWith() const override { return false; }
 
 private:
-    /// The connection, held by one call for as long as this lives. It is waited for until the deadline, and SQLite
-    /// then waits for another instance's lock on the file for as long as is left; without a deadline, as at the start,
-    /// both wait as long as it takes. A file found damaged is refused here.
+    /// The connection, held by one call for as long as this lives. It is waited for in turn until the deadline, and
+    /// SQLite then waits for another instance's lock on the file for as long as is left; without a deadline, as at the
+    /// start, both wait as long as it takes. A file found damaged is refused here.
     class Turn {
     public:
         Turn(SqliteDatabase& database, std::optional<Clock::time_point> deadline) : database_(database) {
-            std::unique_lock lock(database.mutex_);
-            const auto free = [&] { return !database.taken_; };
-            if (!deadline)
-                database.released_.wait(lock, free);
-            else if (!database.released_.wait_until(lock, *deadline, free))
+            if (!database.turns_.take(deadline.value_or(Clock::time_point::max())))
                 database.unavailable();
-            if (!database.damage_.empty())
-                database.fail(database.damage_, true);
-            database.taken_ = true;
+            {
+                const std::lock_guard lock(database.mutex_);
+                if (!database.damage_.empty()) {
+                    database.turns_.giveBack({});
+                    database.fail(database.damage_, true);
+                }
+            }
             database.bounded_ = deadline.has_value();
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline.value_or(Clock::now() + std::chrono::milliseconds(busyMilliseconds)) - Clock::now());
@@ -113,13 +117,7 @@ private:
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
 
-        ~Turn() {
-            {
-                const std::lock_guard lock(database_.mutex_);
-                database_.taken_ = false;
-            }
-            database_.released_.notify_one();
-        }
+        ~Turn() { database_.turns_.giveBack({}); }
 
     private:
         SqliteDatabase& database_;
@@ -282,10 +280,10 @@ private:
 
     std::filesystem::path file_;
     std::chrono::milliseconds bound_;
-    /// Guards `taken_` and `damage_`; the rest belongs to the call that has taken the connection.
+    /// The one turn at the connection. What follows belongs to the call that has it, but for `damage_`.
+    Turns<std::monostate> turns_{std::vector<std::monostate>(1)};
+    /// Guards `damage_`.
     std::mutex mutex_;
-    std::condition_variable released_;
-    bool taken_ = false;
     /// Whether the call that holds the connection waits no longer than `bound_`.
     bool bounded_ = false;
     Handle handle_;

@@ -1,6 +1,8 @@
 #include "service/postgres/postgres_database.h"
 
+#include "service/arrival.h"
 #include "service/refusal.h"
+#include "service/turns.h"
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
@@ -11,8 +13,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -58,10 +58,14 @@ std::string firstLine(const std::string& message) {
     return message.substr(0, message.find('\n'));
 }
 
+int secondsOf(std::chrono::milliseconds bound) {
+    return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(bound).count());
+}
+
 /// What a request that the server did not answer in time is told. Whatever it asked may still be done, once: every
 /// change that can come again carries what makes it count once.
 [[noreturn]] void unanswered(std::chrono::milliseconds bound) {
-    throw Refusal::unavailable(static_cast<int>(std::chrono::ceil<std::chrono::seconds>(bound).count()));
+    throw Refusal::unavailable(secondsOf(bound));
 }
 
 /// The error of a statement that failed.
@@ -75,6 +79,10 @@ std::string firstLine(const std::string& message) {
         throw SqlMissingValue(message);
     if (code == "57014") // query_canceled, as by the statement_timeout
         unanswered(bound);
+    // A connection that failed or was ended, a server that shuts down or starts, or one that has no room for more
+    // connections: the database is away for a while.
+    if (code.starts_with("08") || code.starts_with("57P") || code == "53300")
+        throw DatabaseUnreachable(message, secondsOf(bound));
     throw std::runtime_error(message);
 }
 
@@ -285,8 +293,9 @@ private:
         }
     }
 
+    /// The library fails a call only for the connection's sake: it could not be made, or it broke.
     [[noreturn]] void fail() const {
-        throw std::runtime_error("PostgreSQL: " + firstLine(PQerrorMessage(handle_.get())));
+        throw DatabaseUnreachable("PostgreSQL: " + firstLine(PQerrorMessage(handle_.get())), secondsOf(bound_));
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
@@ -305,7 +314,10 @@ private:
 class PostgresDatabase final : public Database {
 public:
     PostgresDatabase(std::string address, int connections, std::chrono::milliseconds bound)
-        : address_(std::move(address)), bound_(bound), idle_(connections) {}
+        : address_(std::move(address)),
+          bound_(bound),
+          places_(std::vector<std::unique_ptr<Connection>>(connections),
+                  [](const std::unique_ptr<Connection>& connection) { return connection != nullptr; }) {}
 
     /// Waits as long as it takes once connected: another instance may be changing the tables.
     void setUp(const Work& work) override {
@@ -318,6 +330,8 @@ public:
                     fmt::format("SET LOCAL statement_timeout = 0; SELECT pg_advisory_xact_lock({})", setUpLock));
                 work(connection);
             });
+        } catch (const DatabaseUnreachable& unreachable) {
+            throw std::runtime_error(unreachable.what());
         } catch (const Refusal&) {
             // Only the connection has a bound here, and the start has no client to ask again.
             throw std::runtime_error(
@@ -326,14 +340,16 @@ public:
     }
 
     void use(const Work& work) override {
-        Lease lease(*this, Clock::now() + bound_);
+        Lease lease(*this, Arrival::ofThisThread() + bound_);
         work(lease.connection());
     }
 
     void transact(const Work& work) override {
-        Lease lease(*this, Clock::now() + bound_);
+        Lease lease(*this, Arrival::ofThisThread() + bound_);
         inTransaction(lease.connection(), work);
     }
+
+    std::size_t waiting() const override { return places_.taken(); }
 
     bool changesInWith() const override { return true; }
 
@@ -343,16 +359,12 @@ public:
 private:
     class Exchange;
 
-    /// Puts a connection back in the pool, or its place when it is not fit to be handed on: a rollback may have
-    /// failed as well, so the transaction is checked too.
+    /// Hands a connection on to the next in turn, or its place when it is not fit to be handed on: a rollback may
+    /// have failed as well, so the transaction is checked too.
     void giveBack(std::unique_ptr<Connection> connection) {
         if (connection && !connection->isIdle())
             connection.reset();
-        {
-            const std::lock_guard lock(mutex_);
-            idle_.push_back(std::move(connection));
-        }
-        returned_.notify_one();
+        places_.giveBack(std::move(connection));
     }
 
     static void inTransaction(Connection& connection, const Work& work) {
@@ -370,11 +382,10 @@ private:
     class Lease {
     public:
         Lease(PostgresDatabase& pool, Clock::time_point deadline) : pool_(pool), deadline_(deadline) {
-            std::unique_lock lock(pool.mutex_);
-            if (!pool.returned_.wait_until(lock, deadline, [&] { return !pool.idle_.empty(); }))
+            auto place = pool.places_.take(deadline);
+            if (!place)
                 unanswered(pool.bound_);
-            connection_ = std::move(pool.idle_.back());
-            pool.idle_.pop_back();
+            connection_ = std::move(*place);
         }
 
         ~Lease() { pool_.giveBack(std::move(connection_)); }
@@ -394,10 +405,8 @@ private:
 
     std::string address_;
     std::chrono::milliseconds bound_;
-    std::mutex mutex_;
-    std::condition_variable returned_;
     /// A place that has not been connected yet, or whose connection was lost, is null.
-    std::vector<std::unique_ptr<Connection>> idle_;
+    Turns<std::unique_ptr<Connection>> places_;
 };
 
 /// A statement that runs with no thread waiting for it: each step on the executor, once the connection's socket is
@@ -412,7 +421,7 @@ public:
           values_(values),
           parameters_(values_),
           socket_(executor, connection_->socket()),
-          deadline_(executor, pool.bound_),
+          deadline_(executor, Arrival::ofThisThread() + pool.bound_),
           done_(std::move(done)) {}
 
     /// Without an end, as when the service stops, the connection is not handed on in the middle of an exchange.
@@ -424,9 +433,7 @@ public:
                 if (error || self->over_)
                     return;
                 self->connection_->lose();
-                self->end(std::make_exception_ptr(Refusal::unavailable(
-                              static_cast<int>(std::chrono::ceil<std::chrono::seconds>(self->pool_.bound_).count()))),
-                          std::nullopt);
+                self->end(std::make_exception_ptr(Refusal::unavailable(secondsOf(self->pool_.bound_))), std::nullopt);
             });
             try {
                 self->statement_ = self->connection_->queue(self->sql_, self->parameters_);
@@ -473,8 +480,9 @@ private:
                                if (self->over_ || turn != self->turns_)
                                    return;
                                if (error)
-                                   return self->end(std::make_exception_ptr(std::runtime_error(
-                                                        "PostgreSQL: the connection failed: " + error.message())),
+                                   return self->end(std::make_exception_ptr(DatabaseUnreachable(
+                                                        "PostgreSQL: the connection failed: " + error.message(),
+                                                        secondsOf(self->pool_.bound_))),
                                                     std::nullopt);
                                self->proceed(true);
                            });
@@ -523,14 +531,10 @@ private:
 
 bool PostgresDatabase::runWithoutWaiting(const std::string& sql, const SqlRow& values,
                                          const boost::asio::any_io_executor& executor, StatementDone done) {
-    std::unique_ptr<Connection> connection;
-    {
-        const std::lock_guard lock(mutex_);
-        if (idle_.empty() || !idle_.back())
-            return false;
-        connection = std::move(idle_.back());
-        idle_.pop_back();
-    }
+    auto place = places_.takeIfFree();
+    if (!place)
+        return false;
+    std::unique_ptr<Connection> connection = std::move(*place);
     if (!connection->isUsable()) {
         // Made again by the next that may wait for it.
         giveBack(std::move(connection));

@@ -57,9 +57,13 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 768))
         ->capture_default_str();
     app.add_option("--pool", poolSize, "Connections to PostgreSQL")->check(CLI::Range(1, 128))->capture_default_str();
+    app.add_flag("--pin-loops", options.pinLoops,
+                 "Keep each thread that reads and writes the connections to a core of its own: measured, about 7 % "
+                 "more saves a second on a machine that runs nothing else, and no gain that shows where "
+                 "others share the cores, whom a pinned thread waits for (docs/deployment.md)");
     app.add_option("--db-timeout", databaseBound,
-                   "Seconds that a request waits for the database, for a connection and its statements, before it "
-                   "is answered 503")
+                   "Seconds that a request waits for the database, counted from its arrival: for a worker, a "
+                   "connection and its statements, before it is answered 503 with Retry-After")
         ->check(CLI::Range(1, 600))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);

@@ -2,8 +2,17 @@
 
 #include "service/secrets.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string_view>
 
 namespace korvana::service {
 
@@ -66,6 +75,48 @@ public:
     json record(const json& credentials) { return call("load", credentials).body.at("record"); }
 
     httplib::Client http;
+};
+
+/// A client that opens a connection and then sends only what it is told to, when it is told to.
+class RawClient {
+public:
+    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            if (socket_ >= 0)
+                ::close(socket_);
+            throw std::runtime_error("Cannot connect to the service");
+        }
+    }
+    RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
+    ~RawClient() {
+        if (socket_ >= 0)
+            ::close(socket_);
+    }
+
+    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    int socket() const { return socket_; }
+
+    /// What the service sends until it closes the connection.
+    std::string receiveToEnd() const {
+        std::string received;
+        char piece[4096];
+        for (ssize_t size; (size = ::recv(socket_, piece, sizeof piece, 0)) > 0;)
+            received.append(piece, static_cast<std::size_t>(size));
+        return received;
+    }
+
+    /// Whether the service has closed the connection, waiting no longer than that.
+    bool closed(std::chrono::milliseconds wait = {}) const {
+        pollfd waited{.fd = socket_, .events = POLLIN};
+        char byte = 0;
+        return ::poll(&waited, 1, static_cast<int>(wait.count())) > 0 && ::recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int socket_;
 };
 
 inline json addCoins(json amount) {

@@ -500,7 +500,7 @@ TEST_P(Contract, WhatWasAnsweredOutlastsTheDatabaseAndTheInstances) {
     one->save(player, purchase("paid", 500));
     if (postgres) {
         postgres->stop();
-        EXPECT_EQ(one->save(player, addCoins(1)).status, 500);
+        EXPECT_EQ(one->save(player, addCoins(1)).status, 503);
         postgres->start();
         EXPECT_EQ(other->record(player)["balance"], 10500);
     }

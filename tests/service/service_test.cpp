@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <pugixml.hpp>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -100,48 +101,6 @@ TEST_F(Hosting, KeepsOnlyTheHashesOfSecrets) {
     EXPECT_EQ(stored.find(token), std::string::npos);
 }
 
-/// A client that opens a connection and then sends only what it is told to, when it is told to.
-class RawClient {
-public:
-    explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (socket_ < 0 || ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            if (socket_ >= 0)
-                ::close(socket_);
-            throw std::runtime_error("Cannot connect to the service");
-        }
-    }
-    RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
-    ~RawClient() {
-        if (socket_ >= 0)
-            ::close(socket_);
-    }
-
-    void send(std::string_view bytes) const { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    int socket() const { return socket_; }
-
-    /// What the service sends until it closes the connection.
-    std::string receiveToEnd() const {
-        std::string received;
-        char piece[4096];
-        for (ssize_t size; (size = ::recv(socket_, piece, sizeof piece, 0)) > 0;)
-            received.append(piece, static_cast<std::size_t>(size));
-        return received;
-    }
-
-    /// Whether the service has closed the connection, waiting no longer than that.
-    bool closed(std::chrono::milliseconds wait = {}) const {
-        pollfd waited{.fd = socket_, .events = POLLIN};
-        char byte = 0;
-        return ::poll(&waited, 1, static_cast<int>(wait.count())) > 0 && ::recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
-    }
-
-private:
-    int socket_;
-};
-
 TEST_F(Hosting, AnswersRequestsThatComeTogetherInTurn) {
     folder.write("host/a.zip", "archive");
     const RawClient together(service.port());
@@ -198,6 +157,32 @@ TEST_F(Hosting, GivesARequestOneDeadlineForItsHeadAndItsBody) {
     }
     EXPECT_TRUE(trickling.closed());
     EXPECT_LT(Clock::now() - start, 6s);
+}
+
+TEST_F(Hosting, ResetsAReaderThatItCutsOffSoThatTheKernelHoldsNothingForIt) {
+    using Clock = std::chrono::steady_clock;
+    using namespace std::chrono_literals;
+    // More than the kernel queues on both sides of a connection, so that the answer waits for the client.
+    folder.write("host/big.zip", std::string(32 << 20, 'z'));
+    const RawClient stalled(service.port());
+    stalled.send("GET /content/big.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    // Never read: after its patience the service cuts it off, and a reset tells the client at once. A connection
+    // closed in the ordinary way would still hold megabytes for it on the service's side, with its close behind them.
+    pollfd cut{.fd = stalled.socket(), .events = 0};
+    const auto start = Clock::now();
+    ASSERT_EQ(::poll(&cut, 1, 20'000), 1) << "the client was not cut off within 20 s";
+    EXPECT_GT(Clock::now() - start, 5s);
+    EXPECT_TRUE(cut.revents & POLLHUP);
+    int error = 0;
+    socklen_t size = sizeof error;
+    ASSERT_EQ(::getsockopt(stalled.socket(), SOL_SOCKET, SO_ERROR, &error, &size), 0);
+    EXPECT_EQ(error, ECONNRESET);
+
+    // An answer that the client reads is sent whole, to its last byte, before its connection is closed.
+    const RawClient reader(service.port());
+    reader.send("GET /content/big.zip HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const std::string answer = reader.receiveToEnd();
+    EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, 32U << 20);
 }
 
 TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
@@ -321,7 +306,9 @@ TEST(SlowClients, ContentAndTheTimeAreServedWhileEverySaveWaitsForTheDatabase) {
     using namespace std::chrono_literals;
     const test::TempFolder folder;
     folder.write("host/a.zip", "archive");
-    const Service service(folder.path() / "records.sqlite", {.content = folder.path() / "host", .workers = 2});
+    auto opened = openSqlite(folder.path() / "records.sqlite");
+    const Database& database = *opened;
+    const Service service(std::move(opened), {.content = folder.path() / "host", .workers = 2});
     Client client(service.address());
     const json player = client.newGuest("kvaaaaaaaaaa");
 
@@ -336,7 +323,9 @@ TEST(SlowClients, ContentAndTheTimeAreServedWhileEverySaveWaitsForTheDatabase) {
             return saver.save(player, addCoins(1)).status;
         }));
     }
-    std::this_thread::sleep_for(200ms);
+    for (const auto giveUp = Clock::now() + 60s; database.waiting() < 2 && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(database.waiting(), 2U) << "the saves did not take both workers";
 
     client.http.set_read_timeout(1);
     for (const char* path : {"/", "/content/a.zip", "/sandbox/100000000000001/picture"}) {
@@ -402,6 +391,43 @@ TEST(Shutdown, FinishesTheRequestsUnderWayWithinABoundAndTakesNoMore) {
     // Every save that was answered was kept, and no other.
     const Service again(folder.path() / "records.sqlite", {});
     EXPECT_EQ(Client(again.address()).record(player)["balance"], 10000 + answered);
+}
+
+/// How many threads of this process may run on one core only.
+int threadsKeptToOneCore() {
+    int kept = 0;
+    std::error_code error;
+    for (fs::directory_iterator task("/proc/self/task", error), end; !error && task != end; task.increment(error)) {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        if (sched_getaffinity(std::stoi(task->path().filename()), sizeof allowed, &allowed) == 0 &&
+            CPU_COUNT(&allowed) == 1)
+            ++kept;
+    }
+    return kept;
+}
+
+TEST(Loops, KeepToACoreOnlyWhenAsked) {
+    cpu_set_t process;
+    CPU_ZERO(&process);
+    ASSERT_EQ(sched_getaffinity(0, sizeof process, &process), 0);
+    if (CPU_COUNT(&process) < 2)
+        GTEST_SKIP() << "The process may run on one core only";
+    ASSERT_EQ(threadsKeptToOneCore(), 0);
+    for (const bool pinned : {false, true}) {
+        const test::TempFolder folder;
+        const Service service(folder.path() / "records.sqlite", {.pinLoops = pinned});
+        EXPECT_EQ(Client(service.address()).http.Get("/")->status, 200);
+        if (!pinned) {
+            EXPECT_EQ(threadsKeptToOneCore(), 0);
+            continue;
+        }
+        // A loop keeps to its core as its thread begins.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (threadsKeptToOneCore() < 4 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_GE(threadsKeptToOneCore(), 4);
+    }
 }
 
 /// Makes an index of the file hold other rows than its table, as a damaged page that still reads well can.

@@ -5,11 +5,15 @@
 #include "tests/support/postgres/temporary_postgres.h"
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <future>
+#include <iostream>
+#include <map>
 #include <thread>
 
 namespace korvana::service {
@@ -30,8 +34,10 @@ protected:
 
     void serve(int workers) {
         folder.write("host/a.zip", "archive");
+        auto opened = openPostgres(postgres.address(), 2, bound);
+        database = opened.get();
         service = std::make_unique<Service>(
-            openPostgres(postgres.address(), 2, bound),
+            std::move(opened),
             ServiceOptions{.content = folder.path() / "host", .workers = workers, .log = [](std::string_view) {}});
         for (int index = 0; index < saverCount; ++index)
             players.push_back(Client(service->address()).newGuest("kvfrozen000" + std::to_string(index)));
@@ -43,15 +49,16 @@ protected:
         return index == 0 ? with(write, purchase("frozen-purchase", 1000)) : write;
     }
 
-    /// Sends every saver's write at once, and gives what each was answered and how long that took.
-    std::vector<std::pair<Answer, Clock::duration>> saveAll() {
-        std::vector<std::pair<Answer, Clock::duration>> answers(saverCount);
+    /// Sends the first `count` savers' writes at once, and gives what each was answered and how long that took.
+    std::vector<std::pair<Answer, Clock::duration>> saveAll(int count = saverCount,
+                                                            const std::function<json(int)>& write = writeOf) {
+        std::vector<std::pair<Answer, Clock::duration>> answers(count);
         std::vector<std::jthread> savers;
-        for (int index = 0; index < saverCount; ++index) {
+        for (int index = 0; index < count; ++index) {
             savers.emplace_back([&, index] {
                 Client client(service->address());
                 const auto start = Clock::now();
-                answers[index].first = client.call("save", players[index], writeOf(index));
+                answers[index].first = client.call("save", players[index], write(index));
                 answers[index].second = Clock::now() - start;
             });
         }
@@ -60,9 +67,20 @@ protected:
 
     test::TempFolder folder;
     test::TemporaryPostgres postgres;
+    Database* database = nullptr;
     std::unique_ptr<Service> service;
     std::vector<json> players;
 };
+
+/// Waits until `seen` holds, for a minute at most, and gives whether it came.
+bool eventually(const std::function<bool()>& seen) {
+    for (const auto giveUp = Clock::now() + 60s; !seen();) {
+        if (Clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
 
 TEST_F(FrozenPostgres, AnswersEverySaveWithinItsBoundAndAppliesEachOnceWhenTheServerIsBack) {
     serve(saverCount); // A worker for each, so that none waits for another's bound.
@@ -90,10 +108,14 @@ TEST_F(FrozenPostgres, AnswersEverySaveWithinItsBoundAndAppliesEachOnceWhenTheSe
 }
 
 TEST_F(FrozenPostgres, AnswersContentAtOnceWhileSavesWait) {
-    serve(saverCount / 2);
+    constexpr int workers = saverCount / 2;
+    serve(workers);
     postgres.freeze();
-    std::jthread saving([&] { saveAll(); });
-    std::this_thread::sleep_for(200ms); // The saves have taken every worker.
+    // Purchases, which only the workers make: one for each worker, and each of them waits for the database.
+    std::jthread saving([&] {
+        saveAll(workers, [](int index) { return with(writeOf(index), purchase(fmt::format("held-{}", index), 10)); });
+    });
+    ASSERT_TRUE(eventually([&] { return database->waiting() == workers; })) << "the saves never took every worker";
     Client client(service->address());
     for (const char* path : {"/", "/content/a.zip"}) {
         const auto start = Clock::now();
@@ -109,6 +131,241 @@ TEST_F(FrozenPostgres, AnswersContentAtOnceWhileSavesWait) {
     EXPECT_EQ(refused->get_header_value("Retry-After"), "1");
     saving.join();
     postgres.thaw();
+}
+
+/// What a save sent on a connection of its own was answered, and how long after it was sent.
+struct Reply {
+    int status = 0;
+    std::string retryAfter;
+    Clock::duration took{};
+};
+
+/// Sends `count` saves at once, each on a connection of its own and each with a write id of its own, to the players in
+/// turn, and gives what each was answered.
+std::vector<Reply> saveAtOnce(int port, const std::vector<json>& players, int count, const std::string& round) {
+    std::vector<RawClient> clients;
+    for (int index = 0; index < count; ++index)
+        clients.emplace_back(port);
+    const auto start = Clock::now();
+    for (int index = 0; index < count; ++index) {
+        const json body =
+            with(with(players[index % players.size()], addCoins(1)),
+                 {{"gameId", gameId}, {"connectionId", "public"}, {"writeId", fmt::format("{}{:011}", round, index)}});
+        const std::string text = body.dump();
+        clients[index].send(fmt::format("POST /records/save HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                        "application/json\r\nContent-Length: {}\r\n\r\n{}",
+                                        text.size(), text));
+    }
+    std::vector<std::string> received(count);
+    std::vector<Reply> replies(count);
+    int left = count;
+    for (const auto giveUp = start + 60s; left > 0 && Clock::now() < giveUp;) {
+        std::vector<pollfd> waits;
+        for (int index = 0; index < count; ++index) {
+            if (replies[index].status == 0)
+                waits.push_back({.fd = clients[index].socket(), .events = POLLIN});
+        }
+        if (::poll(waits.data(), waits.size(), 100) <= 0)
+            continue;
+        for (int index = 0; index < count; ++index) {
+            if (replies[index].status != 0)
+                continue;
+            char piece[4096];
+            const ssize_t size = ::recv(clients[index].socket(), piece, sizeof piece, MSG_DONTWAIT);
+            if (size == 0) {
+                replies[index].status = -1; // Closed without an answer.
+                --left;
+            }
+            if (size <= 0)
+                continue;
+            std::string& head = received[index];
+            head.append(piece, static_cast<std::size_t>(size));
+            const auto end = head.find("\r\n\r\n");
+            if (end == std::string::npos)
+                continue;
+            Reply& reply = replies[index];
+            reply.took = Clock::now() - start;
+            reply.status = std::stoi(head.substr(9, 3));
+            constexpr std::string_view field = "\r\nRetry-After: ";
+            if (const auto at = head.find(field); at < end)
+                reply.retryAfter = head.substr(at + field.size(), head.find('\r', at + 2) - at - field.size());
+            --left;
+        }
+    }
+    return replies;
+}
+
+/// A database that has stopped answering, as PostgreSQL does behind a network gone quiet, or a SQLite file that
+/// another instance holds.
+class StalledDatabase : public testing::TestWithParam<std::string> {
+protected:
+    /// Long beside what a busy machine adds to the answers of a thousand saves, so that an answer within it and a
+    /// half is told apart from one that waited a bound for a worker or a connection and then a bound of its own.
+    static constexpr auto stampedeBound = 3s;
+
+    void SetUp() override {
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+        limit.rlim_cur = limit.rlim_max;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+        ASSERT_GT(limit.rlim_cur, 3000U);
+        if (GetParam() == "PostgreSQL") {
+            postgres.emplace();
+            database = openPostgres(postgres->address(), 32, stampedeBound);
+        } else {
+            database = openSqlite(folder.path() / "records.sqlite", stampedeBound);
+        }
+    }
+
+    void stall() {
+        if (postgres)
+            return postgres->freeze();
+        std::promise<void> holding;
+        holder = std::jthread([&] {
+            openSqlite(folder.path() / "records.sqlite")->transact([&](SqlConnection&) {
+                holding.set_value();
+                released.get_future().wait();
+            });
+        });
+        holding.get_future().wait();
+    }
+
+    void resume() {
+        if (postgres)
+            return postgres->thaw();
+        released.set_value();
+        holder.join();
+    }
+
+    test::TempFolder folder;
+    std::optional<test::TemporaryPostgres> postgres;
+    std::unique_ptr<Database> database;
+    std::promise<void> released;
+    std::jthread holder;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, StalledDatabase, testing::Values("PostgreSQL", "SQLite"),
+                         [](const auto& store) { return store.param; });
+
+TEST_P(StalledDatabase, AnswersEachOfAStampedeOfSaves503WithinItsBound) {
+    // As many saves as the database has workers, and more: they wait for a worker, for a connection, and for the
+    // database, and in the second round for connections made anew.
+    const int saves = (GetParam() == "PostgreSQL" ? 1000 : 300) / sanitizerSlowdown;
+    const Service service(std::move(database), {.workers = 256, .log = [](std::string_view) {}});
+    Client client(service.address());
+    std::vector<json> players;
+    for (int index = 0; index < 8; ++index)
+        players.push_back(client.newGuest(fmt::format("kvstampede{:02}", index)));
+    stall();
+    for (const std::string round : {"first", "again"}) {
+        SCOPED_TRACE(round);
+        std::map<int, int> statuses;
+        std::map<std::string, int> retries;
+        Clock::duration slowest{};
+        for (const Reply& reply : saveAtOnce(service.port(), players, saves, round)) {
+            ++statuses[reply.status];
+            ++retries[reply.retryAfter];
+            slowest = std::max(slowest, reply.took);
+        }
+        std::cout << fmt::format("{} saves ({}): the slowest answered in {} ms\n", saves, round,
+                                 std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+        EXPECT_EQ(statuses, (std::map<int, int>{{503, saves}}));
+        EXPECT_EQ(retries, (std::map<std::string, int>{{"3", saves}}));
+        EXPECT_LT(slowest, stampedeBound * 3 / 2)
+            << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+    }
+    resume();
+    const auto giveUp = Clock::now() + 60s;
+    Answer answer;
+    while ((answer = client.save(players[0], addCoins(1))).status != 200 && Clock::now() < giveUp)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(answer.status, 200);
+}
+
+TEST(UnreachablePostgres, IsAnswered503WithRetryAfterAndServesOnceItIsBack) {
+    test::TemporaryPostgres postgres;
+    const Service service(openPostgres(postgres.address(), 2, bound), {.log = [](std::string_view) {}});
+    Client client(service.address());
+    const json player = client.newGuest("kvunreach000");
+    const auto request = [&](const std::string& operation, json arguments) {
+        json body = with(with(player, std::move(arguments)), {{"gameId", gameId}, {"connectionId", "public"}});
+        return client.http.Post("/records/" + operation, body.dump(), "application/json");
+    };
+    // A plain save on its connection's thread, a purchase on the workers, and a load; each a connection made anew.
+    const std::pair<std::string, json> requests[] = {
+        {"save", with(addCoins(1), {{"writeId", "unreach000000001"}})},
+        {"save", with(with(addCoins(1), {{"writeId", "unreach000000002"}}), purchase("unreach-purchase", 50))},
+        {"load", json::object()},
+    };
+    postgres.stop();
+    for (const auto& [operation, arguments] : requests) {
+        const auto refused = request(operation, arguments);
+        ASSERT_TRUE(refused) << operation;
+        EXPECT_EQ(refused->status, 503) << operation << ": " << refused->body;
+        EXPECT_EQ(refused->get_header_value("Retry-After"), "1") << operation;
+    }
+    postgres.start();
+    for (const auto& [operation, arguments] : requests)
+        EXPECT_EQ(request(operation, arguments)->status, 200) << operation;
+    EXPECT_EQ(client.record(player)["balance"], 10'000 + 2 + 50);
+}
+
+TEST(PostgresTurns, ACallThatWaitsForTheConnectionIsNotPassedByStatementsThatDoNot) {
+    test::TemporaryPostgres postgres;
+    const auto database = openPostgres(postgres.address(), 1, bound);
+    static const std::string statement = "SELECT 1";
+    database->use([](SqlConnection& connection) { connection.run(statement, {}); });
+
+    // Streams of statements on loops of their own, as plain saves come on busy loops: each is sent the moment the one
+    // before is answered, and one that finds the connection taken comes again at once, as the next save would.
+    constexpr int loopCount = 4;
+    std::atomic<bool> streaming = true;
+    std::atomic<int> streamed = 0;
+    std::vector<std::unique_ptr<boost::asio::io_context>> contexts;
+    std::vector<std::function<void()>> streams(loopCount);
+    for (int index = 0; index < loopCount; ++index) {
+        auto& context = *contexts.emplace_back(std::make_unique<boost::asio::io_context>(1));
+        streams[index] = [&, index, strand = boost::asio::make_strand(context)] {
+            if (!streaming)
+                return;
+            if (!database->runWithoutWaiting(statement, {}, strand, [&, index](auto, auto) {
+                    ++streamed;
+                    streams[index]();
+                }))
+                boost::asio::post(strand, streams[index]);
+        };
+        boost::asio::post(context, streams[index]);
+    }
+    std::vector<std::jthread> loops;
+    for (auto& context : contexts)
+        loops.emplace_back([&context] { context->run(); });
+    const auto giveUp = Clock::now() + 60s;
+    while (streamed < 100 && Clock::now() < giveUp)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_GE(streamed, 100) << "the statements did not stream";
+
+    // The statements that the streams finish while a call waits: the one under way as it comes to wait, and perhaps
+    // one that took the connection just before. A call that is held up on its way is passed by more, and so the
+    // median is judged.
+    std::vector<int> passed;
+    for (int call = 0; call < 21; ++call) {
+        const int before = streamed;
+        int during = 0;
+        EXPECT_NO_THROW(database->use([&](SqlConnection& connection) {
+            during = streamed - before;
+            connection.run(statement, {});
+        })) << call;
+        passed.push_back(during);
+    }
+    auto sorted = passed;
+    std::ranges::sort(sorted);
+    EXPECT_LE(sorted[sorted.size() / 2], 2) << testing::PrintToString(passed);
+    // And they go on once it has had its turn.
+    const int before = streamed;
+    while (streamed < before + 100 && Clock::now() < giveUp)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_GE(streamed, before + 100);
+    streaming = false;
 }
 
 /// Holds a table's lock, from a connection of its own, while it lives.
@@ -135,8 +392,19 @@ private:
     std::jthread holding_;
 };
 
+/// How many of the server's connections wait for a lock, as the server itself tells.
+int waitingForLocks(Database& observer) {
+    std::optional<SqlRow> row;
+    observer.use([&](SqlConnection& connection) {
+        row = connection.run(R"(SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock')", {});
+    });
+    return static_cast<int>(std::get<double>(row.value().front()));
+}
+
 TEST(PostgresSaves, AreAnsweredWhileTheOnlyWorkerWaitsForALock) {
     test::TemporaryPostgres postgres;
+    const auto observer = openPostgres(postgres.address(), 1);
+    const auto waitFor = [&](int locked) { return eventually([&] { return waitingForLocks(*observer) == locked; }); };
     const Service service(openPostgres(postgres.address(), 4, 10s),
                           ServiceOptions{.workers = 1, .log = [](std::string_view) {}});
     Client client(service.address());
@@ -155,9 +423,9 @@ TEST(PostgresSaves, AreAnsweredWhileTheOnlyWorkerWaitsForALock) {
         // finding no connection made, on the worker, which makes another.
         auto writes = std::make_optional<TableLock>(postgres, "Writes");
         auto first = save();
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(waitFor(1)) << "the first save did not reach the server";
         auto second = save();
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(waitFor(2)) << "the second save did not reach the server";
         writes.reset();
         EXPECT_EQ(first.get().status, 200);
         EXPECT_EQ(second.get().status, 200);
@@ -167,14 +435,15 @@ TEST(PostgresSaves, AreAnsweredWhileTheOnlyWorkerWaitsForALock) {
     auto purchases = std::make_optional<TableLock>(postgres, "Purchases");
     const json order = with(with(addCoins(1), {{"writeId", "purchase00000000"}}), purchase("held-purchase", 500));
     auto buying = std::async(std::launch::async, [&] { return Client(service.address()).call("save", buyer, order); });
-    std::this_thread::sleep_for(200ms);
-    // A plain save is one statement, which its connection's own thread waits for.
+    ASSERT_TRUE(waitFor(1)) << "the purchase did not reach the server";
+    // A plain save is one statement, which its connection's own thread waits for: it is answered long before the
+    // purchase could let the worker go, even on a machine that is busy with other work.
     for (int round = 0; round < 5; ++round) {
         const auto start = Clock::now();
         const Answer answer = save().get();
         EXPECT_EQ(answer.status, 200);
         EXPECT_EQ(answer.body["record"]["balance"], 10'000 + saves);
-        EXPECT_LT(Clock::now() - start, 200ms * sanitizerSlowdown) << round;
+        EXPECT_LT(Clock::now() - start, 2s) << round;
     }
     EXPECT_EQ(buying.wait_for(0s), std::future_status::timeout);
 
@@ -241,16 +510,18 @@ TEST(LockedSqlite, AnswersASaveWithinItsBoundWhileAnotherInstanceHoldsTheFile) {
     const json write = with(addCoins(5), {{"writeId", "locked0000000000"}});
 
     std::promise<void> holding;
+    std::promise<void> answered;
     std::jthread holder([&] {
         openSqlite(file)->transact([&](SqlConnection&) {
             holding.set_value();
-            std::this_thread::sleep_for(bound + margin);
+            answered.get_future().wait();
         });
     });
     holding.get_future().wait();
     const auto start = Clock::now();
     EXPECT_EQ(client.call("save", player, write).status, 503);
     EXPECT_LT(Clock::now() - start, bound + margin);
+    answered.set_value();
     holder.join();
 
     EXPECT_EQ(client.call("save", player, write).body["record"]["balance"], 10'005);

@@ -104,15 +104,19 @@ double pgbenchRate(const test::TemporaryPostgres& postgres, int seconds) {
 int main(int argc, char** argv) try {
     int rounds = 3;
     int seconds = 3;
+    bool pinned = false;
     CLI::App app("Compares the service's saves on PostgreSQL with pgbench's one-row updates.", "korvana-bench-service");
     app.add_option("--rounds", rounds, "How often the two take turns")
         ->check(CLI::Range(1, 100))
         ->capture_default_str();
     app.add_option("--seconds", seconds, "The length of a turn")->check(CLI::Range(1, 600))->capture_default_str();
+    app.add_flag("--pin-loops", pinned,
+                 "Keep the service's loop threads to a core each, as korvana-service --pin-loops");
     CLI11_PARSE(app, argc, argv);
 
     const test::TemporaryPostgres postgres;
-    const service::Service instance(service::openPostgres(postgres.address(), clientCount), {.workers = clientCount});
+    const service::Service instance(service::openPostgres(postgres.address(), clientCount),
+                                    {.workers = clientCount, .pinLoops = pinned});
     asio::io_context context;
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"),
                                            static_cast<unsigned short>(instance.port()));

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace korvana::service {
+
+/// A few places, such as connections to a database, that callers take in the order in which they came: a place that
+/// is given back goes to the caller that has waited longest, and one that comes later never passes it. Any thread may
+/// call.
+template <typename Place>
+class Turns {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Of the free places, one that is `ready` is handed out before one that is not.
+    explicit Turns(std::vector<Place> places, std::function<bool(const Place&)> ready = {})
+        : free_(std::move(places)), count_(free_.size()), ready_(std::move(ready)) {}
+
+    /// Waits behind those that came before, until `deadline` at most. Nothing when the deadline passes first, or had
+    /// passed already.
+    std::optional<Place> take(Clock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        if (Clock::now() >= deadline)
+            return std::nullopt;
+        if (waiting_.empty() && !free_.empty())
+            return takeFree(false);
+        Waiter waiter;
+        waiting_.push_back(&waiter);
+        const auto handed = [&] { return waiter.place.has_value(); };
+        if (deadline == Clock::time_point::max())
+            waiter.handed.wait(lock, handed);
+        else if (!waiter.handed.wait_until(lock, deadline, handed)) {
+            std::erase(waiting_, &waiter);
+            return std::nullopt;
+        }
+        return std::move(waiter.place);
+    }
+
+    /// Takes a free place that is ready, only when nobody waits for one.
+    std::optional<Place> takeIfFree() {
+        const std::lock_guard lock(mutex_);
+        if (!waiting_.empty())
+            return std::nullopt;
+        return takeFree(true);
+    }
+
+    void giveBack(Place place) {
+        const std::lock_guard lock(mutex_);
+        if (waiting_.empty()) {
+            free_.push_back(std::move(place));
+            return;
+        }
+        Waiter* const first = waiting_.front();
+        waiting_.pop_front();
+        first->place.emplace(std::move(place));
+        // Under the lock: the waiter, and its condition with it, may be gone the moment the lock is let go.
+        first->handed.notify_one();
+    }
+
+    /// How many callers hold a place or wait for one.
+    std::size_t taken() const {
+        const std::lock_guard lock(mutex_);
+        return count_ - free_.size() + waiting_.size();
+    }
+
+private:
+    struct Waiter {
+        std::condition_variable handed;
+        std::optional<Place> place;
+    };
+
+    /// Under the lock, with a place free.
+    std::optional<Place> takeFree(bool onlyReady) {
+        // From the last given back, which is the likeliest to be ready.
+        auto chosen = free_.end();
+        for (auto place = free_.rbegin(); place != free_.rend(); ++place) {
+            if (!ready_ || ready_(*place)) {
+                chosen = std::prev(place.base());
+                break;
+            }
+        }
+        if (chosen == free_.end()) {
+            if (onlyReady || free_.empty())
+                return std::nullopt;
+            chosen = free_.end() - 1;
+        }
+        std::optional<Place> place(std::move(*chosen));
+        free_.erase(chosen);
+        return place;
+    }
+
+    mutable std::mutex mutex_;
+    std::deque<Waiter*> waiting_;
+    std::vector<Place> free_;
+    std::size_t count_;
+    std::function<bool(const Place&)> ready_;
+};
+
+} // namespace korvana::service
