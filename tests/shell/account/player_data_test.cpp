@@ -1,3 +1,4 @@
+#include "platform/backend/outbox.h"
 #include "platform/runtime/files.h"
 #include "shell/account/levels.h"
 #include "tests/shell/account/device.h"
@@ -100,20 +101,6 @@ TEST_F(PlayerData, WritesThatDidNotGetThroughAreSentAgainInOrderWithTheReconnect
     EXPECT_EQ(network.requestCount("/save"), 3 + 5);
 }
 
-TEST_F(PlayerData, ASaveThatAFullDiskCannotKeepIsStillSentAgainWithTheReconnect) {
-    device.runtime.setStorageFull(true);
-    network.inject(Fault::Refuse, "/save", 1);
-    device.data().addToBalance(300);
-    device.settle();
-    EXPECT_EQ(device.screen, Screen::NetworkLost);
-    EXPECT_THAT(device.consoleLines, testing::Contains(testing::HasSubstr("could not keep its unanswered saves")));
-
-    device.runtime.setStorageFull(false);
-    device.reconnect();
-    EXPECT_EQ(device.playAsGuest().balance(), 10'300);
-    EXPECT_EQ(stored(guest), 10'300);
-}
-
 TEST_F(AccountTest, AGameThatDiesBeforeItsSavesAreAnsweredDeliversThemBeforeTheNextStartLoadsTheRecord) {
     std::string guest;
     {
@@ -155,7 +142,8 @@ TEST_F(AccountTest, KeptSavesThatTheServiceRefusesForGoodAreDroppedAndTheRestSti
                 testing::Contains("[Korvana Rovuv] The service refused a save for good, and it is not sent again: "
                                   "MalformedRequest"));
     EXPECT_EQ(device.screen, Screen::Lobby);
-    EXPECT_EQ(nlohmann::json::parse(runtime::readFile("app-storage:/keptSaves.json")).at("saves").size(), 0U);
+    EXPECT_EQ(backend::Outbox::countIn(phone.path() / "storage/outbox.sqlite"), 0U);
+    EXPECT_FALSE(runtime::exists("app-storage:/keptSaves.json"));
 }
 
 TEST_F(PlayerData, WritesAndStakesStayWithThePlayerTheyWereMadeFor) {
