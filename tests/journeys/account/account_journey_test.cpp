@@ -313,11 +313,15 @@ TEST(AccountJourney, OnAFullDiskTheGameSaysSoBeforeItShowsCoinsThatItCannotKeep)
         const SmallDisk data(200);
         Journey game({.data = data.path()});
         game.open(pirates);
+        // A service that takes its time to answer does not leave the screen showing coins that are kept nowhere.
+        game.runtime().setAnswerDelays(1, 0);
         data.fill();
         game.tap("SpinButton");
         game.waitUntilShown("btn-try-again");
         EXPECT_THAT(game.texts(),
                     testing::ElementsAre("Storage almost full. Please free up some space and try again... "));
+        EXPECT_EQ(lastShown(game), startCoins);
+        game.runtime().setAnswerDelays(0, 0);
         data.makeRoom();
         game.tap("btn-try-again");
         game.openLobby();
@@ -331,9 +335,13 @@ TEST(AccountJourney, OnAFullDiskTheGameSaysSoBeforeItShowsCoinsThatItCannotKeep)
         game.seed(7);
         game.tap("btn-spin-up");
         game.until("BonusGameEvent.SHOW_REQUEST");
+        const double beforeTheBonus = game.state().balance;
+        game.runtime().setAnswerDelays(1, 0);
         data.fill();
         game.playUntil("the window that asks for room", [&] { return game.isShown("btn-try-again"); });
         const double shown = lastShown(game);
+        EXPECT_EQ(shown, beforeTheBonus);
+        game.runtime().setAnswerDelays(0, 0);
         game.quit();
         data.makeRoom();
         game.restart();
