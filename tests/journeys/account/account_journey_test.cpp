@@ -564,3 +564,34 @@ TEST_F(SharedService, SavesKeptByAnOlderDeviceAreMovedInAndOneBadEntryCostsOnlyI
 
 } // namespace
 } // namespace korvana::test
+
+namespace korvana::test {
+namespace {
+
+TEST_F(SharedService, AStakeWhoseAnswerWasLostCountsOnceAtTheNextStartHoweverLongAfter) {
+    double shown = 0;
+    {
+        Journey game(device(phone));
+        game.open(pirates);
+        // The stake reaches the service, and every answer to it is lost on the way back.
+        network.setRule([](const std::string& path, const std::string& body) {
+            return path.ends_with("/save") && body.find(R"("balance":-)") != std::string::npos ? Fault::DropAnswer
+                                                                                                 : Fault::None;
+        });
+        game.tap("SpinButton");
+        game.until(NetworkEventType::ERROR);
+        shown = game.state().balance;
+        EXPECT_EQ(game.state().record.balance, shown);
+    }
+    network.heal();
+    // Days pass, and the service no longer knows the stake's write id.
+    service::RecordStore(*service::openSqlite(host.path() / "records.sqlite"), std::chrono::seconds(0))
+        .forgetOldWrites();
+
+    Journey game(device(phone));
+    game.openLobby();
+    expectLobbyWith(game, shown);
+}
+
+} // namespace
+} // namespace korvana::test
