@@ -455,20 +455,12 @@ void Outbox::connected(const PlayerConnection& connection) {
     send(connection.userId());
 }
 
-void Outbox::afterSavesOf(const std::string& playerId, Done done, Failed failed) {
-    std::int64_t upTo = 0;
-    for (const KeptSave& save : saves_) {
-        if (save.playerId != playerId)
-            continue;
-        if (save.sequence == 0)
-            return runtime::later(*this, [failed] { failed({std::string(Error::insufficientStorage)}); });
-        upTo = save.sequence;
-    }
-    if (upTo == 0)
-        return runtime::later(*this, done);
-    Player& player = players_[playerId];
-    player.waiters.push_back({upTo, player.tries, std::move(done), std::move(failed)});
-    send(playerId);
+std::vector<const KeptSave*> Outbox::unansweredOf(const std::string& playerId) const {
+    std::vector<const KeptSave*> saves;
+    for (const KeptSave& save : saves_)
+        if (save.playerId == playerId)
+            saves.push_back(&save);
+    return saves;
 }
 
 std::size_t Outbox::unanswered(const std::string& playerId) const {
@@ -487,7 +479,7 @@ void Outbox::send(const std::string& playerId) {
     const auto next = std::ranges::find_if(
         saves_, [&](const KeptSave& save) { return save.playerId == playerId && save.sequence != 0; });
     if (next == saves_.end())
-        return settleWaiters(playerId);
+        return;
     if (next->sequence >= sequenceLimit)
         console("[Korvana Rovuv] The device's saves have run out of numbers");
     player.sending = true;
@@ -504,7 +496,6 @@ void Outbox::send(const std::string& playerId) {
         const KeptSave save = answered(writeId);
         if (listener_.saved)
             listener_.saved(save, record);
-        settleWaiters(playerId);
         send(playerId);
     };
     const auto failed = [this, playerId, writeId, attempt](const Error& error) {
@@ -515,7 +506,6 @@ void Outbox::send(const std::string& playerId) {
             const KeptSave save = answered(writeId);
             if (listener_.refused)
                 listener_.refused(save, error);
-            settleWaiters(playerId);
             return send(playerId);
         }
         if (error.isUnauthorized() && player.failures == 0 && player.connection) {
@@ -570,34 +560,8 @@ void Outbox::retryLater(const std::string& playerId, const Error& error, int att
         player.waiting = false;
         send(playerId);
     });
-    const std::vector<Waiter> told = takeWaiters(player, [&](const Waiter& waiter) { return waiter.after < attempt; });
-    for (const Waiter& waiter : told)
-        waiter.failed(error);
-    if (told.empty() && failures == 1 && listener_.stalled)
+    if (failures == 1 && listener_.stalled)
         listener_.stalled(playerId, error);
-}
-
-std::vector<Outbox::Waiter> Outbox::takeWaiters(Player& player, const std::function<bool(const Waiter&)>& which) {
-    std::vector<Waiter> taken;
-    std::erase_if(player.waiters, [&](Waiter& waiter) {
-        if (!which(waiter))
-            return false;
-        taken.push_back(std::move(waiter));
-        return true;
-    });
-    return taken;
-}
-
-void Outbox::settleWaiters(const std::string& playerId) {
-    Player& player = players_[playerId];
-    std::int64_t first = std::numeric_limits<std::int64_t>::max();
-    for (const KeptSave& save : saves_)
-        if (save.playerId == playerId && save.sequence != 0) {
-            first = save.sequence;
-            break;
-        }
-    for (const Waiter& waiter : takeWaiters(player, [&](const Waiter& waiter) { return waiter.upTo < first; }))
-        waiter.done();
 }
 
 void Outbox::syncSoon() {

@@ -52,7 +52,8 @@ public:
         std::function<void(const KeptSave&, const nlohmann::json& record)> saved;
         /// The service will never apply it: it is dropped.
         std::function<void(const KeptSave&, const Error&)> refused;
-        /// It did not get through, and stays kept to be sent again.
+        /// It did not get through, and stays kept to be sent again. Told once, until one of that player's saves gets
+        /// through or they connect again.
         std::function<void(const std::string& playerId, const Error&)> stalled;
     };
 
@@ -85,11 +86,8 @@ public:
     /// The way to that player's record from now on. What is theirs is sent at once, whatever the timer had to go.
     void connected(const PlayerConnection& connection);
 
-    /// Calls `done` once every save of that player that is kept now has been answered, or `failed` when one does not
-    /// get through (it stays kept). Never before a later turn.
-    void afterSavesOf(const std::string& playerId, Done done, Failed failed);
-
-    /// How many of that player's saves are still unanswered.
+    /// That player's saves that are still unanswered, in the order in which they were made.
+    std::vector<const KeptSave*> unansweredOf(const std::string& playerId) const;
     std::size_t unanswered(const std::string& playerId) const;
     /// Nullptr once it has been answered.
     const KeptSave* find(const std::string& writeId) const;
@@ -99,13 +97,6 @@ public:
 
 private:
     struct Store;
-    struct Waiter {
-        std::int64_t upTo;
-        /// How many tries had started when it came: the failure of one of those is no answer for it.
-        int after;
-        Done done;
-        Failed failed;
-    };
     struct Player {
         std::optional<PlayerConnection> connection;
         bool sending = false;
@@ -117,7 +108,6 @@ private:
         /// Tries started, and how many had started at the last connect.
         int tries = 0;
         int triesAtConnect = 0;
-        std::vector<Waiter> waiters;
     };
     struct Syncer;
 
@@ -127,9 +117,6 @@ private:
     KeptSave answered(const std::string& writeId);
     /// After the failure of that try.
     void retryLater(const std::string& playerId, const Error& error, int attempt);
-    void settleWaiters(const std::string& playerId);
-    /// Takes the waiters that `which` picks out of the player's, whom their callbacks may then reach again.
-    static std::vector<Waiter> takeWaiters(Player& player, const std::function<bool(const Waiter&)>& which);
     void syncSoon();
 
     std::unique_ptr<Store> store_;

@@ -10,6 +10,27 @@
 #include <fmt/format.h>
 
 namespace korvana::shell {
+namespace {
+
+enum class Combine { Replace, Add };
+
+/// A change's members on a record, as the service takes them: set ones replace, added numbers are summed.
+void applyChange(nlohmann::json& record, const nlohmann::json& change, Combine combine) {
+    for (const auto& [key, value] : change.items()) {
+        nlohmann::json& member = record[key];
+        if (value.is_object()) {
+            if (!member.is_object())
+                member = nlohmann::json::object();
+            applyChange(member, value, combine);
+        } else if (combine == Combine::Replace) {
+            member = value;
+        } else if (value.is_number()) {
+            member = (member.is_number() ? member.get<double>() : 0.0) + value.get<double>();
+        }
+    }
+}
+
+} // namespace
 
 using backend::RecordChange;
 using core::PlayerDataVO;
@@ -92,10 +113,7 @@ void PlayerDataService::loadPlayerData(const Owner& owner, const std::string& pl
             finish();
             accept(record);
         };
-        outbox_.afterSavesOf(
-            connection.userId(),
-            [this, connection, loaded, failed] { connection.loadOrCreate(*this, parsed(loaded, failed), failed); },
-            failed);
+        connection.loadOrCreate(*this, pending(connection.userId(), parsed(loaded, failed)), failed);
     });
 }
 
@@ -111,9 +129,7 @@ void PlayerDataService::syncPlayerState(const Owner& owner, std::function<void()
             refreshFrom(record, playerId);
             answer();
         };
-        outbox_.afterSavesOf(
-            connection.userId(),
-            [this, connection, loaded, failed] { connection.load(*this, parsed(loaded, failed), failed); }, failed);
+        connection.load(*this, pending(connection.userId(), parsed(loaded, failed)), failed);
     });
 }
 
@@ -301,6 +317,23 @@ void PlayerDataService::fail(const backend::Error& error) {
 backend::Failed PlayerDataService::failFor(const Owner& owner) {
     // What a session that has been given up had asked for must not disturb the next one.
     return [this, asker = owner.lifetime()](const backend::Error& error) { asker.alive() ? fail(error) : finish(); };
+}
+
+backend::RecordDone PlayerDataService::pending(const std::string& playerId, backend::RecordDone done) {
+    return [this, playerId, done = std::move(done)](const nlohmann::json& answered) {
+        const auto unanswered = outbox_.unansweredOf(playerId);
+        if (unanswered.empty())
+            return done(answered);
+        // The saves that are still on their way show as they will once the record has them; the record's own values
+        // come again with the last answer.
+        refreshDue_ = true;
+        nlohmann::json record = answered;
+        for (const backend::KeptSave* save : unanswered) {
+            applyChange(record, save->change.set, Combine::Replace);
+            applyChange(record, save->change.add, Combine::Add);
+        }
+        done(record);
+    };
 }
 
 backend::RecordDone PlayerDataService::parsed(Loaded loaded, backend::Failed failed) const {

@@ -17,7 +17,7 @@ class BackendAccess;
 /// - Coins travel as increments, and every write goes to the outbox, which owns it until the service has answered.
 /// - A write belongs to the player whose record filled the cache when it was made, whoever connects after that.
 /// - A write is kept on the device before the cache shows it; where it cannot be, the player is told so first. A
-///   record is loaded only once the player's kept writes have been answered.
+///   loaded record shows the player's kept writes that are still on their way.
 /// - The cache takes the record's values only while none of the player's writes is unanswered.
 /// Its other requests run one at a time in call order.
 class PlayerDataService : public core::IPlayerDataService, public mvc::Actor {
@@ -92,6 +92,8 @@ private:
     void fail(const backend::Error& error);
     backend::Failed failFor(const Owner& owner);
     backend::RecordDone parsed(Loaded loaded, backend::Failed failed) const;
+    /// Hands on a loaded record with the player's unanswered saves on it. A purchase shows once the record has it.
+    backend::RecordDone pending(const std::string& playerId, backend::RecordDone done);
 
     core::IPlayerCacheModel& cache_;
     BackendAccess& access_;
