@@ -257,6 +257,16 @@ struct Outbox::Syncer {
 };
 
 Outbox::Outbox() : syncer_(std::make_shared<Syncer>()) {
+    try {
+        open();
+    } catch (const std::exception& error) {
+        // A disk that has no room even for an empty store: saves are held in memory, and it is tried again.
+        store_.reset();
+        console(std::string("[Korvana Rovuv] The device cannot open its store of unanswered saves: ") + error.what());
+    }
+}
+
+void Outbox::open() {
     const fs::path path = runtime::resolve(file);
     fs::create_directories(path.parent_path());
     struct Row {
@@ -330,18 +340,21 @@ Outbox::Outbox() : syncer_(std::make_shared<Syncer>()) {
             }
         settingAside.commit();
     }
+    std::deque<KeptSave> kept;
     for (Row& row : rows) {
         if (row.readable)
-            saves_.push_back(std::move(row.save));
+            kept.push_back(std::move(row.save));
         else
             ++damage_.setAside;
     }
-    moveFormerFileIn();
+    moveFormerFileIn(kept);
+    // What memory held while there was no store was made later.
+    saves_.insert(saves_.begin(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
 }
 
 Outbox::~Outbox() = default;
 
-void Outbox::moveFormerFileIn() {
+void Outbox::moveFormerFileIn(std::deque<KeptSave>& kept) {
     if (!runtime::exists(formerFile))
         return;
     json former;
@@ -386,8 +399,8 @@ void Outbox::moveFormerFileIn() {
         return;
     }
     for (KeptSave& save : moved)
-        if (!find(save.writeId))
-            saves_.push_back(std::move(save));
+        if (std::ranges::find(kept, save.writeId, &KeptSave::writeId) == kept.end())
+            kept.push_back(std::move(save));
     damage_.setAside += unreadable;
     syncSoon();
     runtime::deleteAsync(formerFile);
@@ -424,6 +437,15 @@ Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange chang
 }
 
 bool Outbox::storeHeld() {
+    if (!store_) {
+        try {
+            open();
+        } catch (const std::exception& error) {
+            store_.reset();
+            console(std::string("[Korvana Rovuv] The device still cannot open its store: ") + error.what());
+            return false;
+        }
+    }
     std::vector<std::string> players;
     for (KeptSave& save : saves_) {
         if (save.sequence != 0)

@@ -111,7 +111,9 @@ private:
     };
     struct Syncer;
 
-    void moveFormerFileIn();
+    /// Opens the store, or makes it, and reads what it keeps. Throws when the disk allows neither.
+    void open();
+    void moveFormerFileIn(std::deque<KeptSave>& kept);
     void send(const std::string& playerId);
     /// Drops it from the store and gives it back.
     KeptSave answered(const std::string& writeId);
