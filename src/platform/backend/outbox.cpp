@@ -38,7 +38,9 @@ constexpr double longestWait = 60;
 struct StoreError : std::runtime_error {
     StoreError(const std::string& what, int code) : std::runtime_error(what), code(code) {}
     bool full() const { return (code & 0xff) == SQLITE_FULL; }
-    bool damage() const { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
+    bool damage() const {
+        return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB || code == SQLITE_IOERR_SHORT_READ;
+    }
     int code;
 };
 
@@ -277,6 +279,13 @@ void Outbox::open() {
     bool damaged = false;
     if (fs::exists(path)) {
         try {
+            {
+                Database probe(path);
+                Database::Statement tables(probe, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name "
+                                                  "IN ('device', 'saves', 'setAside')");
+                if (!tables.step() || tables.number(0) != 3)
+                    throw Damaged("it has not the tables of a store");
+            }
             store_ = std::make_unique<Store>(path);
             useForSaves(store_->database);
             Database::Statement check(store_->database, "PRAGMA quick_check");
@@ -297,8 +306,14 @@ void Outbox::open() {
                 }
                 rows.push_back(std::move(row));
             }
-        } catch (const std::exception& error) {
-            // Emptied, cut short, or garbled where SQLite keeps its own structure.
+        } catch (const Damaged& error) {
+            console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
+            damaged = true;
+        } catch (const StoreError& error) {
+            // Garbled where SQLite keeps its own structure. Any other failure (no room to open it, say) leaves the
+            // store as it is, to be opened again.
+            if (!error.damage())
+                throw;
             console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
             damaged = true;
         }

@@ -4,9 +4,9 @@
 #include "platform/base/numbers.h"
 #include "platform/json/json_field.h"
 #include "platform/runtime/clock.h"
-
 #include "shell/account/identity.h"
 #include "shell/events/session_events.h"
+
 #include <fmt/format.h>
 
 namespace korvana::shell {
@@ -68,14 +68,15 @@ void PlayerDataService::connectAsUser(const Owner& owner, const std::string& use
             return runtime::later(*this, [failed] { failed({std::string(backend::Error::insufficientStorage)}); });
         if (const backend::OutboxDamage damage = outbox_.damage(); damage.any()) {
             outbox_.forgetDamage();
-            tell("The device's unanswered saves were damaged",
+            const std::string reason = "The device's unanswered saves were damaged";
+            tell(reason,
                  damage.storeReplaced
                      ? "Some of your latest coins could not be read on this device, and only your record has the "
                        "coins that reached it. Tap TRY AGAIN to go on."
                      : fmt::format("{} of your latest changes could not be read on this device and cannot reach "
                                    "your record. Tap TRY AGAIN to go on with the rest.",
                                    damage.setAside));
-            return runtime::later(*this, [this] { finish(); });
+            return runtime::later(*this, [failed, reason] { failed({reason}); });
         }
         const auto connected = [this, accept](const backend::PlayerConnection& connection) {
             outbox_.connected(connection);

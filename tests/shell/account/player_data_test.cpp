@@ -79,6 +79,45 @@ TEST_F(PlayerData, ASaveThatTheTransportRepeatsCountsOnce) {
     EXPECT_EQ(device.screen, Screen::Lobby);
 }
 
+TEST_F(PlayerData, ASaveThatDoesNotGetThroughIsSentAgainOnATimerLaterEachTimeOrWhenTheAnswerSays) {
+    // The seconds of the game's clock until the next try.
+    const auto untilTheNextTry = [&] {
+        constexpr double step = 0.05;
+        const int tries = network.requestCount("/save");
+        double waited = 0;
+        while (network.requestCount("/save") == tries && waited < 120) {
+            device.runtime.advance(step);
+            device.settle();
+            waited += step;
+        }
+        return waited;
+    };
+    // After a second, two and four, each less a random part of up to half.
+    network.inject(Fault::Refuse, "/save", 3);
+    device.data().addToBalance(300);
+    device.settle();
+    EXPECT_EQ(device.screen, Screen::NetworkLost);
+    for (const double backoff : {1, 2, 4}) {
+        SCOPED_TRACE(backoff);
+        const double waited = untilTheNextTry();
+        EXPECT_GE(waited, backoff / 2 - 0.05);
+        EXPECT_LE(waited, backoff + 0.1);
+    }
+    EXPECT_EQ(stored(guest), 10'300);
+
+    // A limit of rate on the way is waited out as its answer asks, and the player sees nothing of it.
+    device.reconnect();
+    device.playAsGuest();
+    network.inject(Fault::RateLimit, "/save", 1);
+    device.data().addToBalance(20);
+    device.settle();
+    const double waited = untilTheNextTry();
+    EXPECT_GE(waited, 1 - 0.05);
+    EXPECT_LE(waited, 1.25 + 0.1);
+    EXPECT_EQ(stored(guest), 10'320);
+    EXPECT_EQ(device.screen, Screen::Lobby);
+}
+
 TEST_F(PlayerData, WritesThatDidNotGetThroughAreSentAgainInOrderWithTheReconnect) {
     bet(50);
     device.settle();
