@@ -453,6 +453,20 @@ TEST_F(SharedService, ABonusWinThatAProxyAsksToSendLaterReachesTheRecordWithoutA
     }
 }
 
+TEST_F(SharedService, ASaveThatTheServiceRefusesForGoodIsToldAndTheScreenTakesTheRecord) {
+    Journey game(device(phone));
+    game.open(pirates);
+    network.inject(Fault::Conflict, "/save", 1);
+    game.tap("SpinButton");
+    game.waitUntilShown("btn-try-again");
+    EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr("Your record did not take one of your latest")));
+    EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+    game.tap("btn-try-again");
+    game.openLobby();
+    expectLobbyWith(game, game.state().record.balance);
+    EXPECT_EQ(game.state().record.balance, startCoins);
+}
+
 TEST_F(SharedService, AWriteMadeWhileAReconnectIsUnderWayGoesAfterTheOneThatWasHeld) {
     Journey game(device(phone));
     game.openLobby();
@@ -576,7 +590,7 @@ TEST_F(SharedService, AStakeWhoseAnswerWasLostCountsOnceAtTheNextStartHoweverLon
         // The stake reaches the service, and every answer to it is lost on the way back.
         network.setRule([](const std::string& path, const std::string& body) {
             return path.ends_with("/save") && body.find(R"("balance":-)") != std::string::npos ? Fault::DropAnswer
-                                                                                                 : Fault::None;
+                                                                                               : Fault::None;
         });
         game.tap("SpinButton");
         game.until(NetworkEventType::ERROR);

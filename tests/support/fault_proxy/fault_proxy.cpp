@@ -93,6 +93,8 @@ struct FaultProxy::State {
             return answer(client, 503, "");
         if (fault == Fault::RateLimit || fault == Fault::RequestTimeout)
             return answer(client, fault == Fault::RateLimit ? 429 : 408, "", "Retry-After: 1\r\n");
+        if (fault == Fault::Conflict)
+            return answer(client, 409, R"({"error": "WriteIdReused"})");
         if (fault == Fault::Garble)
             return answer(client, 200, R"({"record": {"balance": "plenty"}})");
 

@@ -24,6 +24,9 @@ enum class Fault {
     RateLimit,
     /// The same with a 408, as a proxy answers a request that came too slowly.
     RequestTimeout,
+    /// The request never reaches the service, and is answered as the service refuses a save for good: 409
+    /// `WriteIdReused`.
+    Conflict,
 };
 
 /// Stands between the game and a service, on a loopback port of its own, and spoils chosen requests.
