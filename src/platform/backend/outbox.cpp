@@ -509,9 +509,27 @@ const KeptSave* Outbox::find(const std::string& writeId) const {
     return save == saves_.end() ? nullptr : &*save;
 }
 
+void Outbox::whileQuiet(const std::string& playerId, std::function<void(Done resume)> read) {
+    players_[playerId].readers.push_back(std::move(read));
+    send(playerId);
+}
+
 void Outbox::send(const std::string& playerId) {
     Player& player = players_[playerId];
-    if (!player.connection || player.sending || player.waiting)
+    if (player.sending || player.reading)
+        return;
+    if (!player.readers.empty()) {
+        player.reading = true;
+        const auto read = std::move(player.readers.front());
+        player.readers.pop_front();
+        return read([this, playerId, life = lifetime(), resumed = std::make_shared<bool>(false)] {
+            if (!life.alive() || std::exchange(*resumed, true))
+                return;
+            players_[playerId].reading = false;
+            send(playerId);
+        });
+    }
+    if (!player.connection || player.waiting)
         return;
     const auto next = std::ranges::find_if(
         saves_, [&](const KeptSave& save) { return save.playerId == playerId && save.sequence != 0; });

@@ -86,6 +86,11 @@ public:
     /// The way to that player's record from now on. What is theirs is sent at once, whatever the timer had to go.
     void connected(const PlayerConnection& connection);
 
+    /// Calls `read` once none of that player's saves is on its way, and sends none of them until it calls `resume`: a
+    /// record that it reads then holds every answered save of theirs and none of the unanswered ones, but those whose
+    /// answer was lost.
+    void whileQuiet(const std::string& playerId, std::function<void(Done resume)> read);
+
     /// That player's saves that are still unanswered, in the order in which they were made.
     std::vector<const KeptSave*> unansweredOf(const std::string& playerId) const;
     std::size_t unanswered(const std::string& playerId) const;
@@ -108,6 +113,9 @@ private:
         /// Tries started, and how many had started at the last connect.
         int tries = 0;
         int triesAtConnect = 0;
+        /// A record is being read, and what waits to read one.
+        bool reading = false;
+        std::deque<std::function<void(Done resume)>> readers;
     };
     struct Syncer;
 

@@ -114,7 +114,10 @@ void PlayerDataService::loadPlayerData(const Owner& owner, const std::string& pl
             finish();
             accept(record);
         };
-        connection.loadOrCreate(*this, pending(connection.userId(), parsed(loaded, failed)), failed);
+        outbox_.whileQuiet(connection.userId(), [this, connection, loaded, failed](const backend::Done& resume) {
+            connection.loadOrCreate(*this, pending(connection.userId(), resume, parsed(loaded, failed)),
+                                    resumed(resume, failed));
+        });
     });
 }
 
@@ -130,7 +133,10 @@ void PlayerDataService::syncPlayerState(const Owner& owner, std::function<void()
             refreshFrom(record, playerId);
             answer();
         };
-        connection.load(*this, pending(connection.userId(), parsed(loaded, failed)), failed);
+        outbox_.whileQuiet(connection.userId(), [this, connection, loaded, failed](const backend::Done& resume) {
+            connection.load(*this, pending(connection.userId(), resume, parsed(loaded, failed)),
+                            resumed(resume, failed));
+        });
     });
 }
 
@@ -320,19 +326,25 @@ backend::Failed PlayerDataService::failFor(const Owner& owner) {
     return [this, asker = owner.lifetime()](const backend::Error& error) { asker.alive() ? fail(error) : finish(); };
 }
 
-backend::RecordDone PlayerDataService::pending(const std::string& playerId, backend::RecordDone done) {
-    return [this, playerId, done = std::move(done)](const nlohmann::json& answered) {
-        const auto unanswered = outbox_.unansweredOf(playerId);
-        if (unanswered.empty())
-            return done(answered);
+backend::Failed PlayerDataService::resumed(backend::Done resume, backend::Failed failed) {
+    return [resume = std::move(resume), failed = std::move(failed)](const backend::Error& error) {
+        resume();
+        failed(error);
+    };
+}
+
+backend::RecordDone PlayerDataService::pending(const std::string& playerId, backend::Done resume,
+                                               backend::RecordDone done) {
+    return [this, playerId, resume = std::move(resume), done = std::move(done)](const nlohmann::json& answered) {
         // The saves that are still on their way show as they will once the record has them; the record's own values
         // come again with the last answer.
-        refreshDue_ = true;
         nlohmann::json record = answered;
-        for (const backend::KeptSave* save : unanswered) {
+        for (const backend::KeptSave* save : outbox_.unansweredOf(playerId)) {
+            refreshDue_ = true;
             applyChange(record, save->change.set, Combine::Replace);
             applyChange(record, save->change.add, Combine::Add);
         }
+        resume();
         done(record);
     };
 }

@@ -92,8 +92,10 @@ private:
     void fail(const backend::Error& error);
     backend::Failed failFor(const Owner& owner);
     backend::RecordDone parsed(Loaded loaded, backend::Failed failed) const;
-    /// Hands on a loaded record with the player's unanswered saves on it. A purchase shows once the record has it.
-    backend::RecordDone pending(const std::string& playerId, backend::RecordDone done);
+    /// Hands on a record that was read while none of the player's saves was on its way (then `resume`s their
+    /// sending), with their unanswered saves on it. A purchase shows once the record has it.
+    backend::RecordDone pending(const std::string& playerId, backend::Done resume, backend::RecordDone done);
+    static backend::Failed resumed(backend::Done resume, backend::Failed failed);
 
     core::IPlayerCacheModel& cache_;
     BackendAccess& access_;
