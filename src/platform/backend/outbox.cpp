@@ -443,6 +443,7 @@ Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange chang
         kept.noRoom = true;
         kept.reason = "database or disk is full";
     }
+    held_ += kept.stored ? 0 : 1;
     saves_.push_back(std::move(save));
     if (kept.stored) {
         syncSoon();
@@ -461,6 +462,8 @@ bool Outbox::storeHeld() {
             return false;
         }
     }
+    if (held_ == 0)
+        return true;
     std::vector<std::string> players;
     for (KeptSave& save : saves_) {
         if (save.sequence != 0)
@@ -473,6 +476,7 @@ bool Outbox::storeHeld() {
             return false;
         }
         save.sequence = store_->database.lastRow();
+        --held_;
         players.push_back(save.playerId);
     }
     if (!players.empty())

@@ -135,6 +135,8 @@ private:
     OutboxDamage damage_;
     /// In the order in which they were made; those held in memory only come last.
     std::deque<KeptSave> saves_;
+    /// How many of them memory alone holds.
+    std::size_t held_ = 0;
     std::map<std::string, Player> players_;
     Listener listener_;
     bool syncDue_ = false;
