@@ -183,7 +183,7 @@ constexpr const char* schema = R"(
     CREATE TABLE saves (
         sequence INTEGER PRIMARY KEY AUTOINCREMENT,
         player TEXT NOT NULL,
-        writeId TEXT NOT NULL UNIQUE,
+        writeId TEXT NOT NULL,
         change TEXT NOT NULL);
     CREATE TABLE setAside (sequence INTEGER, player TEXT, writeId TEXT, change TEXT, why TEXT NOT NULL);
 )";
@@ -214,6 +214,8 @@ void makeStore(const fs::path& path, const std::string& device) {
         fs::remove(fs::path(made).concat(end));
     {
         Database database(made);
+        // Small pages: a save is a few hundred bytes, and each page that a save touches is written whole to the log.
+        database.run("PRAGMA page_size = 1024");
         database.run(schema);
         Database::Statement(database, "INSERT INTO device (name) VALUES (?)").bind(1, device).runOnce();
     }
@@ -385,7 +387,9 @@ void Outbox::moveFormerFileIn(std::deque<KeptSave>& kept) {
         return;
     }
     Database& database = store_->database;
-    Database::Statement moveIn(database, "INSERT OR IGNORE INTO saves (player, writeId, change) VALUES (?, ?, ?)");
+    const auto isKept = [&](const std::string& writeId) {
+        return std::ranges::find(kept, writeId, &KeptSave::writeId) != kept.end();
+    };
     Database::Statement aside(database, "INSERT INTO setAside (change, why) VALUES (?, 'unreadable')");
     std::vector<KeptSave> moved;
     int unreadable = 0;
@@ -395,8 +399,11 @@ void Outbox::moveFormerFileIn(std::deque<KeptSave>& kept) {
             try {
                 KeptSave save{entry.at("player"), entry.at("writeId"), changeFromJson(entry)};
                 requireWellFormed(save.playerId, save.writeId);
-                moveIn.bind(1, save.playerId).bind(2, save.writeId).bind(3, changeToJson(save.change).dump());
-                moveIn.runOnce();
+                // A start that ended before it deleted the file moved these in already.
+                if (isKept(save.writeId))
+                    continue;
+                store_->insert.bind(1, save.playerId).bind(2, save.writeId).bind(3, changeToJson(save.change).dump());
+                store_->insert.runOnce();
                 save.sequence = database.lastRow();
                 moved.push_back(std::move(save));
             } catch (const json::exception&) {
@@ -414,8 +421,7 @@ void Outbox::moveFormerFileIn(std::deque<KeptSave>& kept) {
         return;
     }
     for (KeptSave& save : moved)
-        if (std::ranges::find(kept, save.writeId, &KeptSave::writeId) == kept.end())
-            kept.push_back(std::move(save));
+        kept.push_back(std::move(save));
     damage_.setAside += unreadable;
     syncSoon();
     runtime::deleteAsync(formerFile);
