@@ -1,6 +1,7 @@
 #include "tools/monkey/monkey.h"
 
 #include "games/catalog/catalog.h"
+#include "platform/backend/outbox.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/files.h"
 #include "shell/events/account_events.h"
@@ -104,11 +105,7 @@ private:
     fs::path storage() const { return options_.data / "storage"; }
 
     /// The writes that the game had kept and not yet seen answered.
-    int keptWrites() const {
-        const fs::path file = storage() / "keptSaves.json";
-        return fs::exists(file) ? static_cast<int>(nlohmann::json::parse(runtime::readPath(file)).at("saves").size())
-                                : 0;
-    }
+    int keptWrites() const { return static_cast<int>(backend::Outbox::countIn(storage() / "outbox.sqlite")); }
 
     bool holdsAPayment() const {
         const fs::path file = storage() / "sandboxInventory.json";

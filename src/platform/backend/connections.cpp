@@ -91,9 +91,13 @@ void PlayerConnection::loadOrCreate(const Owner& owner, RecordDone done, Failed 
     callForRecord(owner, endpoint_, "load-or-create", withCredentials(), std::move(done), std::move(failed));
 }
 
-void PlayerConnection::save(const Owner& owner, const std::string& writeId, const RecordChange& change, RecordDone done,
-                            Failed failed) const {
-    json request{{"writeId", writeId}, {"set", change.set}, {"add", change.add}};
+void PlayerConnection::save(const Owner& owner, const SaveOrigin& origin, const std::string& writeId,
+                            const RecordChange& change, RecordDone done, Failed failed) const {
+    json request{{"writeId", writeId},
+                 {"set", change.set},
+                 {"add", change.add},
+                 {"device", origin.device},
+                 {"sequence", origin.sequence}};
     if (change.purchase)
         request["purchase"] = {{"token", change.purchase->token}, {"coins", change.purchase->coins}};
     callForRecord(owner, endpoint_, "save", withCredentials(std::move(request)), std::move(done), std::move(failed));

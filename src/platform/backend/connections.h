@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,15 @@ struct RecordChange {
     std::optional<PurchaseCredit> purchase;
 };
 
+/// Where a save stands among those of the store that kept it. The service applies a store's saves for a player in
+/// that order and each once, however late one comes.
+struct SaveOrigin {
+    /// The store's name: 32 small hexadecimal digits.
+    std::string device;
+    /// Grows with every save that the store keeps, whoever it is for; never reused, and below 2^53.
+    std::int64_t sequence = 0;
+};
+
 /// The way to one user's own record.
 class PlayerConnection {
 public:
@@ -83,8 +93,8 @@ public:
     void loadOrCreate(const Owner& owner, RecordDone done, Failed failed) const;
     /// Gives the record as it stands once the change is durable. The service carries out a write id once, so a save
     /// may be sent again under its id whenever its answer did not come.
-    void save(const Owner& owner, const std::string& writeId, const RecordChange& change, RecordDone done,
-              Failed failed) const;
+    void save(const Owner& owner, const SaveOrigin& origin, const std::string& writeId, const RecordChange& change,
+              RecordDone done, Failed failed) const;
     /// Gives the record to a social account. It takes both proofs.
     void link(const Owner& owner, const std::string& fbId, Done done, Failed failed) const;
 

@@ -14,7 +14,8 @@ using nlohmann::json;
 
 Error errorOf(const runtime::HttpResponse& response, const json& answer) {
     const auto type = answer.find("error");
-    return {type != answer.end() && type->is_string() ? type->get<std::string>() : response.error, response.status};
+    return {type != answer.end() && type->is_string() ? type->get<std::string>() : response.error, response.status,
+            response.retryAfter};
 }
 
 bool passes(const std::function<bool(const json&)>& isSound, const json& answer) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,10 +25,18 @@ struct Error {
     std::string type;
     /// The answer's HTTP status; 0 when none came whole.
     int status = 0;
+    /// Seconds after which the answer asked to be asked again.
+    std::optional<double> retryAfter;
 
-    /// The service looked at the request and will not carry it out, however often it comes. A failure on the way,
-    /// or a service that cannot answer for now (5xx), may go through later.
-    bool isRefusal() const { return status >= 400 && status < 500; }
+    /// The service looked at the request itself and will not carry it out, however often it comes: malformed, not
+    /// the caller's, a write id that came before with another change, too large. Whatever else fails may go through
+    /// later: a timeout or a limit of rate on the way (408, 425, 429), a service that cannot answer for now (5xx), a
+    /// broken connection.
+    bool isRefusal() const { return status == 400 || status == 403 || status == 409 || status == 413; }
+    /// The proof was not taken as it was shown: connecting again may mend that.
+    bool isUnauthorized() const { return status == 401; }
+    /// Whoever answered asked for patience, not for another connection.
+    bool asksToWait() const { return retryAfter || status == 408 || status == 425 || status == 429; }
 };
 
 using Failed = std::function<void(const Error&)>;

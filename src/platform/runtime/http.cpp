@@ -5,6 +5,8 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
+#include <charconv>
+
 namespace korvana::runtime {
 namespace {
 
@@ -75,10 +77,24 @@ public:
         curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
         return {.status = static_cast<int>(status),
                 .body = std::move(body_),
-                .error = status / 100 == 2 ? "" : "HTTP status " + std::to_string(status)};
+                .error = status / 100 == 2 ? "" : "HTTP status " + std::to_string(status),
+                .retryAfter = retryAfter()};
     }
 
 private:
+    /// Only the form in seconds: a date would need a clock that agrees with the server's.
+    std::optional<double> retryAfter() const {
+        curl_header* header = nullptr;
+        if (curl_easy_header(handle(), "Retry-After", 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+            return std::nullopt;
+        const std::string_view value = header->value;
+        double seconds = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+        if (error != std::errc() || end != value.data() + value.size() || !(seconds >= 0))
+            return std::nullopt;
+        return seconds;
+    }
+
     template <class Value>
     void set(CURLoption option, Value value) {
         curl_easy_setopt(handle(), option, value);

@@ -3,6 +3,7 @@
 #include "platform/runtime/work.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct HttpResponse {
     std::string body;
     /// Empty after a complete answer with a 2xx status. It never holds the address's query, which may be signed.
     std::string error;
+    /// The seconds that a Retry-After header asked for.
+    std::optional<double> retryAfter;
 
     bool ok() const { return error.empty(); }
 };

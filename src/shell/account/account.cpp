@@ -1,6 +1,6 @@
 #include "shell/account/account.h"
 
-#include "platform/backend/kept_saves.h"
+#include "platform/backend/outbox.h"
 #include "shell/account/database_manager_service.h"
 #include "shell/account/header_commands.h"
 #include "shell/account/identity.h"
@@ -25,7 +25,7 @@ void mapInstances(mvc::Injector& injector) {
     injector.mapSingleton<FbConnectService>();
     injector.mapSingleton<DatabaseManagerService>();
     injector.mapSingleton<backend::DeviceSecret>();
-    injector.mapSingleton<backend::KeptSaves>();
+    injector.mapSingleton<backend::Outbox>();
     injector.mapSingleton<BackendAccess>();
     injector.mapClass<IAPService>();
     injector.mapClass<core::ILoginInfoParser, SimpleLoginInfoParser>();

@@ -7,7 +7,30 @@
 #include "shell/account/identity.h"
 #include "shell/events/session_events.h"
 
+#include <fmt/format.h>
+
 namespace korvana::shell {
+namespace {
+
+enum class Combine { Replace, Add };
+
+/// A change's members on a record, as the service takes them: set ones replace, added numbers are summed.
+void applyChange(nlohmann::json& record, const nlohmann::json& change, Combine combine) {
+    for (const auto& [key, value] : change.items()) {
+        nlohmann::json& member = record[key];
+        if (value.is_object()) {
+            if (!member.is_object())
+                member = nlohmann::json::object();
+            applyChange(member, value, combine);
+        } else if (combine == Combine::Replace) {
+            member = value;
+        } else if (value.is_number()) {
+            member = (member.is_number() ? member.get<double>() : 0.0) + value.get<double>();
+        }
+    }
+}
+
+} // namespace
 
 using backend::RecordChange;
 using core::PlayerDataVO;
@@ -15,8 +38,23 @@ using core::PlayerDataVO;
 PlayerDataService::PlayerDataService(mvc::Injector& injector)
     : cache_(injector.get<core::IPlayerCacheModel>()),
       access_(injector.get<BackendAccess>()),
-      kept_(injector.get<backend::KeptSaves>()),
-      parser_(injector.create<core::IDatabaseObjectParser>()) {}
+      outbox_(injector.get<backend::Outbox>()),
+      parser_(injector.create<core::IDatabaseObjectParser>()) {
+    outbox_.listen(
+        {.isRecord =
+             [this](const nlohmann::json& record) {
+                 try {
+                     parser_->parsePlayerData(record);
+                     return true;
+                 } catch (const DataError&) {
+                     return false;
+                 }
+             },
+         .saved = guard([this](const backend::KeptSave& save, const nlohmann::json& record) { saved(save, record); }),
+         .refused = guard([this](const backend::KeptSave& save, const backend::Error& error) { refused(save, error); }),
+         .stalled =
+             guard([this](const std::string& playerId, const backend::Error& error) { stalled(playerId, error); })});
+}
 
 void PlayerDataService::connectAsUser(const Owner& owner, const std::string& userId,
                                       std::function<void(bool)> callback) {
@@ -25,9 +63,23 @@ void PlayerDataService::connectAsUser(const Owner& owner, const std::string& use
         callback(true);
     });
     enqueue([this, userId, accept, failed = failFor(owner)] {
+        // Nothing is shown that is kept nowhere: what memory alone holds is written before anything else happens.
+        if (!outbox_.storeHeld())
+            return runtime::later(*this, [failed] { failed({std::string(backend::Error::insufficientStorage)}); });
+        if (const backend::OutboxDamage damage = outbox_.damage(); damage.any()) {
+            outbox_.forgetDamage();
+            const std::string reason = "The device's unanswered saves were damaged";
+            tell(reason,
+                 damage.storeReplaced
+                     ? "Some of your latest coins could not be read on this device, and only your record has the "
+                       "coins that reached it. Tap TRY AGAIN to go on."
+                     : fmt::format("{} of your latest changes could not be read on this device and cannot reach "
+                                   "your record. Tap TRY AGAIN to go on with the rest.",
+                                   damage.setAside));
+            return runtime::later(*this, [failed, reason] { failed({reason}); });
+        }
         const auto connected = [this, accept](const backend::PlayerConnection& connection) {
-            held_ = false;
-            sendKept(connection);
+            outbox_.connected(connection);
             finish();
             accept(connection);
         };
@@ -62,7 +114,10 @@ void PlayerDataService::loadPlayerData(const Owner& owner, const std::string& pl
             finish();
             accept(record);
         };
-        connection.loadOrCreate(*this, parsed(loaded, failed), failed);
+        outbox_.whileQuiet(connection.userId(), [this, connection, loaded, failed](const backend::Done& resume) {
+            connection.loadOrCreate(*this, pending(connection.userId(), resume, parsed(loaded, failed)),
+                                    resumed(resume, failed));
+        });
     });
 }
 
@@ -78,7 +133,10 @@ void PlayerDataService::syncPlayerState(const Owner& owner, std::function<void()
             refreshFrom(record, playerId);
             answer();
         };
-        connection.load(*this, parsed(loaded, failed), failed);
+        outbox_.whileQuiet(connection.userId(), [this, connection, loaded, failed](const backend::Done& resume) {
+            connection.load(*this, pending(connection.userId(), resume, parsed(loaded, failed)),
+                            resumed(resume, failed));
+        });
     });
 }
 
@@ -177,62 +235,65 @@ void PlayerDataService::credit(double amount, RecordChange change, Credited call
 }
 
 void PlayerDataService::write(RecordChange change, Refresh refresh, Credited callback) {
-    const std::string writeId = kept_.keep(playing().userId(), std::move(change)).writeId;
-    send(playing(), writeId, true, refresh, std::move(callback));
-}
-
-void PlayerDataService::send(const backend::PlayerConnection& connection, const std::string& writeId, bool shown,
-                             Refresh refresh, Credited callback) {
-    const auto saved = [=, this, playerId = connection.userId()](const PlayerDataVO& record) {
-        kept_.drop(writeId);
-        --outstandingWrites_;
-        finish();
-        refreshDue_ = refreshDue_ || refresh == Refresh::Yes;
-        refreshFrom(record, playerId);
-        if (callback)
-            callback(true);
-    };
-    const auto failed = [=, this](const backend::Error& error) {
-        --outstandingWrites_;
-        if (error.isRefusal()) {
-            kept_.drop(writeId);
-            console("[Korvana Rovuv] The service refused a save for good, and it is not sent again: " + error.type);
-        } else {
-            held_ = true;
-        }
-        // A kept write that is sent again is in no cache yet, so its refusal leaves nothing to set right.
-        if (error.isRefusal() && !shown)
-            finish();
-        else
-            fail(error);
-        if (callback)
-            callback(false);
-    };
-    ++outstandingWrites_;
-    queued_.insert(writeId);
-    enqueue([=, this] {
-        queued_.erase(writeId);
-        const backend::KeptSave* save = kept_.find(writeId);
-        if (save && !held_)
-            return connection.save(*this, writeId, save->change, parsed(saved, failed), failed);
-        // It stays kept, and the next connect sends it in its place.
-        runtime::later(*this, [this, callback] {
-            --outstandingWrites_;
-            finish();
-            if (callback)
-                callback(false);
-        });
+    const backend::Outbox::Kept kept = outbox_.keep(playing(), std::move(change));
+    written_[kept.writeId] = {refresh, std::move(callback)};
+    if (kept.stored)
+        return;
+    // It stays in memory, to be written once there is room. The player hears of it before the next frame, so the
+    // screen never draws its coins, and after the caller's turn, which may still be taking a spin's steps.
+    runtime::later(*this, [this, kept] {
+        if (kept.noRoom)
+            return access_.reportFailure({std::string(backend::Error::insufficientStorage)});
+        tell("The device cannot keep a save: " + kept.reason,
+             "This device cannot keep your latest coins for now. Tap TRY AGAIN to keep them.");
     });
 }
 
-void PlayerDataService::sendKept(const backend::PlayerConnection& connection) {
-    for (const std::string& writeId : kept_.writeIdsOf(connection.userId()))
-        if (!queued_.contains(writeId))
-            send(connection, writeId, false, Refresh::No, {});
+void PlayerDataService::saved(const backend::KeptSave& save, const nlohmann::json& record) {
+    const auto written = written_.extract(save.writeId);
+    if (written) {
+        refreshDue_ = refreshDue_ || written.mapped().refresh == Refresh::Yes;
+        if (written.mapped().callback)
+            written.mapped().callback(true);
+    }
+    refreshFrom(parser_->parsePlayerData(record), save.playerId);
+}
+
+void PlayerDataService::refused(const backend::KeptSave& save, const backend::Error& error) {
+    if (const auto written = written_.extract(save.writeId); written && written.mapped().callback)
+        written.mapped().callback(false);
+    if (!isPlaying(save.playerId))
+        return;
+    // The screen may show what the record never will: from the next try on, it shows the record.
+    tell("The service refused a save: " + error.type,
+         "Your record did not take one of your latest changes, so your coins are now as your record has them. Tap "
+         "TRY AGAIN to go on.");
+}
+
+void PlayerDataService::stalled(const std::string& playerId, const backend::Error& error) {
+    // The purchases among them are offered again at the next connect; the saves themselves stay kept.
+    for (auto written = written_.begin(); written != written_.end();) {
+        const backend::KeptSave* save = outbox_.find(written->first);
+        if (save && save->playerId == playerId && written->second.callback) {
+            const Credited callback = std::move(written->second.callback);
+            written->second.callback = {};
+            callback(false);
+        }
+        ++written;
+    }
+    console("[Korvana Rovuv] A save did not get through, and is sent again: " + error.type);
+    // A limit of rate or a busy service is waited out; a lost connection is the player's to see.
+    if (isPlaying(playerId) && !error.asksToWait())
+        access_.reportFailure(error);
+}
+
+void PlayerDataService::tell(const std::string& reason, std::string message) const {
+    console("[Korvana Rovuv] " + reason);
+    dispatch(ApplicationEventType::START_UP_FAILED, StartUpFailure{.reason = reason, .message = std::move(message)});
 }
 
 void PlayerDataService::refreshFrom(const PlayerDataVO& record, const std::string& playerId) {
-    if (outstandingWrites_ > 0 || !std::exchange(refreshDue_, false) || !isPlaying(playerId))
+    if (outbox_.unanswered(playerId) > 0 || !std::exchange(refreshDue_, false) || !isPlaying(playerId))
         return;
     cache_.refreshBalance(record.balance);
     cache_.refreshExperience(record.xp);
@@ -263,6 +324,29 @@ void PlayerDataService::fail(const backend::Error& error) {
 backend::Failed PlayerDataService::failFor(const Owner& owner) {
     // What a session that has been given up had asked for must not disturb the next one.
     return [this, asker = owner.lifetime()](const backend::Error& error) { asker.alive() ? fail(error) : finish(); };
+}
+
+backend::Failed PlayerDataService::resumed(backend::Done resume, backend::Failed failed) {
+    return [resume = std::move(resume), failed = std::move(failed)](const backend::Error& error) {
+        resume();
+        failed(error);
+    };
+}
+
+backend::RecordDone PlayerDataService::pending(const std::string& playerId, backend::Done resume,
+                                               backend::RecordDone done) {
+    return [this, playerId, resume = std::move(resume), done = std::move(done)](const nlohmann::json& answered) {
+        // The saves that are still on their way show as they will once the record has them; the record's own values
+        // come again with the last answer.
+        nlohmann::json record = answered;
+        for (const backend::KeptSave* save : outbox_.unansweredOf(playerId)) {
+            refreshDue_ = true;
+            applyChange(record, save->change.set, Combine::Replace);
+            applyChange(record, save->change.add, Combine::Add);
+        }
+        resume();
+        done(record);
+    };
 }
 
 backend::RecordDone PlayerDataService::parsed(Loaded loaded, backend::Failed failed) const {

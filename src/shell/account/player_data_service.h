@@ -2,23 +2,24 @@
 
 #include "core/interfaces/player.h"
 #include "platform/backend/connections.h"
-#include "platform/backend/kept_saves.h"
+#include "platform/backend/outbox.h"
 #include "platform/mvc/injector.h"
 
 #include <deque>
+#include <map>
 #include <optional>
-#include <set>
 
 namespace korvana::shell {
 
 class BackendAccess;
 
 /// Keeps the player's cache and their backend record in step. Four rules keep coins from being lost or doubled:
-/// - Requests run one at a time in call order, and coins travel as increments.
+/// - Coins travel as increments, and every write goes to the outbox, which owns it until the service has answered.
 /// - A write belongs to the player whose record filled the cache when it was made, whoever connects after that.
-/// - A write is kept on the device before the cache shows it, and is sent, in order and under its one write id, until
-///   the service has answered it: a connect sends that player's kept writes before anything can load their record.
-/// - The cache takes the record's values only while no write is outstanding.
+/// - A write is kept on the device before the cache shows it; where it cannot be, the player is told so first. A
+///   loaded record shows the player's kept writes that are still on their way.
+/// - The cache takes the record's values only while none of the player's writes is unanswered.
+/// Its other requests run one at a time in call order.
 class PlayerDataService : public core::IPlayerDataService, public mvc::Actor {
 public:
     explicit PlayerDataService(mvc::Injector& injector);
@@ -64,18 +65,26 @@ private:
     enum class Refresh { No, Yes };
     using Loaded = std::function<void(const core::PlayerDataVO&)>;
 
+    /// What a write made in this session waits for.
+    struct Written {
+        Refresh refresh = Refresh::Yes;
+        /// Hears whether the service has carried it out.
+        Credited callback;
+    };
+
     bool isPlaying(const std::string& playerId) const { return playing_ && playing_->userId() == playerId; }
 
     void credit(double amount, backend::RecordChange change, Credited callback);
-    /// Keeps the change, then sends it.
+    /// Hands the change to the outbox. Call it before the cache shows the change: when the device cannot keep it, the
+    /// player is told that first.
     void write(backend::RecordChange change, Refresh refresh = Refresh::Yes, Credited callback = {});
-    /// Queues the sending of a kept write, which the cache shows when it was made in this session. The callback hears
-    /// whether the service has carried it out.
-    void send(const backend::PlayerConnection& connection, const std::string& writeId, bool shown, Refresh refresh,
-              Credited callback);
-    /// What is kept for that player and not yet queued, behind whatever is queued.
-    void sendKept(const backend::PlayerConnection& connection);
     void refreshFrom(const core::PlayerDataVO& record, const std::string& playerId);
+    /// What the outbox tells of the saves that it was handed.
+    void saved(const backend::KeptSave& save, const nlohmann::json& record);
+    void refused(const backend::KeptSave& save, const backend::Error& error);
+    void stalled(const std::string& playerId, const backend::Error& error);
+    /// Says in the start-up window what the player is to know, and stops there until they try again.
+    void tell(const std::string& reason, std::string message) const;
 
     /// A request ends by calling `finish` or `fail`, exactly once and in a later turn.
     void enqueue(std::function<void()> request);
@@ -83,10 +92,14 @@ private:
     void fail(const backend::Error& error);
     backend::Failed failFor(const Owner& owner);
     backend::RecordDone parsed(Loaded loaded, backend::Failed failed) const;
+    /// Hands on a record that was read while none of the player's saves was on its way (then `resume`s their
+    /// sending), with their unanswered saves on it. A purchase shows once the record has it.
+    backend::RecordDone pending(const std::string& playerId, backend::Done resume, backend::RecordDone done);
+    static backend::Failed resumed(backend::Done resume, backend::Failed failed);
 
     core::IPlayerCacheModel& cache_;
     BackendAccess& access_;
-    backend::KeptSaves& kept_;
+    backend::Outbox& outbox_;
     std::shared_ptr<core::IDatabaseObjectParser> parser_;
 
     /// The latest connection, and that of the player whose state is in the cache.
@@ -95,12 +108,9 @@ private:
 
     /// The first is under way.
     std::deque<std::function<void()>> requests_;
-    int outstandingWrites_ = 0;
     bool refreshDue_ = false;
-    /// The writes that are waiting in `requests_`.
-    std::set<std::string> queued_;
-    /// A write did not get through: those behind it wait for the next connect, so that the record takes them in order.
-    bool held_ = false;
+    /// By write id, until the service has answered.
+    std::map<std::string, Written> written_;
 };
 
 } // namespace korvana::shell

@@ -1,5 +1,6 @@
 #include "core/interfaces/player.h"
 #include "platform/backend/device_secret.h"
+#include "platform/backend/outbox.h"
 #include "platform/runtime/files.h"
 #include "service/record_store.h"
 #include "service/secrets.h"
@@ -13,11 +14,17 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <sqlite3.h>
+
+#include <atomic>
 #include <csignal>
+#include <fstream>
 
 namespace korvana::test {
 namespace {
 
+using shell::ApplicationEventType;
+using shell::BalanceEventType;
 using shell::NetworkEventType;
 
 constexpr double startCoins = 10'000;
@@ -249,6 +256,64 @@ TEST(AccountJourney, ABonusWinThatAStoppedServiceMissedReachesTheRecordAtTheNext
     expectLobbyWith(game, shown);
 }
 
+/// The balance that the header drew last before the game said that it could not go on: one that it was given in the
+/// same turn as that was never drawn.
+double lastShown(Journey& game) {
+    const auto& events = game.trace().events();
+    const auto failed =
+        std::ranges::find(events, ApplicationEventType::START_UP_FAILED.name(), &drive::TracedEvent::type);
+    double shown = 0;
+    for (auto event = events.begin(); event != failed; ++event)
+        if (event->type == BalanceEventType::UPDATE.name() &&
+            (failed == events.end() || event->seconds < failed->seconds))
+            shown = std::stod(event->payload);
+    return shown;
+}
+
+TEST(AccountJourney, OnAFullDiskTheGameSaysSoBeforeItShowsCoinsThatItCannotKeep) {
+    if (!SmallDisk::canMount())
+        GTEST_SKIP() << "This process may not mount a small disk";
+    {
+        SCOPED_TRACE("a spin, then room and TRY AGAIN");
+        const SmallDisk data(200);
+        Journey game({.data = data.path()});
+        game.open(pirates);
+        // A service that takes its time to answer does not leave the screen showing coins that are kept nowhere.
+        game.runtime().setAnswerDelays(1, 0);
+        data.fill();
+        game.tap("SpinButton");
+        game.waitUntilShown("btn-try-again");
+        EXPECT_THAT(game.texts(),
+                    testing::ElementsAre("Storage almost full. Please free up some space and try again... "));
+        EXPECT_EQ(lastShown(game), startCoins);
+        game.runtime().setAnswerDelays(0, 0);
+        data.makeRoom();
+        game.tap("btn-try-again");
+        game.openLobby();
+        expectLobbyWith(game, startCoins - 20);
+    }
+    {
+        SCOPED_TRACE("a bonus game, then the end of the game and room");
+        const SmallDisk data(200);
+        Journey game({.data = data.path()});
+        game.open(pirates);
+        game.seed(7);
+        game.tap("btn-spin-up");
+        game.until("BonusGameEvent.SHOW_REQUEST");
+        game.runtime().setAnswerDelays(1, 0);
+        data.fill();
+        // Whether the last bytes of the disk still take the bonus's save or not, the screen shows only what is kept.
+        game.playUntil("the window that asks for room", [&] { return game.isShown("btn-try-again"); });
+        const double shown = lastShown(game);
+        game.runtime().setAnswerDelays(0, 0);
+        game.quit();
+        data.makeRoom();
+        game.restart();
+        game.openLobby();
+        expectLobbyWith(game, shown);
+    }
+}
+
 /// The service as a program of its own, which the devices reach through a proxy.
 class SharedService : public testing::Test {
 protected:
@@ -258,7 +323,7 @@ protected:
 
     TempFolder host, phone, tablet;
     ChildProcess service{{runtime::executableFolder() / "korvana-service", "--listen", "127.0.0.1:0", "--sandbox",
-                          "--db", host.path() / "records.sqlite"}};
+                          "--db", host.path() / "records.sqlite", "--content", app::Options().baked / "host"}};
     FaultProxy network{addressIn(service.readLine().value())};
 
 private:
@@ -298,6 +363,212 @@ TEST_F(SharedService, APurchaseWhoseWriteIsLostArrivesWithTheReconnect) {
     // The shop stays open under the network-lost pop-up, and in front of the login screen after it.
     tapThrough(game, {"btn-reconnect", "btn-close-coin-package", "btn-later"});
     expectLobbyWith(game, startCoins + package);
+}
+
+} // namespace
+} // namespace korvana::test
+
+namespace korvana::test {
+namespace {
+
+/// Logs in as a guest, if asked, and waits for the window that stops the start.
+void startUntilTheWindow(Journey& game) {
+    game.waitFor("the window that stops the start", [&] {
+        if (game.isShown("btn-later"))
+            game.tap("btn-later");
+        return game.isShown("btn-try-again");
+    });
+}
+
+/// Runs statements on a store of the device's, as something other than the game might have left it.
+void changeStore(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* store = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &store), SQLITE_OK);
+    const int result = sqlite3_exec(store, sql.c_str(), nullptr, nullptr, nullptr);
+    EXPECT_EQ(result, SQLITE_OK) << sqlite3_errmsg(store);
+    sqlite3_close(store);
+}
+
+TEST_F(SharedService, ABonusWinThatAProxyAsksToSendLaterReachesTheRecordWithoutAWordToThePlayer) {
+    for (const Fault fault : {Fault::RateLimit, Fault::RequestTimeout}) {
+        SCOPED_TRACE(fault == Fault::RateLimit ? "429" : "408");
+        const TempFolder data;
+        Journey game(device(data));
+        game.open(pirates);
+        game.seed(7);
+        game.tap("btn-spin-up");
+        game.until("BonusGameEvent.SHOW_REQUEST");
+        const double beforeTheBonus = game.state().balance;
+        // The next save that carries coins, once: the bonus game's.
+        network.setRule([fault, count = 1](const std::string& path, const std::string& body) mutable {
+            return path.ends_with("/save") && body.find("\"balance\"") != std::string::npos && count-- > 0
+                       ? fault
+                       : Fault::None;
+        });
+        game.playUntil("the machine at rest", [&] { return game.rests(); });
+        const double shown = game.state().balance;
+        EXPECT_GT(shown, beforeTheBonus);
+        game.waitFor("the record to have what the screen shows", [&] { return game.state().record.balance == shown; });
+        EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+        network.heal();
+        game.restart();
+        game.openLobby();
+        expectLobbyWith(game, shown);
+    }
+}
+
+TEST_F(SharedService, ASaveThatTheServiceRefusesForGoodIsToldAndTheScreenTakesTheRecord) {
+    Journey game(device(phone));
+    game.open(pirates);
+    network.inject(Fault::Conflict, "/save", 1);
+    game.tap("SpinButton");
+    game.waitUntilShown("btn-try-again");
+    EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr("Your record did not take one of your latest")));
+    EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+    game.tap("btn-try-again");
+    game.openLobby();
+    expectLobbyWith(game, game.state().record.balance);
+    EXPECT_EQ(game.state().record.balance, startCoins);
+}
+
+TEST_F(SharedService, AWriteMadeWhileAReconnectIsUnderWayGoesAfterTheOneThatWasHeld) {
+    Journey game(device(phone));
+    game.openLobby();
+    std::atomic<bool> refuseSaves = true;
+    network.setRule([&](const std::string& path, const std::string&) {
+        return path.ends_with("/save") && refuseSaves ? Fault::Refuse : Fault::None;
+    });
+    auto& data = game.injector().get<core::IPlayerDataService>();
+    data.saveMegaBonusAmountsStartIndex(4);
+    game.until(NetworkEventType::ERROR);
+
+    // Each answer takes a second of the game's time, so that there is time to play while the proof is on its way.
+    game.runtime().setAnswerDelays(1, 0);
+    const int proofs = network.requestCount("/authenticate");
+    game.waitUntilShown("btn-reconnect");
+    game.wait(0.6);
+    game.tap("btn-reconnect");
+    game.waitFor("the proof on its way", [&] {
+        if (game.isShown("btn-later"))
+            game.tap("btn-later");
+        return network.requestCount("/authenticate") > proofs;
+    });
+    refuseSaves = false;
+    data.saveMegaBonusAmountsStartIndex(7);
+    game.runtime().setAnswerDelays(0, 0);
+    game.waitUntilShown("btn-settings");
+    game.restart();
+    game.openLobby();
+    EXPECT_EQ(game.injector().get<core::IPlayerCacheModel>().megaBonusAmountsStartIndex(), 7);
+}
+
+TEST_F(SharedService, DamagedKeptSavesAreSaidInTheWindowAndTheRestReachTheRecord) {
+    const std::filesystem::path store = phone.path() / "storage/outbox.sqlite";
+    const auto keepThree = [&] {
+        Journey game(device(phone));
+        game.openLobby();
+        network.inject(Fault::Refuse, "/save");
+        auto& data = game.injector().get<core::IPlayerDataService>();
+        data.addToBalance(100);
+        data.addToBalance(20);
+        data.addToBalance(3);
+        game.until(NetworkEventType::ERROR);
+    };
+    const auto garble = [&](std::streamoff at) {
+        std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(at);
+        file << "not what SQLite wrote";
+    };
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+        double record;
+    } cases[] = {
+        {"one row that is no save",
+         [&] {
+             changeStore(store, "UPDATE saves SET change = '{\"set\": {' WHERE sequence = "
+                                "(SELECT min(sequence) + 1 FROM saves)");
+         },
+         startCoins + 103},
+        {"one row with a short write id",
+         [&] {
+             changeStore(store, "UPDATE saves SET writeId = '0123456789abcde' WHERE sequence = "
+                                "(SELECT min(sequence) + 1 FROM saves)");
+         },
+         startCoins + 103},
+        {"emptied", [&] { std::filesystem::resize_file(store, 0); }, startCoins},
+        {"its header garbled", [&] { garble(0); }, startCoins},
+    };
+    for (const auto& [damage, apply, record] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(phone.path());
+        std::filesystem::create_directories(phone.path());
+        keepThree();
+        ASSERT_EQ(backend::Outbox::countIn(store), 3U);
+        apply();
+        network.heal();
+
+        Journey game(device(phone));
+        startUntilTheWindow(game);
+        EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr("could not be read on this device")));
+        game.tap("btn-try-again");
+        game.openLobby();
+        expectLobbyWith(game, record);
+        EXPECT_EQ(backend::Outbox::countIn(store), 0U);
+    }
+}
+
+TEST_F(SharedService, SavesKeptByAnOlderDeviceAreMovedInAndOneBadEntryCostsOnlyItself) {
+    std::string player;
+    {
+        Journey game(device(phone));
+        game.openLobby();
+        player = loginFile();
+    }
+    const auto save = [&](const char* writeId, double coins) {
+        return fmt::format(R"({{"player": "{}", "writeId": "{}", "set": {{}}, "add": {{"balance": {}}}}})", player,
+                           writeId, coins);
+    };
+    phone.write("storage/keptSaves.json", fmt::format(R"({{"saves": [{}, {}, {}]}})", save("00000000000000a1", 100),
+                                                      save("0000000000000a2", 20), save("00000000000000a3", 3)));
+    Journey game(device(phone));
+    startUntilTheWindow(game);
+    EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr("1 of your latest changes could not be read")));
+    game.tap("btn-try-again");
+    game.openLobby();
+    expectLobbyWith(game, startCoins + 103);
+    EXPECT_FALSE(std::filesystem::exists(phone.path() / "storage/keptSaves.json"));
+}
+
+} // namespace
+} // namespace korvana::test
+
+namespace korvana::test {
+namespace {
+
+TEST_F(SharedService, AStakeWhoseAnswerWasLostCountsOnceAtTheNextStartHoweverLongAfter) {
+    double shown = 0;
+    {
+        Journey game(device(phone));
+        game.open(pirates);
+        // The stake reaches the service, and every answer to it is lost on the way back.
+        network.setRule([](const std::string& path, const std::string& body) {
+            return path.ends_with("/save") && body.find(R"("balance":-)") != std::string::npos ? Fault::DropAnswer
+                                                                                               : Fault::None;
+        });
+        game.tap("SpinButton");
+        game.until(NetworkEventType::ERROR);
+        shown = game.state().balance;
+        EXPECT_EQ(game.state().record.balance, shown);
+    }
+    network.heal();
+    // Days pass, and the service no longer knows the stake's write id.
+    service::RecordStore(*service::openSqlite(host.path() / "records.sqlite"), std::chrono::seconds(0))
+        .forgetOldWrites();
+
+    Journey game(device(phone));
+    game.openLobby();
+    expectLobbyWith(game, shown);
 }
 
 } // namespace

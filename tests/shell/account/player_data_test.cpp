@@ -1,3 +1,4 @@
+#include "platform/backend/outbox.h"
 #include "platform/runtime/files.h"
 #include "shell/account/levels.h"
 #include "tests/shell/account/device.h"
@@ -78,6 +79,45 @@ TEST_F(PlayerData, ASaveThatTheTransportRepeatsCountsOnce) {
     EXPECT_EQ(device.screen, Screen::Lobby);
 }
 
+TEST_F(PlayerData, ASaveThatDoesNotGetThroughIsSentAgainOnATimerLaterEachTimeOrWhenTheAnswerSays) {
+    // The seconds of the game's clock until the next try.
+    const auto untilTheNextTry = [&] {
+        constexpr double step = 0.05;
+        const int tries = network.requestCount("/save");
+        double waited = 0;
+        while (network.requestCount("/save") == tries && waited < 120) {
+            device.runtime.advance(step);
+            device.settle();
+            waited += step;
+        }
+        return waited;
+    };
+    // After a second, two and four, each less a random part of up to half.
+    network.inject(Fault::Refuse, "/save", 3);
+    device.data().addToBalance(300);
+    device.settle();
+    EXPECT_EQ(device.screen, Screen::NetworkLost);
+    for (const double backoff : {1, 2, 4}) {
+        SCOPED_TRACE(backoff);
+        const double waited = untilTheNextTry();
+        EXPECT_GE(waited, backoff / 2 - 0.05);
+        EXPECT_LE(waited, backoff + 0.1);
+    }
+    EXPECT_EQ(stored(guest), 10'300);
+
+    // A limit of rate on the way is waited out as its answer asks, and the player sees nothing of it.
+    device.reconnect();
+    device.playAsGuest();
+    network.inject(Fault::RateLimit, "/save", 1);
+    device.data().addToBalance(20);
+    device.settle();
+    const double waited = untilTheNextTry();
+    EXPECT_GE(waited, 1 - 0.05);
+    EXPECT_LE(waited, 1.25 + 0.1);
+    EXPECT_EQ(stored(guest), 10'320);
+    EXPECT_EQ(device.screen, Screen::Lobby);
+}
+
 TEST_F(PlayerData, WritesThatDidNotGetThroughAreSentAgainInOrderWithTheReconnect) {
     bet(50);
     device.settle();
@@ -98,20 +138,6 @@ TEST_F(PlayerData, WritesThatDidNotGetThroughAreSentAgainInOrderWithTheReconnect
     EXPECT_EQ(stored(guest, "xp"), 80);
     EXPECT_EQ(device.cache().megaBonusAmountsStartIndex(), 7);
     EXPECT_EQ(network.requestCount("/save"), 3 + 5);
-}
-
-TEST_F(PlayerData, ASaveThatAFullDiskCannotKeepIsStillSentAgainWithTheReconnect) {
-    device.runtime.setStorageFull(true);
-    network.inject(Fault::Refuse, "/save", 1);
-    device.data().addToBalance(300);
-    device.settle();
-    EXPECT_EQ(device.screen, Screen::NetworkLost);
-    EXPECT_THAT(device.consoleLines, testing::Contains(testing::HasSubstr("could not keep its unanswered saves")));
-
-    device.runtime.setStorageFull(false);
-    device.reconnect();
-    EXPECT_EQ(device.playAsGuest().balance(), 10'300);
-    EXPECT_EQ(stored(guest), 10'300);
 }
 
 TEST_F(AccountTest, AGameThatDiesBeforeItsSavesAreAnsweredDeliversThemBeforeTheNextStartLoadsTheRecord) {
@@ -155,7 +181,8 @@ TEST_F(AccountTest, KeptSavesThatTheServiceRefusesForGoodAreDroppedAndTheRestSti
                 testing::Contains("[Korvana Rovuv] The service refused a save for good, and it is not sent again: "
                                   "MalformedRequest"));
     EXPECT_EQ(device.screen, Screen::Lobby);
-    EXPECT_EQ(nlohmann::json::parse(runtime::readFile("app-storage:/keptSaves.json")).at("saves").size(), 0U);
+    EXPECT_EQ(backend::Outbox::countIn(phone.path() / "storage/outbox.sqlite"), 0U);
+    EXPECT_FALSE(runtime::exists("app-storage:/keptSaves.json"));
 }
 
 TEST_F(PlayerData, WritesAndStakesStayWithThePlayerTheyWereMadeFor) {

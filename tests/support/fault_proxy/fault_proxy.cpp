@@ -36,8 +36,9 @@ std::optional<Request> receive(int socket) {
     return request;
 }
 
-bool answer(int socket, int status, const std::string& body) {
-    const auto bytes = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+bool answer(int socket, int status, const std::string& body, std::string_view headers = "") {
+    const auto bytes =
+        fmt::format("HTTP/1.1 {} -\r\n{}Content-Length: {}\r\n\r\n{}", status, headers, body.size(), body);
     return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
 }
 
@@ -90,6 +91,10 @@ struct FaultProxy::State {
         const Fault fault = admit(request->target.substr(0, request->target.find('?')), request->body);
         if (fault == Fault::Refuse)
             return answer(client, 503, "");
+        if (fault == Fault::RateLimit || fault == Fault::RequestTimeout)
+            return answer(client, fault == Fault::RateLimit ? 429 : 408, "", "Retry-After: 1\r\n");
+        if (fault == Fault::Conflict)
+            return answer(client, 409, R"({"error": "WriteIdReused"})");
         if (fault == Fault::Garble)
             return answer(client, 200, R"({"record": {"balance": "plenty"}})");
 

@@ -19,6 +19,14 @@ enum class Fault {
     Refuse,
     /// The request never reaches the service, and is answered with a 200 and JSON that means nothing.
     Garble,
+    /// The request never reaches the service, and is answered as a limit of rate on the way answers: 429, with
+    /// "Retry-After: 1".
+    RateLimit,
+    /// The same with a 408, as a proxy answers a request that came too slowly.
+    RequestTimeout,
+    /// The request never reaches the service, and is answered as the service refuses a save for good: 409
+    /// `WriteIdReused`.
+    Conflict,
 };
 
 /// Stands between the game and a service, on a loopback port of its own, and spoils chosen requests.

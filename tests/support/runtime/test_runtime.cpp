@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
+#include <string>
+#include <system_error>
 
 namespace {
 bool driverWasLoaded = false;
@@ -23,6 +29,40 @@ fs::path TempFolder::write(const fs::path& name, std::string_view bytes) const {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
     return file;
+}
+
+bool SmallDisk::canMount() {
+    const TempFolder probe;
+    if (mount("none", probe.path().c_str(), "tmpfs", 0, "size=64k") != 0)
+        return false;
+    umount2(probe.path().c_str(), MNT_DETACH);
+    return true;
+}
+
+SmallDisk::SmallDisk(int megabytes) {
+    const std::string options = "size=" + std::to_string(megabytes) + "m";
+    if (mount("none", path().c_str(), "tmpfs", 0, options.c_str()) != 0)
+        throw std::system_error(errno, std::generic_category(), "mount a small disk");
+}
+
+SmallDisk::~SmallDisk() {
+    umount2(path().c_str(), MNT_DETACH);
+}
+
+void SmallDisk::fill() const {
+    std::ofstream filler(path() / "filler", std::ios::binary | std::ios::app);
+    const std::string block(4096, '\0');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+    // What a block did not fit, a byte may.
+    std::ofstream last(path() / "filler-bytes", std::ios::binary | std::ios::app);
+    while (last.put('\0') && last.flush()) {
+    }
+}
+
+void SmallDisk::makeRoom() const {
+    fs::remove(path() / "filler");
+    fs::remove(path() / "filler-bytes");
 }
 
 fs::path findFile(const fs::path& folder, const std::function<bool(const fs::path&)>& isIt) {

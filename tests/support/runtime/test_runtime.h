@@ -17,6 +17,23 @@ struct TempFolder : runtime::TemporaryFolder {
     std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const;
 };
 
+/// A fresh folder on a volume of its own, of a few megabytes, which a test can fill to the last byte and empty again.
+/// It needs the right to mount (root, or CAP_SYS_ADMIN): `canMount()` says whether this process has it.
+class SmallDisk : public TempFolder {
+public:
+    static bool canMount();
+
+    explicit SmallDisk(int megabytes);
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk();
+
+    /// Takes every byte that is left.
+    void fill() const;
+    /// Gives back what `fill` took.
+    void makeRoom() const;
+};
+
 /// Collects what `diagnostics()` announces. Uncaught errors that nobody took fail the test when this goes.
 class Diagnostics : public Owner {
 public:
