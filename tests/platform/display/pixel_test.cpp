@@ -236,8 +236,12 @@ TEST_F(Pixels, ALargePageGoesUpInBandsOverSeveralFramesEachToItsOwnRows) {
     Renderer renderer;
     UploadQueue queue;
     queue.open();
+    const Texture small(Bitmap::filled(8, 8, GREEN));
     bool up = false;
-    queue.push({large.cut()->page}, [&] { up = true; });
+    queue.push({small.cut()->page, large.cut()->page}, [&] { up = true; });
+    queue.feed(renderer, std::chrono::seconds(1));
+    EXPECT_TRUE(renderer.hasTexture(*small.cut()->page));
+    EXPECT_FALSE(renderer.hasTexture(*large.cut()->page)) << "making it starts a frame of its own";
     int frames = 0;
     for (; !up && frames < 100; ++frames)
         queue.feed(renderer, std::chrono::nanoseconds(0));

@@ -269,6 +269,10 @@ bool Renderer::uploadPart(TexturePage& page, std::size_t bytes) {
     return pending.empty();
 }
 
+bool Renderer::hasTexture(const TexturePage& page) const {
+    return page.unused_.lock() == unusedTextures_;
+}
+
 void Renderer::deleteUnusedTextures() {
     glDeleteTextures(static_cast<GLsizei>(unusedTextures_->size()), unusedTextures_->data());
     unusedTextures_->clear();

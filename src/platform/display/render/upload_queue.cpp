@@ -32,6 +32,12 @@ void UploadQueue::feed(Renderer& renderer, std::chrono::nanoseconds budget) {
                 next.pages.pop_back();
                 continue;
             }
+            // Making a large page's texture takes about as long as putting all of it up, as the driver touches all
+            // of its memory then: it starts a frame of its own.
+            const auto bytes =
+                std::size_t{4} * static_cast<std::size_t>(page->width) * static_cast<std::size_t>(page->height);
+            if (!first && bytes > band && !renderer.hasTexture(*page))
+                return;
             first = false;
             if (renderer.uploadPart(*page, band))
                 next.pages.pop_back();

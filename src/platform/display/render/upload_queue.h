@@ -37,7 +37,7 @@ public:
 
 private:
     /// A page goes up in bands of about so many bytes, so that a large one is spread over frames: on a software
-    /// renderer, one takes a millisecond at most.
+    /// renderer, one takes a fraction of a millisecond.
     static constexpr std::size_t band = std::size_t{1} << 20;
 
     struct Group {
