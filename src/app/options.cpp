@@ -55,6 +55,15 @@ std::filesystem::path defaultDataFolder() {
     throw std::runtime_error("There is no home folder for the player's files: name a folder with --data.");
 }
 
+std::vector<std::string> commandLine(const Options& options) {
+    std::vector<std::string> arguments{"--size", fmt::format("{}x{}", options.size.width, options.size.height),
+                                       "--platform", options.platform == runtime::Platform::IOS ? "ios" : "android"};
+    for (const auto& [name, path] : {std::pair{"--data", &options.data}, {"--settings", &options.settings}})
+        if (!path->empty())
+            arguments.insert(arguments.end(), {name, path->string()});
+    return arguments;
+}
+
 int runProgram(const Program& program, int argc, char** argv) {
     constexpr int wrongUsage = 2;
     CLI::App line(program.description, program.name);

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace korvana::app {
 
@@ -48,6 +50,9 @@ struct Program {
     /// Gives the exit status.
     std::function<int(Options)> run;
 };
+
+/// The arguments by which another program that runs the game gets the same options, but the window's own.
+std::vector<std::string> commandLine(const Options& options);
 
 /// Reads the command line and runs the program. A wrong option or an exception ends it with one line and a status
 /// that is not 0.

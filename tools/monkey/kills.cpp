@@ -115,10 +115,9 @@ private:
     std::vector<drive::TracedEvent> playAndKill(int gameId, const Moment& moment) {
         const fs::path script = folder_.path() / "script";
         std::ofstream(script) << scriptFor(gameId);
-        test::ChildProcess game({runtime::executableFolder() / "korvana-drive", "--trace", "--data", options_.data,
-                                 "--size", fmt::format("{}x{}", options_.size.width, options_.size.height),
-                                 "--platform", options_.platform == runtime::Platform::IOS ? "ios" : "android"},
-                                {}, script);
+        std::vector<std::string> command{runtime::executableFolder() / "korvana-drive", "--trace"};
+        std::ranges::copy(app::commandLine(options_), std::back_inserter(command));
+        test::ChildProcess game(std::move(command), {}, script);
 
         std::vector<drive::TracedEvent> events;
         std::string lastLine;

@@ -171,18 +171,17 @@ void AssetStore::prepare(const Owner& owner, const std::vector<std::string>& pre
     }
     for (const std::shared_ptr<TexturePage>& page : pages) {
         // The worker decodes the page's file by a handle of its own; the page takes the pixels on the game's thread,
-        // unless it has been drawn, and so decoded, in the meantime.
+        // unless it has been drawn, and so decoded, or released in the meantime: a released picture stays a file.
         const auto decoded = std::make_shared<Bitmap>();
-        const TexturePage::File file = page->waitingFile();
-        const auto decode = [decoded, file, caller = preparation->caller](runtime::Job& job) {
+        const TexturePage::FileWait wait = page->waitingFile();
+        const auto decode = [decoded, file = wait.file, caller = preparation->caller](runtime::Job& job) {
             if (!job.cancelled() && caller.alive())
                 *decoded = Bitmap::decode(*file);
         };
-        const auto take = [this, decoded, file, weak = std::weak_ptr(page), uploaded, caller = preparation->caller] {
+        const auto take = [this, decoded, wait, weak = std::weak_ptr(page), uploaded, caller = preparation->caller] {
             const auto page = weak.lock();
-            if (!page || decoded->pixels.empty() || !caller.alive())
+            if (!page || decoded->pixels.empty() || !caller.alive() || !page->takeDecoded(wait, std::move(*decoded)))
                 return uploaded();
-            page->takeDecoded(file, std::move(*decoded));
             UploadQueue::shared().push({page}, loading_.guard(uploaded));
         };
         runtime::submit(loading_, {.run = decode, .done = take});

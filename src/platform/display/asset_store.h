@@ -60,8 +60,9 @@ public:
     /// store is emptied. The pictures stay on the GPU as drawn ones do, until they are released or the store empties.
     /// Before anything has been drawn there is no GPU to fill, and nothing is decoded.
     void prepare(const Owner& owner, const std::vector<std::string>& prefixes, std::function<void()> done = {});
-    /// The pictures whose names begin so, and that keep their files, go back to them: the GPU's copy goes, and the
-    /// next showing or preparing decodes them again. For what shows seldom, once it is no longer shown.
+    /// The pictures whose names begin so, and that keep their files, go back to them: the GPU's copy goes, a
+    /// preparation still under way for them puts nothing up, and the next showing or preparing decodes them again.
+    /// For what shows seldom, once it is no longer shown.
     void release(const std::vector<std::string>& prefixes);
 
     /// The files, or the folders that could not be listed, that the last load to end passed over. Known when its

@@ -194,6 +194,36 @@ TEST_F(Kit, AGreatWinThatAMiniGameMakesIsReadyWhenTheMachineComesBack) {
     EXPECT_THAT(frames.work, testing::Not(testing::Contains(testing::Truly(decodes))));
 }
 
+TEST_F(Kit, EveryPageThatTheMachineDrawsInPlayIsOnTheGpuOnceItIsPlayable) {
+    DrawnFrames frames(game);
+    // This visit's loads have a GPU to fill, as the game's own have.
+    game.open(game.machine.gameId);
+    // Text rasterises the glyphs that it meets for the first time, a few at a time.
+    const auto pictures = [&] {
+        std::vector<std::string> uploaded = std::exchange(frames.work, {});
+        std::erase(uploaded, "uploading glyphs");
+        return uploaded;
+    };
+    pictures();
+    const MachineJourney::Wish smallWin = [](const Spin& spin) {
+        return spin.pay > 0 && spin.stakes() < 3 && !spin.hasFeature() && !spin.hasFiveOfAKind();
+    };
+    for (const MachineJourney::Wish& wish : {MachineJourney::Wish(MachineJourney::loses), smallWin}) {
+        game.spin(game.findSpin(wish));
+        game.finishSpin();
+    }
+    EXPECT_THAT(pictures(), IsEmpty());
+
+    // The machine loads again after its mini-game, and is as ready once it is back.
+    game.spin(game.findSpin(MachineJourney::winsOnlyBonus));
+    game.playUntil(ModuleEventType::GAME_LOADED);
+    pictures();
+    game.finishSpin();
+    game.spin(game.findSpin(smallWin));
+    game.finishSpin();
+    EXPECT_THAT(pictures(), IsEmpty());
+}
+
 TEST(Screens, TheLobbyAndAMachinesLoadingScreenShowPicturesDecodedAhead) {
     Journey game;
     DrawnFrames frames(game);

@@ -3,6 +3,9 @@
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/engine.h"
 #include "platform/display/image.h"
+#include "platform/display/render/renderer.h"
+#include "platform/display/render/texture_page.h"
+#include "platform/display/render/upload_queue.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 #include "platform/runtime/files.h"
@@ -165,19 +168,28 @@ TEST_F(Pixels, ADecodedPictureIsOnTheGpuWhenItsLoadEndsAndAFileWhenItIsFirstDraw
     EXPECT_THAT(ratios, testing::Not(testing::Contains(1)));
 }
 
-TEST_F(Pixels, APreparedPictureIsDecodedOffTheGameThreadAndGoesBackToItsFileWhenReleased) {
-    const std::filesystem::path folder = runtime::resolve("app-storage:/art");
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"clip-1.png", "clip-2.png", "other.png"})
-        Bitmap::filled(64, 32, GREEN).savePng(folder / name);
-    std::vector<std::string> work;
-    WorkLog::setListener([&](std::string_view what, double) { work.emplace_back(what); });
-    engine.draw(window);
+/// Green pictures that keep their files, in a store, with what the game's thread decodes and uploads.
+struct Preparations : Pixels {
     AssetStore store;
     const Activity owner;
-    store.enqueue("app-storage:/art");
-    store.loadQueue(owner, [](double) {});
-    runtime.settle();
+    std::vector<std::string> work;
+
+    void load(std::initializer_list<const char*> names) {
+        const std::filesystem::path folder = runtime::resolve("app-storage:/art");
+        std::filesystem::create_directories(folder);
+        for (const char* name : names)
+            Bitmap::filled(64, 32, GREEN).savePng(folder / (std::string(name) + ".png"));
+        WorkLog::setListener([this](std::string_view what, double) { work.emplace_back(what); });
+        engine.draw(window);
+        store.enqueue("app-storage:/art");
+        store.loadQueue(owner, [](double) {});
+        runtime.settle();
+    }
+    ~Preparations() { WorkLog::setListener({}); }
+};
+
+TEST_F(Preparations, APreparedPictureIsDecodedOffTheGameThreadAndGoesBackToItsFileWhenReleased) {
+    load({"clip-1", "clip-2", "other"});
 
     // An owner that ends, or a store that is emptied, before the decoding is done leaves the pictures as they were.
     int cancelledDone = 0;
@@ -213,7 +225,74 @@ TEST_F(Pixels, APreparedPictureIsDecodedOffTheGameThreadAndGoesBackToItsFileWhen
     runtime.settle();
     runtime.step();
     EXPECT_FALSE(afterPurge) << "emptying the store cancels its preparations";
+}
+
+TEST_F(Pixels, ALargePageGoesUpInBandsOverSeveralFramesEachToItsOwnRows) {
+    // Red above and blue below: a band that landed in another's rows would leave a stripe undefined.
+    Bitmap picture = Bitmap::filled(1024, 640, RED);
+    std::ranges::copy(Bitmap::filled(1024, 320, BLUE).pixels, picture.pixels.begin() + 1024 * 320 * 4);
+    const Texture large(std::move(picture), 10.24, "large");
+    engine.draw(window);
+    Renderer renderer;
+    UploadQueue queue;
+    queue.open();
+    const Texture small(Bitmap::filled(8, 8, GREEN));
+    bool up = false;
+    queue.push({small.cut()->page, large.cut()->page}, [&] { up = true; });
+    queue.feed(renderer, std::chrono::seconds(1));
+    EXPECT_TRUE(renderer.hasTexture(*small.cut()->page));
+    EXPECT_FALSE(renderer.hasTexture(*large.cut()->page)) << "making it starts a frame of its own";
+    int frames = 0;
+    for (; !up && frames < 100; ++frames)
+        queue.feed(renderer, std::chrono::nanoseconds(0));
+    EXPECT_TRUE(up);
+    EXPECT_GT(frames, 1);
+
+    std::vector<std::string> work;
+    WorkLog::setListener([&](std::string_view what, double) { work.emplace_back(what); });
+    stage.addAt<Image>(0, 0, large);
+    EXPECT_EQ(at(50, 5), RED);
+    EXPECT_EQ(at(50, 30), RED);
+    EXPECT_EQ(at(50, 33), BLUE);
+    EXPECT_EQ(at(50, 60), BLUE);
+    EXPECT_THAT(work, testing::Not(testing::Contains("uploading large")));
     WorkLog::setListener({});
+}
+
+TEST_F(Preparations, APictureReleasedWhilePreparedStaysAFile) {
+    load({"drawn", "early", "queued"});
+
+    const struct {
+        const char* picture;
+        const char* when;
+        std::function<void()> meanwhile;
+    } releases[] = {
+        {"drawn", "drawn and released while it is decoded",
+         [&] {
+             auto& shown = stage.addAt<Image>(0, 0, store.texture("drawn"));
+             EXPECT_EQ(at(10, 10), GREEN);
+             shown.removeFromParent(true);
+             store.release({"drawn"});
+         }},
+        {"early", "released before it is decoded", [&] { store.release({"early"}); }},
+        {"queued", "released once decoded, before it goes up",
+         [&] {
+             runtime.settle();
+             store.release({"queued"});
+         }},
+    };
+    for (const auto& release : releases) {
+        SCOPED_TRACE(release.when);
+        int done = 0;
+        store.prepare(owner, {release.picture}, [&] { ++done; });
+        release.meanwhile();
+        work.clear();
+        for (int frame = 0; frame < 5; ++frame)
+            runtime.step();
+        EXPECT_EQ(done, 1);
+        EXPECT_THAT(work, testing::IsEmpty()) << "neither decoded nor uploaded again";
+        EXPECT_TRUE(store.texture(release.picture).cut()->page->holdsFile());
+    }
 }
 
 TEST_F(Pixels, QuadsShareADrawCallOnlyWhereThatKeepsTheirOrder) {

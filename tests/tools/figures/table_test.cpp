@@ -57,8 +57,8 @@ TEST(Table, JudgesEachFigureAgainstItsGoalAndLeavesOutWhatWasNotMeasured) {
     Figures figures = reported({
         "figure\tplay-stall-ms\t12",
         "text\tplay-stall-where\t12 ms during the lobby: update 1 ms",
-        "figure\tplay-stall-ms\t34",
-        "text\tplay-stall-where\t34 ms during the first spin in farm: update 2 ms",
+        "figure\tplay-stall-ms\t17",
+        "text\tplay-stall-where\t17 ms during the first spin in farm: update 2 ms",
         // Exactly at the goal is within it.
         "figure\tdraw-calls\t20",
         "figure\tdrive-played-s\t99",
@@ -71,8 +71,8 @@ TEST(Table, JudgesEachFigureAgainstItsGoalAndLeavesOutWhatWasNotMeasured) {
     });
     const std::vector<Row> all = rows(figures);
     const Row& play = rowOf(all, "longest frame during play");
-    EXPECT_EQ(play.measured, "34 ms (during the first spin in farm: update 2 ms)");
-    EXPECT_EQ(play.goal, "<= 33 ms");
+    EXPECT_EQ(play.measured, "17 ms (during the first spin in farm: update 2 ms)");
+    EXPECT_EQ(play.goal, "<= 16.7 ms");
     EXPECT_EQ(play.met, false);
     EXPECT_EQ(rowOf(all, "draw calls").met, true);
     EXPECT_EQ(rowOf(all, "draw calls").goal, "<= 20");

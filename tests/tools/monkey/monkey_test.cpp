@@ -1,4 +1,6 @@
 #include "games/catalog/catalog.h"
+#include "service/service.h"
+#include "tests/support/runtime/test_runtime.h"
 #include "tools/monkey/monkey.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,16 @@ TEST(Monkey, RepeatsTheRunsThatOnceWentWrong) {
 
 TEST(Monkey, KillsLoseNoAnsweredWriteAndNoPayment) {
     runKills(smallScreen, 1, 12);
+}
+
+TEST(Monkey, TheGameThatIsKilledKeepsTheDeploymentsSettings) {
+    // The deployment's record service, which the game that is killed and its next start both use.
+    const test::TempFolder host;
+    const service::Service records(host.path() / "records.sqlite",
+                                   {.content = app::Options().baked / "host", .log = [](std::string_view) {}});
+    app::Options options = smallScreen;
+    options.settings = host.write("settings.json", R"({"serviceUrl": ")" + records.address() + "\"}");
+    runKills(options, 1, 2);
 }
 
 } // namespace

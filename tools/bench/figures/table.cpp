@@ -46,7 +46,7 @@ std::vector<Row> rows(const Figures& f) {
         {"tile tap to a playable machine, installed, median", f["open-s"],
          fmt::format("{:.2f} s (most {:.2f} s)", f["open-s"], f.most("open-s")), atMost(0.5, " s")},
         {"longest frame during play: spins, wins, pop-ups, free spins and bonus games", f.most("play-stall-ms"),
-         fmt::format("{:.0f} ms ({})", f.most("play-stall-ms"), f.textOfMost("play-stall")), atMost(33, " ms")},
+         fmt::format("{:.0f} ms ({})", f.most("play-stall-ms"), f.textOfMost("play-stall")), atMost(16.7, " ms")},
         {"longest frame at start-up, to the login screen", f.most("start-stall-ms"),
          fmt::format("{:.0f} ms ({})", f.most("start-stall-ms"), f.textOfMost("start-stall")), atMost(50, " ms")},
         {"memory above an empty GL window", above,

@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -213,31 +215,62 @@ void Renderer::bind(TexturePage& page, bool smooth) {
 }
 
 void Renderer::upload(TexturePage& page) {
-    if (!page.unused_.expired() && page.pending_.empty())
-        return glBindTexture(GL_TEXTURE_2D, page.id_);
-    std::vector<TexturePage::Patch> patches = std::exchange(page.pending_, {});
-    for (auto& [x, y, bitmap, encoded] : patches) {
+    uploadPart(page, std::numeric_limits<std::size_t>::max());
+}
+
+bool Renderer::uploadPart(TexturePage& page, std::size_t bytes) {
+    if (!page.unused_.expired() && page.pending_.empty()) {
+        glBindTexture(GL_TEXTURE_2D, page.id_);
+        return true;
+    }
+    for (TexturePage::Patch& patch : page.pending_) {
         // Such a file decoded once already, when it was loaded.
-        if (encoded) {
+        if (patch.encoded) {
             const TimedWork decoding("decoding", page.name);
-            bitmap = Bitmap::decode(*encoded);
+            patch.bitmap = Bitmap::decode(*std::exchange(patch.encoded, nullptr));
         }
     }
     const TimedWork uploading("uploading", page.name);
-    auto patch = patches.begin();
+    std::vector<TexturePage::Patch>& pending = page.pending_;
     if (page.unused_.expired()) {
-        // A picture fills its page, which then is made with its pixels at once.
-        const bool whole = patch != patches.end() && patch->x == 0 && patch->y == 0 &&
-                           patch->bitmap.width == page.width && patch->bitmap.height == page.height;
-        page.id_ = createTexture(page.width, page.height, whole ? (patch++)->bitmap.pixels.data() : nullptr);
+        // A picture that fills its page, and goes up whole, makes the page with its pixels at once.
+        const TexturePage::Patch* const front = pending.empty() ? nullptr : &pending.front();
+        const bool whole = front && front->x == 0 && front->y == 0 && front->rowsUp == 0 &&
+                           front->bitmap.width == page.width && front->bitmap.height == page.height &&
+                           front->bitmap.pixels.size() <= bytes;
+        page.id_ = createTexture(page.width, page.height, whole ? front->bitmap.pixels.data() : nullptr);
         page.smooth_ = true;
         page.unused_ = unusedTextures_;
+        if (whole) {
+            bytes -= front->bitmap.pixels.size();
+            pending.erase(pending.begin());
+        }
     } else {
         glBindTexture(GL_TEXTURE_2D, page.id_);
     }
-    for (; patch != patches.end(); ++patch)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch->x, patch->y, patch->bitmap.width, patch->bitmap.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, patch->bitmap.pixels.data());
+    // Whole rows go up from the top of each patch, one row at least.
+    for (bool first = true; !pending.empty() && (first || bytes > 0); first = false) {
+        TexturePage::Patch& patch = pending.front();
+        const Bitmap& bitmap = patch.bitmap;
+        const auto row = std::size_t{4} * static_cast<std::size_t>(std::max(bitmap.width, 0));
+        const auto left = static_cast<std::size_t>(std::max(bitmap.height - patch.rowsUp, 0));
+        const std::size_t rows = row == 0 ? left : std::min(left, std::max<std::size_t>(bytes / row, 1));
+        if (rows > 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y + patch.rowsUp, bitmap.width, static_cast<int>(rows),
+                            GL_RGBA, GL_UNSIGNED_BYTE,
+                            bitmap.pixels.data() + row * static_cast<std::size_t>(patch.rowsUp));
+        bytes -= std::min(bytes, row * rows);
+        if (rows < left) {
+            patch.rowsUp += static_cast<int>(rows);
+            break;
+        }
+        pending.erase(pending.begin());
+    }
+    return pending.empty();
+}
+
+bool Renderer::hasTexture(const TexturePage& page) const {
+    return page.unused_.lock() == unusedTextures_;
 }
 
 void Renderer::deleteUnusedTextures() {

@@ -4,6 +4,7 @@
 #include "platform/display/render/draw_list.h"
 #include "platform/runtime/window.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace korvana::display {
@@ -22,6 +23,11 @@ public:
     Bitmap readBack(runtime::PixelSize surface) const;
     /// Puts what waits in the page's memory on the GPU, as its first drawing would. Leaves it bound.
     void upload(TexturePage& page);
+    /// Puts about so many bytes of it up, in whole rows and one row at least, so that a large page can go up over
+    /// several frames; tells whether all of it is up. Leaves it bound.
+    bool uploadPart(TexturePage& page, std::size_t bytes);
+    /// Whether the page's texture has been made, by its first upload.
+    bool hasTexture(const TexturePage& page) const;
     /// Deletes the textures of the pages that have gone, or gone back to their files. The frame loop's owner does it
     /// once a frame, before it uploads.
     void deleteUnusedTextures();

@@ -25,6 +25,14 @@ public:
         Bitmap bitmap;
         /// In place of the bitmap.
         File encoded;
+        /// The bitmap's rows, from the top, that are on the GPU already: a large one goes up in bands.
+        int rowsUp = 0;
+    };
+
+    /// A wait as a file: the file, and which of the page's waits as it this is. Null when the page waits as no file.
+    struct FileWait {
+        File file;
+        int returns = 0;
     };
 
     /// A page whose content is undefined wherever nothing is written. The name is the picture's, for diagnostics.
@@ -38,33 +46,40 @@ public:
     const int height;
     const std::string name;
 
-    void write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap), {}}); }
+    void write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap), {}, 0}); }
     /// The whole page as a file. The page keeps it, so that it can go back to it.
     void writeFile(std::string bytes) {
         file_ = std::make_shared<const std::string>(std::move(bytes));
-        pending_.push_back({0, 0, {}, file_});
+        pending_.push_back({0, 0, {}, file_, 0});
     }
     /// Whether something written waits as a file, to be decoded when the page is first drawn.
     bool holdsFile() const {
         return std::ranges::any_of(pending_, [](const Patch& patch) { return patch.encoded != nullptr; });
     }
-    /// The file that the page waits as, for a worker to decode; null when it waits as no file.
-    File waitingFile() const { return holdsFile() ? file_ : nullptr; }
-    /// Takes the pixels that `file` was decoded to, when the page still waits as that file.
-    void takeDecoded(const File& file, Bitmap bitmap) {
+    /// How the page waits as a file now, for a worker to decode that file.
+    FileWait waitingFile() const { return {holdsFile() ? file_ : nullptr, returns_}; }
+    /// Takes the pixels that the wait's file was decoded to, when the page waits so still: it has been neither drawn
+    /// nor sent back to its file since. Tells whether it took them.
+    bool takeDecoded(const FileWait& wait, Bitmap bitmap) {
+        if (!wait.file || wait.returns != returns_)
+            return false;
         for (Patch& patch : pending_) {
-            if (file && patch.encoded == file) {
+            if (patch.encoded == wait.file) {
                 patch.bitmap = std::move(bitmap);
                 patch.encoded = nullptr;
+                return true;
             }
         }
+        return false;
     }
     /// A page that has a file waits as it again: its GPU texture and any pixels go, until it is drawn or decoded anew.
+    /// What was being decoded for it before is not taken, also when it waited as its file already.
     void backToFile() {
+        ++returns_;
         if (!file_ || holdsFile())
             return;
         forgetTexture();
-        pending_ = {{0, 0, {}, file_}};
+        pending_ = {{0, 0, {}, file_, 0}};
     }
 
 private:
@@ -79,6 +94,8 @@ private:
 
     std::vector<Patch> pending_;
     File file_;
+    /// How often the page has been sent back to its file.
+    int returns_ = 0;
     unsigned id_ = 0;
     bool smooth_ = true;
     /// The textures that the renderer which holds this one is to delete. Expired when there is no such renderer.

@@ -25,12 +25,22 @@ void UploadQueue::feed(Renderer& renderer, std::chrono::nanoseconds budget) {
     bool first = true;
     while (!groups_.empty()) {
         Group& next = groups_.front();
-        for (; !next.pages.empty() && (first || std::chrono::steady_clock::now() - start < budget);
-             next.pages.pop_back()) {
-            if (const auto page = next.pages.back().lock()) {
-                renderer.upload(*page);
-                first = false;
+        while (!next.pages.empty() && (first || std::chrono::steady_clock::now() - start < budget)) {
+            // A page that has gone, or gone back to its file, is not wanted on the GPU.
+            const auto page = next.pages.back().lock();
+            if (!page || page->holdsFile()) {
+                next.pages.pop_back();
+                continue;
             }
+            // Making a large page's texture takes about as long as putting all of it up, as the driver touches all
+            // of its memory then: it starts a frame of its own.
+            const auto bytes =
+                std::size_t{4} * static_cast<std::size_t>(page->width) * static_cast<std::size_t>(page->height);
+            if (!first && bytes > band && !renderer.hasTexture(*page))
+                return;
+            first = false;
+            if (renderer.uploadPart(*page, band))
+                next.pages.pop_back();
         }
         if (!next.pages.empty())
             return;
