@@ -436,9 +436,7 @@ Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange chang
     // One held in memory comes before this one, and so is stored first.
     if (storeHeld()) {
         try {
-            store_->insert.bind(1, save.playerId).bind(2, save.writeId).bind(3, changeToJson(save.change).dump());
-            store_->insert.runOnce();
-            save.sequence = store_->database.lastRow();
+            storeRow(save);
             kept.stored = true;
         } catch (const StoreError& error) {
             console(std::string("[Korvana Rovuv] The device could not keep a save: ") + error.what());
@@ -458,6 +456,12 @@ Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange chang
     return kept;
 }
 
+void Outbox::storeRow(KeptSave& save) {
+    store_->insert.bind(1, save.playerId).bind(2, save.writeId).bind(3, changeToJson(save.change).dump());
+    store_->insert.runOnce();
+    save.sequence = store_->database.lastRow();
+}
+
 bool Outbox::storeHeld() {
     if (!store_) {
         try {
@@ -475,13 +479,11 @@ bool Outbox::storeHeld() {
         if (save.sequence != 0)
             continue;
         try {
-            store_->insert.bind(1, save.playerId).bind(2, save.writeId).bind(3, changeToJson(save.change).dump());
-            store_->insert.runOnce();
+            storeRow(save);
         } catch (const StoreError& error) {
             console(std::string("[Korvana Rovuv] The device still cannot keep a save: ") + error.what());
             return false;
         }
-        save.sequence = store_->database.lastRow();
         --held_;
         players.push_back(save.playerId);
     }

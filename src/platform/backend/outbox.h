@@ -128,6 +128,8 @@ private:
     /// After the failure of that try.
     void retryLater(const std::string& playerId, const Error& error, int attempt);
     void syncSoon();
+    /// Appends the save's row, in a transaction of its own, and gives it its sequence. Throws StoreError.
+    void storeRow(KeptSave& save);
 
     std::unique_ptr<Store> store_;
     std::shared_ptr<Syncer> syncer_;
