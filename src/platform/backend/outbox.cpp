@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -36,12 +37,16 @@ constexpr double longestWait = 60;
 
 /// A failure of the store. `full` when it is for want of room on the disk.
 struct StoreError : std::runtime_error {
-    StoreError(const std::string& what, int code) : std::runtime_error(what), code(code) {}
-    bool full() const { return (code & 0xff) == SQLITE_FULL; }
+    StoreError(const std::string& what, int code, int systemError = 0)
+        : std::runtime_error(what), code(code), systemError(systemError) {}
+    /// SQLite says so, or the system does: growing the index of the log on a full disk is "a disk I/O error" to SQLite.
+    bool full() const { return (code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT; }
     bool damage() const {
         return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB || code == SQLITE_IOERR_SHORT_READ;
     }
     int code;
+    /// The system's errno of the failure, when there was one.
+    int systemError;
 };
 
 /// The store's contents can no longer be trusted as a whole.
@@ -123,10 +128,16 @@ public:
                 database_.fail(result);
             return false;
         }
+        /// Ready for new values afterwards, whether it failed or not.
         void runOnce() {
+            struct Reset {
+                sqlite3_stmt* handle;
+                ~Reset() {
+                    sqlite3_reset(handle);
+                    sqlite3_clear_bindings(handle);
+                }
+            } const reset{handle_};
             step();
-            sqlite3_reset(handle_);
-            sqlite3_clear_bindings(handle_);
         }
         std::int64_t number(int column) const { return sqlite3_column_int64(handle_, column); }
         std::string text(int column) const {
@@ -143,7 +154,8 @@ public:
 
     [[noreturn]] void fail(int result) const {
         const int code = sqlite3_extended_errcode(handle_) != 0 ? sqlite3_extended_errcode(handle_) : result;
-        throw StoreError(handle_ ? sqlite3_errmsg(handle_) : sqlite3_errstr(result), code);
+        throw StoreError(handle_ ? sqlite3_errmsg(handle_) : sqlite3_errstr(result), code,
+                         handle_ ? sqlite3_system_errno(handle_) : 0);
     }
 
 private:
@@ -258,6 +270,24 @@ struct Outbox::Store {
 /// The files' thread's own connection, which waits for the disk.
 struct Outbox::Syncer {
     std::optional<Database> database;
+
+    Database& open(const fs::path& path) {
+        if (!database) {
+            database.emplace(path);
+            useForSaves(*database);
+        }
+        return *database;
+    }
+
+    /// Takes the rows of answered saves out of the store, in one transaction.
+    void drop(const fs::path& path, const std::vector<std::int64_t>& sequences) {
+        Database& store = open(path);
+        Database::Statement remove(store, "DELETE FROM saves WHERE sequence = ?");
+        Transaction dropping(store);
+        for (const std::int64_t sequence : sequences)
+            remove.bind(1, sequence).runOnce();
+        dropping.commit();
+    }
 };
 
 Outbox::Outbox() : syncer_(std::make_shared<Syncer>()) {
@@ -599,13 +629,10 @@ KeptSave Outbox::answered(const std::string& writeId) {
     const auto save = std::ranges::find(saves_, writeId, &KeptSave::writeId);
     KeptSave answered = std::move(*save);
     saves_.erase(save);
-    try {
-        store_->remove.bind(1, answered.sequence).runOnce();
-        syncSoon();
-    } catch (const StoreError& error) {
-        // It is sent again at the next start, which its id and sequence make harmless.
-        console(std::string("[Korvana Rovuv] The device could not drop an answered save: ") + error.what());
-    }
+    // Dropped on the files' thread: a row that stays, because the game ended first or the disk failed, is sent again
+    // at the next start, which its id and sequence make harmless.
+    drops_.push_back(answered.sequence);
+    syncSoon();
     return answered;
 }
 
@@ -636,33 +663,34 @@ void Outbox::syncSoon() {
         return;
     runtime::later(*this, [this] {
         syncDue_ = false;
-        // The saves of one turn, a spin's stake and experience, wait for the disk once, on the files' thread. The log
-        // of changes is copied into the store only now and then, so that it grows with each save: on a full disk a
-        // save then fails when it is made, where the player can be told, and not on the way.
-        runtime::attempt(*this,
-                         {.lane = runtime::Lane::Files,
-                          .isWrite = true,
-                          .run =
-                              [syncer = syncer_, path = runtime::resolve(file)](runtime::Job&) {
-                                  constexpr std::uintmax_t longestLog = 4 << 20;
-                                  const fs::path log = fs::path(path).concat("-wal");
-                                  std::error_code missing;
-                                  const std::uintmax_t size = fs::file_size(log, missing);
-                                  if (missing)
-                                      return;
-                                  syncPath(log);
-                                  if (size < longestLog)
-                                      return;
-                                  if (!syncer->database)
-                                      syncer->database.emplace(path);
-                                  syncer->database->run("PRAGMA wal_checkpoint(PASSIVE)");
-                              }},
-                         [](const std::optional<runtime::Failure>& failure) {
-                             if (failure)
-                                 console("[Korvana Rovuv] The device could not keep its unanswered saves on its "
-                                         "disk: " +
-                                         failure->message);
-                         });
+        // The saves of one turn, a spin's stake and experience, wait for the disk once, on the files' thread, and so
+        // do the answered ones that go. The log of changes is copied into the store only now and then, so that it
+        // grows with each save: on a full disk a save then fails when it is made, where the player can be told, and
+        // not on the way.
+        runtime::attempt(
+            *this,
+            {.lane = runtime::Lane::Files,
+             .isWrite = true,
+             .run =
+                 [syncer = syncer_, path = runtime::resolve(file), drops = std::exchange(drops_, {})](runtime::Job&) {
+                     constexpr std::uintmax_t longestLog = 4 << 20;
+                     if (!drops.empty())
+                         syncer->drop(path, drops);
+                     const fs::path log = fs::path(path).concat("-wal");
+                     std::error_code missing;
+                     const std::uintmax_t size = fs::file_size(log, missing);
+                     if (missing)
+                         return;
+                     syncPath(log);
+                     if (size < longestLog)
+                         return;
+                     syncer->open(path).run("PRAGMA wal_checkpoint(PASSIVE)");
+                 }},
+            [](const std::optional<runtime::Failure>& failure) {
+                if (failure)
+                    console("[Korvana Rovuv] The device could not keep its unanswered saves on its disk: " +
+                            failure->message);
+            });
     });
 }
 

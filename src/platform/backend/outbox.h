@@ -142,6 +142,8 @@ private:
     std::map<std::string, Player> players_;
     Listener listener_;
     bool syncDue_ = false;
+    /// The sequences of answered saves whose rows are still to go.
+    std::vector<std::int64_t> drops_;
 };
 
 } // namespace korvana::backend

@@ -50,9 +50,8 @@ struct Engine::State : Owner {
     /// Each frame uploads so much of what waits, and one page at least.
     static constexpr auto uploadBudget = std::chrono::milliseconds(4);
 
-    /// The GPU's part of a frame's work, apart from drawing: the textures of pages that have gone are deleted first,
-    /// so that a screen that replaces another does not hold both, and then some of what waits goes up.
     void tendTextures() {
+        tended = true;
         renderer->deleteUnusedTextures();
         UploadQueue::shared().feed(*renderer, uploadBudget);
     }
@@ -66,6 +65,8 @@ struct Engine::State : Owner {
     Stage overlay;
     bool started = true;
     int drawCalls = 0;
+    /// Since the last tick of the frame clock.
+    bool tended = false;
 };
 
 Engine::Engine(runtime::PixelSize frameSize) {
@@ -75,7 +76,8 @@ Engine::Engine(runtime::PixelSize frameSize) {
     runtime::events().listen(runtime::RuntimeEventType::POINTER, *state_, &State::onPointer);
     runtime::everyFrame(*state_, [this](double) {
         state_->stage.checkPress();
-        if (state_->renderer)
+        // A loop that steps without drawing each frame, as tests and tools do, still puts its pictures up.
+        if (state_->renderer && !std::exchange(state_->tended, false))
             state_->tendTextures();
     });
     currentEngine = this;
@@ -131,6 +133,7 @@ void Engine::draw(runtime::Window& window) {
         state.renderer.emplace();
         UploadQueue::shared().open();
     }
+    tendTextures();
     state.drawList.clear();
     state.fonts.atlas().trim();
     if (state.started) {
@@ -140,6 +143,11 @@ void Engine::draw(runtime::Window& window) {
         painter.paint(state.overlay);
     }
     state.drawCalls = state.renderer->draw(state.drawList, window.surfaceSize());
+}
+
+void Engine::tendTextures() {
+    if (state_->renderer)
+        state_->tendTextures();
 }
 
 Bitmap Engine::capture(runtime::Window& window) {

@@ -41,7 +41,12 @@ public:
     /// Where a point of the stage is in the frame: what to send as pointer input to press it.
     Point stageToFrame(Point point) const;
 
-    /// Draws a frame. The caller presents it.
+    /// The GPU's part of a frame before it is drawn, done with the drawing, where the driver's work is: the textures
+    /// of pages that have gone are deleted first, so that a screen that replaces another does not hold both, and then
+    /// some of what waits goes up. What an upload finishes may change the screen, and the frame shows it. A frame
+    /// that is not drawn calls it in its place, or the next tick of the frame clock does it.
+    void tendTextures();
+    /// Draws a frame, after `tendTextures`. The caller presents it.
     void draw(runtime::Window& window);
     /// Draws a frame and reads it back.
     Bitmap capture(runtime::Window& window);

@@ -42,6 +42,12 @@ struct Pixels : testing::Test {
         stage.viewport = {50, 0, 200, 200};
     }
 
+    /// One turn of the loop: the update, and the drawing, which puts up some of what waits to go up.
+    void nextFrame() {
+        runtime.step();
+        engine.draw(window);
+    }
+
     Color at(double x, double y) {
         const Point pixel = engine.stageToFrame({x, y});
         return engine.capture(window).colorAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
@@ -144,7 +150,7 @@ TEST_F(Pixels, ADecodedPictureIsOnTheGpuWhenItsLoadEndsAndAFileWhenItIsFirstDraw
     runtime.settle();
     EXPECT_THAT(ratios, testing::Not(testing::Contains(1))) << "nothing has gone up yet";
     work.clear();
-    runtime.step();
+    nextFrame();
     EXPECT_THAT(ratios, testing::Contains(1));
     EXPECT_THAT(work, testing::ElementsAre("uploading ahead"));
 
@@ -164,7 +170,7 @@ TEST_F(Pixels, ADecodedPictureIsOnTheGpuWhenItsLoadEndsAndAFileWhenItIsFirstDraw
     store.loadQueue(loader, [&](double ratio) { ratios.push_back(ratio); });
     runtime.settle();
     store.purge();
-    runtime.step();
+    nextFrame();
     EXPECT_THAT(ratios, testing::Not(testing::Contains(1)));
 }
 
@@ -201,7 +207,7 @@ TEST_F(Preparations, APreparedPictureIsDecodedOffTheGameThreadAndGoesBackToItsFi
     store.prepare(owner, {"clip-"}, [&] { prepared = true; });
     EXPECT_FALSE(prepared) << "in a later turn";
     for (int frame = 0; frame < 10 && !prepared; ++frame)
-        runtime.step();
+        nextFrame();
     EXPECT_TRUE(prepared);
     EXPECT_EQ(cancelledDone, 0);
     EXPECT_THAT(work, testing::UnorderedElementsAre("uploading clip-1", "uploading clip-2"));
@@ -223,7 +229,7 @@ TEST_F(Preparations, APreparedPictureIsDecodedOffTheGameThreadAndGoesBackToItsFi
     store.prepare(owner, {"clip-"}, [&] { afterPurge = true; });
     store.purge();
     runtime.settle();
-    runtime.step();
+    nextFrame();
     EXPECT_FALSE(afterPurge) << "emptying the store cancels its preparations";
 }
 
@@ -288,7 +294,7 @@ TEST_F(Preparations, APictureReleasedWhilePreparedStaysAFile) {
         release.meanwhile();
         work.clear();
         for (int frame = 0; frame < 5; ++frame)
-            runtime.step();
+            nextFrame();
         EXPECT_EQ(done, 1);
         EXPECT_THAT(work, testing::IsEmpty()) << "neither decoded nor uploaded again";
         EXPECT_TRUE(store.texture(release.picture).cut()->page->holdsFile());

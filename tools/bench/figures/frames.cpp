@@ -77,9 +77,10 @@ void measureFrames() {
         list.finish();
         work.push_back(update + secondsSince(batching));
 
-        // Drawing is slow on a software renderer, and a third of the frames show all that it does.
+        // Drawing is slow on a software renderer, and a third of the frames show all that it does. The others do the
+        // GPU's part of the frame that comes before drawing, as the loop does.
         if (frames++ % 3 != 0)
-            return;
+            return engine.tendTextures();
         const auto drawing = Clock::now();
         engine.draw(window);
         finishDrawing();
