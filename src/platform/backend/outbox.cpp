@@ -190,6 +190,8 @@ private:
     bool done_ = false;
 };
 
+constexpr const char* dropSql = "DELETE FROM saves WHERE sequence = ?";
+
 constexpr const char* schema = R"(
     CREATE TABLE device (name TEXT NOT NULL);
     CREATE TABLE saves (
@@ -264,7 +266,7 @@ struct Outbox::Store {
 
     Database database;
     Database::Statement insert{database, "INSERT INTO saves (player, writeId, change) VALUES (?, ?, ?)"};
-    Database::Statement remove{database, "DELETE FROM saves WHERE sequence = ?"};
+    Database::Statement remove{database, dropSql};
 };
 
 /// The files' thread's own connection, which waits for the disk.
@@ -282,7 +284,7 @@ struct Outbox::Syncer {
     /// Takes the rows of answered saves out of the store, in one transaction.
     void drop(const fs::path& path, const std::vector<std::int64_t>& sequences) {
         Database& store = open(path);
-        Database::Statement remove(store, "DELETE FROM saves WHERE sequence = ?");
+        Database::Statement remove(store, dropSql);
         Transaction dropping(store);
         for (const std::int64_t sequence : sequences)
             remove.bind(1, sequence).runOnce();
@@ -366,15 +368,9 @@ void Outbox::open() {
     if (damaged) {
         // What could still be read goes on, as the new store's own saves.
         Transaction moving(database);
-        for (Row& row : rows) {
-            if (!row.readable)
-                continue;
-            store_->insert.bind(1, row.save.playerId)
-                .bind(2, row.save.writeId)
-                .bind(3, changeToJson(row.save.change).dump())
-                .runOnce();
-            row.save.sequence = database.lastRow();
-        }
+        for (Row& row : rows)
+            if (row.readable)
+                storeRow(row.save);
         moving.commit();
     } else if (std::ranges::any_of(rows, [](const Row& row) { return !row.readable; })) {
         Transaction settingAside(database);
@@ -432,9 +428,7 @@ void Outbox::moveFormerFileIn(std::deque<KeptSave>& kept) {
                 // A start that ended before it deleted the file moved these in already.
                 if (isKept(save.writeId))
                     continue;
-                store_->insert.bind(1, save.playerId).bind(2, save.writeId).bind(3, changeToJson(save.change).dump());
-                store_->insert.runOnce();
-                save.sequence = database.lastRow();
+                storeRow(save);
                 moved.push_back(std::move(save));
             } catch (const json::exception&) {
                 aside.bind(1, entry.dump()).runOnce();
