@@ -97,6 +97,15 @@ void Driver::waitUntilShown(std::string_view name) {
     waitFor(name, [&] { return isShown(name); });
 }
 
+void Driver::tapInTurn(std::initializer_list<std::string_view> buttons) {
+    constexpr double growingSeconds = 0.6;
+    for (const std::string_view button : buttons) {
+        waitUntilShown(button);
+        wait(growingSeconds);
+        tap(button);
+    }
+}
+
 std::string Driver::tree() {
     return display::describeTree(stage());
 }

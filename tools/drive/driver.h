@@ -8,6 +8,7 @@
 #include "tools/drive/rigged_random.h"
 #include "tools/drive/trace.h"
 
+#include <initializer_list>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -70,6 +71,8 @@ public:
     /// `what` completes "waited in vain for".
     void waitFor(std::string_view what, const std::function<bool()>& isThere);
     void waitUntilShown(std::string_view name);
+    /// Taps each button in turn, once it is shown and its pop-up has grown in.
+    void tapInTurn(std::initializer_list<std::string_view> buttons);
 
     /// Gets to the lobby by taps: through the login screen as a guest, or back from a machine.
     void openLobby();

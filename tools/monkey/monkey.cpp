@@ -236,8 +236,9 @@ Coverage runMonkey(app::Options options, unsigned seed, unsigned actions) {
             monkey.act();
         return monkey.finish();
     } catch (const std::exception& error) {
+        // What went wrong comes first: a log that is cut short keeps its head.
         throw Finding(
-            fmt::format("{}With --seed {}, after {} actions: {}", monkey.describeScene(), seed, done, error.what()));
+            fmt::format("With --seed {}, after {} actions: {}\n{}", seed, done, error.what(), monkey.describeScene()));
     }
 }
 

@@ -31,17 +31,8 @@ constexpr double startCoins = 10'000;
 /// What the row holds that the shop comes up with.
 constexpr double package = 420'000;
 
-/// Taps each button in turn, once its pop-up has grown in.
-void tapThrough(Journey& game, std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons) {
-        game.waitUntilShown(button);
-        game.wait(0.6);
-        game.tap(button);
-    }
-}
-
 void buyCoins(Journey& game) {
-    tapThrough(game, {"btn-buy-coins", "btn-popup-buy-coins", "sandbox-buy"});
+    game.tapInTurn({"btn-buy-coins", "btn-popup-buy-coins", "sandbox-buy"});
 }
 
 void expectLobbyWith(Journey& game, double coins) {
@@ -335,18 +326,18 @@ TEST_F(SharedService, CoinsFollowTheSocialAccountToAnotherDevice) {
         Journey game(device(phone));
         game.openLobby();
         buyCoins(game);
-        tapThrough(game, {"btn-close-coin-package", "btn-settings", "btn-fb", "sandbox-account-1", "btn-ok"});
+        game.tapInTurn({"btn-close-coin-package", "btn-settings", "btn-fb", "sandbox-account-1", "btn-ok"});
         expectLobbyWith(game, startCoins + package);
     }
     {
         Journey game(device(tablet));
-        tapThrough(game, {"btn-fb-connect", "sandbox-cancel", "btn-later"});
+        game.tapInTurn({"btn-fb-connect", "sandbox-cancel", "btn-later"});
         expectLobbyWith(game, startCoins);
-        tapThrough(game, {"btn-settings", "btn-fb", "sandbox-account-1", "btn-merge-cancel"});
+        game.tapInTurn({"btn-settings", "btn-fb", "sandbox-account-1", "btn-merge-cancel"});
         expectLobbyWith(game, startCoins + package);
         buyCoins(game);
-        tapThrough(game,
-                   {"btn-close-coin-package", "btn-settings", "btn-settings-signout", "btn-signout-up", "btn-later"});
+        game.tapInTurn(
+            {"btn-close-coin-package", "btn-settings", "btn-settings-signout", "btn-signout-up", "btn-later"});
         expectLobbyWith(game, startCoins);
     }
     Journey game(device(phone));
@@ -361,7 +352,7 @@ TEST_F(SharedService, APurchaseWhoseWriteIsLostArrivesWithTheReconnect) {
     game.until(NetworkEventType::ERROR);
     network.heal();
     // The shop stays open under the network-lost pop-up, and in front of the login screen after it.
-    tapThrough(game, {"btn-reconnect", "btn-close-coin-package", "btn-later"});
+    game.tapInTurn({"btn-reconnect", "btn-close-coin-package", "btn-later"});
     expectLobbyWith(game, startCoins + package);
 }
 

@@ -438,17 +438,16 @@ TEST_F(Kit, TheWayBackToTheLobbyIsRefusedWhileAPopUpWaitsForThePlayer) {
 /// Every way in which a winning spin can be cut short before its win sequence has begun on screen spends its stake and
 /// forfeits its win, and the next start finds the record so. Closing the window, at any size, is the normal quit with
 /// which each journey here ends.
+void signIn(MachineJourney& game) {
+    game.tapInTurn({"btn-settings", "btn-fb", "sandbox-account-1", "btn-ok"});
+    game.open(game.machine.gameId);
+}
+
+void signOut(MachineJourney& game) {
+    game.tapInTurn({"btn-settings", "btn-settings-signout", "btn-signout-up"});
+}
+
 TEST(CutShortDeathTest, ASpinThatIsCutShortHasCostItsStakeAndForfeitsItsWin) {
-    const auto tapThrough = [](MachineJourney& game, std::initializer_list<const char*> buttons) {
-        for (const char* button : buttons) {
-            game.waitUntilShown(button);
-            game.wait(0.6);
-            game.tap(button);
-        }
-    };
-    const auto signOut = [&](MachineJourney& game) {
-        tapThrough(game, {"btn-settings", "btn-settings-signout", "btn-signout-up"});
-    };
     const struct {
         const char* way;
         /// Runs while the reels turn.
@@ -467,7 +466,7 @@ TEST(CutShortDeathTest, ASpinThatIsCutShortHasCostItsStakeAndForfeitsItsWin) {
          }},
         {"signing out while the reels turn", signOut, true},
         {"signing out with the reels stopped behind the settings",
-         [&](MachineJourney& game) {
+         [](MachineJourney& game) {
              game.tap("btn-settings");
              game.wait(5);
              signOut(game);
@@ -481,10 +480,8 @@ TEST(CutShortDeathTest, ASpinThatIsCutShortHasCostItsStakeAndForfeitsItsWin) {
         double shownMidSpin = 0;
         const auto playUntilCut = [&] {
             MachineJourney game("pirates", options);
-            if (each.signedIn) {
-                tapThrough(game, {"btn-settings", "btn-fb", "sandbox-account-1", "btn-ok"});
-                game.open(game.machine.gameId);
-            }
+            if (each.signedIn)
+                signIn(game);
             game.queuePaid(game.findSpin([](const Spin& spin) { return spin.pay > 0 && !spin.hasFeature(); }));
             game.tap("SpinButton");
             game.wait(0.5);
@@ -505,6 +502,34 @@ TEST(CutShortDeathTest, ASpinThatIsCutShortHasCostItsStakeAndForfeitsItsWin) {
         EXPECT_EQ(game.state().record.balance, shownMidSpin);
         EXPECT_EQ(game.state().balance, shownMidSpin);
     }
+}
+
+/// A win that has been credited is the player's, however its celebration ends: a sign-out in the middle of it ends the
+/// machine, and with it every pop-up that was still to come.
+TEST(SignOut, InTheMiddleOfAWinSequenceKeepsTheWinAndShowsNoMoreOfIt) {
+    const TempFolder data;
+    MachineJourney game("pirates", {.data = data.path()});
+    signIn(game);
+    const Spin win = game.findSpin([](const Spin& spin) {
+        return spin.hasFiveOfAKind() && spin.stakes() >= 3 && spin.stakes() < 7 && !spin.hasFeature();
+    });
+    game.queuePaid(win);
+    game.tap("SpinButton");
+    // The five of a kind has been seen, and the big win is still to come.
+    game.until(WinEventType::FIVE_OF_A_KIND);
+    game.tapInTurn({"btn-ok-up"});
+    game.until(WinEventType::LINE_WINS);
+    const double credited = game.state().record.balance;
+    // Behind the settings, the celebration comes to its next step.
+    game.tap("btn-settings");
+    game.wait(5);
+    game.tapInTurn({"btn-settings-signout", "btn-signout-up"});
+    game.wait(10);
+
+    EXPECT_EQ(game.trace().count(WinEventType::BIG_WIN), 0U) << "the rest of the celebration went with the machine";
+    game.waitUntilShown("btn-settings");
+    EXPECT_EQ(game.state().record.balance, credited);
+    EXPECT_EQ(game.state().balance, credited);
 }
 
 } // namespace

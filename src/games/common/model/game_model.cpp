@@ -39,6 +39,8 @@ void GameModel::dispatchGameControlsStatus() {
 }
 
 void GameModel::requestGameResume() {
+    if (left_)
+        return;
     paused_ = false;
     deQueueSpinStopRequest();
     deQueueWinWorkFlowReq();

@@ -34,7 +34,8 @@ public:
     void dispatchGameControlsStatus();
     bool areControlsEnabled() const { return controlHolds_ == 0; }
 
-    /// One flag: a single resume ends any number of pauses, and runs what has been queued.
+    /// One flag: a single resume ends any number of pauses, and runs what has been queued, unless the machine has been
+    /// left.
     void requestGamePause() { paused_ = true; }
     void requestGameResume();
     bool isGameRequestedToPause() const { return paused_; }
@@ -45,9 +46,9 @@ public:
     void deQueueWinWorkFlowReq();
     void dropQueuedWinWorkFlowReq() { winFlowQueued_ = false; }
 
-    /// The machine has been left. Its context may last to the end of the turn, but a spin whose win sequence has not
-    /// begun is forfeit: nothing more of it is settled.
-    void leave() { left_ = true; }
+    /// The machine has been left. Its context may last to the end of the turn, but it stays paused for good: a spin
+    /// whose win sequence has not begun is forfeit, and one that has begun shows nothing more, its win being credited.
+    void leave() { left_ = paused_ = true; }
     bool hasBeenLeft() const { return left_; }
 
     /// The player has agreed to have the bet lowered to what the balance affords.
