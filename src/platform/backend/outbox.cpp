@@ -4,7 +4,6 @@
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
-#include "platform/runtime/secure_random.h"
 #include "platform/runtime/work.h"
 
 #include <fcntl.h>
@@ -15,9 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <random>
 #include <system_error>
 
 namespace korvana::backend {
@@ -247,16 +244,6 @@ void setAsideStore(const fs::path& path) {
     fs::rename(path, aside, ignored);
     fs::rename(fs::path(path).concat("-wal"), fs::path(aside).concat("-wal"), ignored);
     fs::remove(fs::path(path).concat("-shm"), ignored);
-}
-
-double jitter(double from, double to) {
-    static std::minstd_rand dice = [] {
-        std::uint32_t seed = 0;
-        const std::string bytes = runtime::secureRandomBytes(sizeof seed);
-        std::memcpy(&seed, bytes.data(), sizeof seed);
-        return std::minstd_rand(seed);
-    }();
-    return std::uniform_real_distribution<double>(from, to)(dice);
 }
 
 } // namespace
@@ -638,8 +625,8 @@ void Outbox::retryLater(const std::string& playerId, const Error& error, int att
     const int failures = ++player.failures;
     // Devices that lost the service together do not come back together.
     const double backoff = std::min(longestWait, firstWait * std::pow(2.0, std::min(failures - 1, 16)));
-    const double wait =
-        error.retryAfter ? std::min(*error.retryAfter, 3600.0) * jitter(1, 1.25) : backoff * jitter(0.5, 1);
+    const double wait = error.retryAfter ? std::min(*error.retryAfter, 3600.0) * runtime::spread(1, 1.25)
+                                         : backoff * runtime::spread(0.5, 1);
     player.waiting = true;
     runtime::delay(*this, wait, [this, playerId, generation = ++player.generation] {
         Player& player = players_[playerId];

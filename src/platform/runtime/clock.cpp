@@ -3,6 +3,8 @@
 #include "platform/base/turn.h"
 #include "platform/runtime/internal/state.h"
 
+#include <random>
+
 namespace korvana::runtime {
 namespace {
 
@@ -161,6 +163,10 @@ void setTimeout(const Owner& owner, std::chrono::duration<double, std::milli> ti
 
 void later(const Owner& owner, std::function<void()> callback) {
     state().timers.addLater(owner.lifetime(), std::move(callback));
+}
+
+double spread(double from, double to) {
+    return std::uniform_real_distribution<double>(from, to)(state().spread);
 }
 
 double realTime() {

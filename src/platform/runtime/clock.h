@@ -50,6 +50,10 @@ void setTimeout(const Owner& owner, std::chrono::duration<double, std::milli> ti
 /// Calls back in a later turn, before the next frame: how a service answers when the answer is at hand.
 void later(const Owner& owner, std::function<void()> callback);
 
+/// A factor drawn evenly from [from, to), that spreads the waits of devices which must not come back in step. Under
+/// the virtual clock the draws are the same in every run.
+double spread(double from, double to);
+
 /// The seconds of real time since the runtime started. Under the virtual clock this is virtual too.
 double realTime();
 

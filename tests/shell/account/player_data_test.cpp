@@ -11,6 +11,19 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The seconds of the game's clock until the device's next try of a save.
+double untilTheNextTry(AccountTest& test, Device& device) {
+    constexpr double step = 0.05;
+    const int tries = test.network.requestCount("/save");
+    double waited = 0;
+    while (test.network.requestCount("/save") == tries && waited < 120) {
+        device.runtime.advance(step);
+        device.settle();
+        waited += step;
+    }
+    return waited;
+}
+
 struct PlayerData : AccountTest {
     PlayerData() { guest = device.playAsGuest().player(); }
 
@@ -80,18 +93,6 @@ TEST_F(PlayerData, ASaveThatTheTransportRepeatsCountsOnce) {
 }
 
 TEST_F(PlayerData, ASaveThatDoesNotGetThroughIsSentAgainOnATimerLaterEachTimeOrWhenTheAnswerSays) {
-    // The seconds of the game's clock until the next try.
-    const auto untilTheNextTry = [&] {
-        constexpr double step = 0.05;
-        const int tries = network.requestCount("/save");
-        double waited = 0;
-        while (network.requestCount("/save") == tries && waited < 120) {
-            device.runtime.advance(step);
-            device.settle();
-            waited += step;
-        }
-        return waited;
-    };
     // After a second, two and four, each less a random part of up to half.
     network.inject(Fault::Refuse, "/save", 3);
     device.data().addToBalance(300);
@@ -99,7 +100,7 @@ TEST_F(PlayerData, ASaveThatDoesNotGetThroughIsSentAgainOnATimerLaterEachTimeOrW
     EXPECT_EQ(device.screen, Screen::NetworkLost);
     for (const double backoff : {1, 2, 4}) {
         SCOPED_TRACE(backoff);
-        const double waited = untilTheNextTry();
+        const double waited = untilTheNextTry(*this, device);
         EXPECT_GE(waited, backoff / 2 - 0.05);
         EXPECT_LE(waited, backoff + 0.1);
     }
@@ -111,11 +112,27 @@ TEST_F(PlayerData, ASaveThatDoesNotGetThroughIsSentAgainOnATimerLaterEachTimeOrW
     network.inject(Fault::RateLimit, "/save", 1);
     device.data().addToBalance(20);
     device.settle();
-    const double waited = untilTheNextTry();
+    const double waited = untilTheNextTry(*this, device);
     EXPECT_GE(waited, 1 - 0.05);
     EXPECT_LE(waited, 1.25 + 0.1);
     EXPECT_EQ(stored(guest), 10'320);
     EXPECT_EQ(device.screen, Screen::Lobby);
+}
+
+TEST_F(AccountTest, ASaveThatIsSentAgainWaitsAsLongInEveryRunOnTheVirtualClock) {
+    // The tools repeat a run from its seed alone, so the spread of the waits is drawn alike in each run.
+    const auto waits = [&](const test::TempFolder& folder) {
+        Device device(*this, folder);
+        device.playAsGuest();
+        network.inject(Fault::Refuse, "/save", 3);
+        device.data().addToBalance(300);
+        device.settle();
+        std::vector<double> waited;
+        for (int tries = 0; tries < 3; ++tries)
+            waited.push_back(untilTheNextTry(*this, device));
+        return waited;
+    };
+    EXPECT_EQ(waits(phone), waits(tablet));
 }
 
 TEST_F(PlayerData, WritesThatDidNotGetThroughAreSentAgainInOrderWithTheReconnect) {

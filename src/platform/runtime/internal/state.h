@@ -6,6 +6,9 @@
 #include "platform/runtime/internal/storage.h"
 #include "platform/runtime/internal/workers.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/secure_random.h"
+
+#include <random>
 
 namespace korvana::runtime {
 
@@ -17,6 +20,8 @@ struct Runtime::State {
     const RuntimeOptions options;
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     const std::chrono::system_clock::time_point wallStart = std::chrono::system_clock::now();
+    /// For the spread of waits: the same series in every run under the virtual clock, so that a run repeats.
+    std::minstd_rand spread{options.virtualClock ? 1U : static_cast<std::uint32_t>(SecureRandom()())};
     std::int64_t steps = 0;
     bool active = true;
     bool executeInBackground = false;
