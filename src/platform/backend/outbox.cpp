@@ -253,7 +253,6 @@ struct Outbox::Store {
 
     Database database;
     Database::Statement insert{database, "INSERT INTO saves (player, writeId, change) VALUES (?, ?, ?)"};
-    Database::Statement remove{database, dropSql};
 };
 
 /// The files' thread's own connection, which waits for the disk.
@@ -363,10 +362,11 @@ void Outbox::open() {
         Transaction settingAside(database);
         Database::Statement aside(database, "INSERT INTO setAside SELECT sequence, player, writeId, change, "
                                             "'unreadable' FROM saves WHERE sequence = ?");
+        Database::Statement remove(database, dropSql);
         for (const Row& row : rows)
             if (!row.readable) {
                 aside.bind(1, row.save.sequence).runOnce();
-                store_->remove.bind(1, row.save.sequence).runOnce();
+                remove.bind(1, row.save.sequence).runOnce();
             }
         settingAside.commit();
     }

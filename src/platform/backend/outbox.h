@@ -128,7 +128,8 @@ private:
     /// After the failure of that try.
     void retryLater(const std::string& playerId, const Error& error, int attempt);
     void syncSoon();
-    /// Appends the save's row, in a transaction of its own, and gives it its sequence. Throws StoreError.
+    /// Appends the save's row, in a transaction of its own unless one is open, and gives it its sequence. Throws
+    /// StoreError.
     void storeRow(KeptSave& save);
 
     std::unique_ptr<Store> store_;

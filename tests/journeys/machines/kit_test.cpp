@@ -435,9 +435,6 @@ TEST_F(Kit, TheWayBackToTheLobbyIsRefusedWhileAPopUpWaitsForThePlayer) {
     EXPECT_NO_THROW(game.openLobby());
 }
 
-/// Every way in which a winning spin can be cut short before its win sequence has begun on screen spends its stake and
-/// forfeits its win, and the next start finds the record so. Closing the window, at any size, is the normal quit with
-/// which each journey here ends.
 void signIn(MachineJourney& game) {
     game.tapInTurn({"btn-settings", "btn-fb", "sandbox-account-1", "btn-ok"});
     game.open(game.machine.gameId);
@@ -447,6 +444,9 @@ void signOut(MachineJourney& game) {
     game.tapInTurn({"btn-settings", "btn-settings-signout", "btn-signout-up"});
 }
 
+/// Every way in which a winning spin can be cut short before its win sequence has begun on screen spends its stake and
+/// forfeits its win, and the next start finds the record so. Closing the window, at any size, is the normal quit with
+/// which each journey here ends.
 TEST(CutShortDeathTest, ASpinThatIsCutShortHasCostItsStakeAndForfeitsItsWin) {
     const struct {
         const char* way;
