@@ -7,15 +7,31 @@
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
+#include <algorithm>
+
 namespace korvana::backend {
 namespace {
 
 using nlohmann::json;
 
+/// Every error type of the service's own. A type outside them, or one in an answer that is not a failure of the
+/// service's kind, came from something on the way.
+constexpr std::string_view serviceTypes[] = {
+    "MalformedRequest", "NotOwner",        "WriteIdReused",      "RequestTooLarge",     "ResultTooLarge",
+    "SequenceBehind",   "DeviceNameTaken", "UnknownGame",        "InvalidSocialToken",  "NotFound",
+    "RecordExists",     "AlreadyLinked",   "ServiceUnavailable", "InsufficientStorage", "InternalError"};
+
 Error errorOf(const runtime::HttpResponse& response, const json& answer) {
-    const auto type = answer.find("error");
-    return {type != answer.end() && type->is_string() ? type->get<std::string>() : response.error, response.status,
-            response.retryAfter};
+    Error error{response.error, response.status, response.retryAfter};
+    const auto type = answer.is_object() ? answer.find("error") : answer.end();
+    if (response.status / 100 != 4 && response.status / 100 != 5)
+        return error;
+    if (type == answer.end() || !type->is_string() ||
+        std::ranges::find(serviceTypes, type->get_ref<const std::string&>()) == std::end(serviceTypes))
+        return error;
+    error.type = type->get<std::string>();
+    error.byService = true;
+    return error;
 }
 
 bool passes(const std::function<bool(const json&)>& isSound, const json& answer) {

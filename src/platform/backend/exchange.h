@@ -14,25 +14,29 @@ namespace korvana::backend {
 
 /// Why a request failed. It never holds a secret.
 struct Error {
-    /// The proof that was shown is not one for that record.
     static constexpr std::string_view notOwner = "NotOwner";
     static constexpr std::string_view invalidSocialToken = "InvalidSocialToken";
     static constexpr std::string_view notFound = "NotFound";
     /// The disk of the device's own records is full, and nothing was changed.
     static constexpr std::string_view insufficientStorage = "InsufficientStorage";
+    /// The service has applied a later save of this device's name for the player, or this one's number with another.
+    static constexpr std::string_view sequenceBehind = "SequenceBehind";
+    /// Another proof has used this device's name for the player first.
+    static constexpr std::string_view deviceNameTaken = "DeviceNameTaken";
 
-    /// The service's word for its refusal, or what went wrong on the way.
+    /// The service's word for the failure when the service gave one, else what went wrong on the way.
     std::string type;
     /// The answer's HTTP status; 0 when none came whole.
     int status = 0;
     /// Seconds after which the answer asked to be asked again.
     std::optional<double> retryAfter;
+    /// The service itself answered, in one of its own error types: not a proxy's page, nor a firewall's.
+    bool byService = false;
 
-    /// The service looked at the request itself and will not carry it out, however often it comes: malformed, not
-    /// the caller's, a write id that came before with another change, too large. Whatever else fails may go through
-    /// later: a timeout or a limit of rate on the way (408, 425, 429), a service that cannot answer for now (5xx), a
-    /// broken connection.
-    bool isRefusal() const { return status == 400 || status == 403 || status == 409 || status == 413; }
+    /// The service looked at the request itself and will not carry it out as it is, however often it comes. Only its
+    /// own words say so: whatever else fails may go through later, a proxy's or a firewall's page of any status
+    /// included.
+    bool isRefusal() const { return byService && status / 100 == 4 && status != 401; }
     /// The proof was not taken as it was shown: connecting again may mend that.
     bool isUnauthorized() const { return status == 401; }
     /// Whoever answered asked for patience, not for another connection.

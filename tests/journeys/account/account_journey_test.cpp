@@ -7,9 +7,7 @@
 #include "service/service.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
-#include "tests/support/fault_proxy/fault_proxy.h"
-#include "tests/support/journey/journey.h"
-#include "tests/support/process/child_process.h"
+#include "tests/journeys/account/shared_service.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -26,21 +24,6 @@ namespace {
 using shell::ApplicationEventType;
 using shell::BalanceEventType;
 using shell::NetworkEventType;
-
-constexpr double startCoins = 10'000;
-/// What the row holds that the shop comes up with.
-constexpr double package = 420'000;
-
-void buyCoins(Journey& game) {
-    game.tapInTurn({"btn-buy-coins", "btn-popup-buy-coins", "sandbox-buy"});
-}
-
-void expectLobbyWith(Journey& game, double coins) {
-    game.waitUntilShown("btn-settings");
-    const drive::PlayerState state = game.state();
-    EXPECT_EQ(state.balance, coins);
-    EXPECT_EQ(state.record.balance, coins);
-}
 
 TEST(AccountJourney, AGuestBuysCoinsQuitsAndFindsThemAgain) {
     Journey game;
@@ -213,8 +196,6 @@ TEST(AccountJourney, ADiskThatFillsDuringPlaySaysSoAndTheGameGoesOnOnceThereIsRo
     }
 }
 
-constexpr int pirates = 4;
-
 TEST(AccountJourney, ABonusWinThatAStoppedServiceMissedReachesTheRecordAtTheNextStart) {
     const TempFolder host, phone;
     const auto startService = [&](const std::string& listen) {
@@ -229,10 +210,7 @@ TEST(AccountJourney, ABonusWinThatAStoppedServiceMissedReachesTheRecordAtTheNext
                                .settings = host.write("settings.json", R"({"serviceUrl": ")" + address + "\"}")};
 
     Journey game(options);
-    game.open(pirates);
-    game.seed(7);
-    game.tap("btn-spin-up");
-    game.until("BonusGameEvent.SHOW_REQUEST");
+    openThePiratesBonus(game);
     const double beforeTheBonus = game.state().balance;
     service->stop(SIGKILL);
     game.playUntil(NetworkEventType::ERROR);
@@ -287,10 +265,7 @@ TEST(AccountJourney, OnAFullDiskTheGameSaysSoBeforeItShowsCoinsThatItCannotKeep)
         SCOPED_TRACE("a bonus game, then the end of the game and room");
         const SmallDisk data(200);
         Journey game({.data = data.path()});
-        game.open(pirates);
-        game.seed(7);
-        game.tap("btn-spin-up");
-        game.until("BonusGameEvent.SHOW_REQUEST");
+        openThePiratesBonus(game);
         game.runtime().setAnswerDelays(1, 0);
         data.fill();
         // Whether the last bytes of the disk still take the bonus's save or not, the screen shows only what is kept.
@@ -304,22 +279,6 @@ TEST(AccountJourney, OnAFullDiskTheGameSaysSoBeforeItShowsCoinsThatItCannotKeep)
         expectLobbyWith(game, shown);
     }
 }
-
-/// The service as a program of its own, which the devices reach through a proxy.
-class SharedService : public testing::Test {
-protected:
-    app::Options device(const TempFolder& data) const { return {.data = data.path(), .settings = settings_}; }
-
-    static std::string addressIn(const std::string& line) { return line.substr(line.find("http://")); }
-
-    TempFolder host, phone, tablet;
-    ChildProcess service{{runtime::executableFolder() / "korvana-service", "--listen", "127.0.0.1:0", "--sandbox",
-                          "--db", host.path() / "records.sqlite", "--content", app::Options().baked / "host"}};
-    FaultProxy network{addressIn(service.readLine().value())};
-
-private:
-    std::filesystem::path settings_ = host.write("settings.json", R"({"serviceUrl": ")" + network.address() + "\"}");
-};
 
 TEST_F(SharedService, CoinsFollowTheSocialAccountToAnotherDevice) {
     {
@@ -385,17 +344,10 @@ TEST_F(SharedService, ABonusWinThatAProxyAsksToSendLaterReachesTheRecordWithoutA
         SCOPED_TRACE(fault == Fault::RateLimit ? "429" : "408");
         const TempFolder data;
         Journey game(device(data));
-        game.open(pirates);
-        game.seed(7);
-        game.tap("btn-spin-up");
-        game.until("BonusGameEvent.SHOW_REQUEST");
+        openThePiratesBonus(game);
         const double beforeTheBonus = game.state().balance;
-        // The next save that carries coins, once: the bonus game's.
-        network.setRule([fault, count = 1](const std::string& path, const std::string& body) mutable {
-            return path.ends_with("/save") && body.find("\"balance\"") != std::string::npos && count-- > 0
-                       ? fault
-                       : Fault::None;
-        });
+        // The bonus game's.
+        spoilTheNextCoins(fault);
         game.playUntil("the machine at rest", [&] { return game.rests(); });
         const double shown = game.state().balance;
         EXPECT_GT(shown, beforeTheBonus);

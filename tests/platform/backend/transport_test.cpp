@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <mutex>
 
 namespace korvana::backend {
 namespace {
@@ -82,6 +85,72 @@ TEST_F(Transport, SendsCredentialsOverPlainHttpOnlyToLoopback) {
     EXPECT_THAT(authenticateAt(listener.at("http://0.0.0.0")), testing::HasSubstr("needs https"));
     EXPECT_EQ(listener.heard, 0);
     EXPECT_EQ(authenticateAt(listener.at("http://127.0.0.1")), "connected");
+}
+
+TEST_F(Transport, OnlyTheServicesOwnErrorTypesAreTakenAsItsWords) {
+    struct Answer {
+        int status;
+        const char* contentType;
+        const char* body;
+    };
+    Answer answer{};
+    std::mutex mutex;
+    httplib::Server server;
+    server.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
+        const std::lock_guard lock(mutex);
+        response.status = answer.status;
+        response.set_content(answer.body, answer.contentType);
+    });
+    server.set_keep_alive_max_count(1);
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::jthread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::yield();
+    const struct Stop {
+        httplib::Server& server;
+        ~Stop() { server.stop(); }
+    } stop{server};
+
+    const struct {
+        const char* answer;
+        Answer given;
+        bool byService;
+        bool refusal;
+    } cases[] = {
+        {"the service's refusal", {403, "application/json", R"({"error": "NotOwner"})"}, true, true},
+        {"the service's numbers",
+         {409, "application/json", R"({"error": "SequenceBehind", "highest": 4})"},
+         true,
+         true},
+        {"the service's busy database", {503, "application/json", R"({"error": "ServiceUnavailable"})"}, true, false},
+        {"a proxy's page", {403, "text/html", "<html><body>Forbidden</body></html>"}, false, false},
+        {"a load balancer's empty 400", {400, "text/plain", ""}, false, false},
+        {"a firewall's JSON of its own", {403, "application/json", R"({"error": "Forbidden"})"}, false, false},
+        {"a type that is not a word", {413, "application/json", R"({"error": 413})"}, false, false},
+        {"a gateway's 502 with the service's word in it",
+         {502, "application/json", R"({"error": "NotOwner"})"},
+         true,
+         false},
+    };
+    for (const auto& [name, given, byService, refusal] : cases) {
+        SCOPED_TRACE(name);
+        {
+            const std::lock_guard lock(mutex);
+            answer = given;
+        }
+        std::optional<Error> failure;
+        exchange(
+            runtime, "http://127.0.0.1:" + std::to_string(port) + "/records/save", nlohmann::json::object(), {},
+            [](const nlohmann::json&) {}, [&](const Error& error) { failure = error; });
+        runtime.settle();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->status, given.status);
+        EXPECT_EQ(failure->byService, byService);
+        EXPECT_EQ(failure->isRefusal(), refusal);
+        if (!byService) {
+            EXPECT_THAT(failure->type, testing::StartsWith("HTTP status "));
+        }
+    }
 }
 
 } // namespace

@@ -95,6 +95,16 @@ struct FaultProxy::State {
             return answer(client, fault == Fault::RateLimit ? 429 : 408, "", "Retry-After: 1\r\n");
         if (fault == Fault::Conflict)
             return answer(client, 409, R"({"error": "WriteIdReused"})");
+        if (fault == Fault::Forbidden || fault == Fault::BadRequest || fault == Fault::TooLarge)
+            return answer(client,
+                          fault == Fault::Forbidden    ? 403
+                          : fault == Fault::BadRequest ? 400
+                                                       : 413,
+                          "<html><body><h1>Request denied</h1></body></html>", "Content-Type: text/html\r\n");
+        if (fault == Fault::AskAgainAtOnce)
+            return answer(client, 429, "", "Retry-After: 0\r\n");
+        if (fault == Fault::Unauthorized)
+            return answer(client, 401, R"({"error": "InvalidSocialToken"})");
         if (fault == Fault::Garble)
             return answer(client, 200, R"({"record": {"balance": "plenty"}})");
 

@@ -27,6 +27,19 @@ enum class Fault {
     /// The request never reaches the service, and is answered as the service refuses a save for good: 409
     /// `WriteIdReused`.
     Conflict,
+    /// The request never reaches the service, and is answered with a page of HTML as a firewall or a proxy forbids
+    /// it: 403.
+    Forbidden,
+    /// The same as a load balancer answers a header that is too long for it: 400.
+    BadRequest,
+    /// The same as a proxy answers a body that is larger than it takes: 413.
+    TooLarge,
+    /// The request never reaches the service, and is answered as a limit of rate that asks for no wait at all: 429,
+    /// with "Retry-After: 0".
+    AskAgainAtOnce,
+    /// The request never reaches the service, and is answered as the service answers a proof that it does not take:
+    /// 401 `InvalidSocialToken`.
+    Unauthorized,
 };
 
 /// Stands between the game and a service, on a loopback port of its own, and spoils chosen requests.
