@@ -1,6 +1,7 @@
 #include "platform/backend/outbox.h"
 
 #include "platform/backend/exchange.h"
+#include "platform/backend/retry_policy.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -28,9 +28,6 @@ constexpr std::size_t writeIdBytes = 8;
 constexpr std::size_t deviceBytes = 16;
 /// Sequences stay exact in every JSON reader.
 constexpr std::int64_t sequenceLimit = std::int64_t{1} << 53;
-
-constexpr double firstWait = 1;
-constexpr double longestWait = 60;
 
 /// A failure of the store. `full` when it is for want of room on the disk.
 struct StoreError : std::runtime_error {
@@ -509,9 +506,13 @@ void Outbox::connected(const PlayerConnection& connection) {
     Player& player = players_[connection.userId()];
     player.connection = connection;
     player.failures = 0;
+    player.told = false;
     player.triesAtConnect = player.tries;
-    if (std::exchange(player.waiting, false))
+    player.due = 0;
+    if (player.state == Player::State::Waiting) {
         ++player.generation;
+        player.state = Player::State::Idle;
+    }
     send(connection.userId());
 }
 
@@ -538,21 +539,24 @@ void Outbox::whileQuiet(const std::string& playerId, std::function<void(Done res
 }
 
 void Outbox::send(const std::string& playerId) {
+    using State = Player::State;
     Player& player = players_[playerId];
-    if (player.sending || player.reading)
-        return;
-    if (!player.readers.empty()) {
-        player.reading = true;
+    // A record may be read while a save waits for its time, which the read does not move.
+    if (!player.readers.empty() && (player.state == State::Idle || player.state == State::Waiting)) {
+        player.state = State::Reading;
         const auto read = std::move(player.readers.front());
         player.readers.pop_front();
         return read([this, playerId, life = lifetime(), resumed = std::make_shared<bool>(false)] {
             if (!life.alive() || std::exchange(*resumed, true))
                 return;
-            players_[playerId].reading = false;
+            Player& player = players_[playerId];
+            player.state = State::Idle;
+            if (runtime::frameTime() < player.due)
+                return waitUntilDue(playerId);
             send(playerId);
         });
     }
-    if (!player.connection || player.waiting)
+    if (player.state != State::Idle || !player.connection)
         return;
     const auto next = std::ranges::find_if(
         saves_, [&](const KeptSave& save) { return save.playerId == playerId && save.sequence != 0; });
@@ -560,48 +564,24 @@ void Outbox::send(const std::string& playerId) {
         return;
     if (next->sequence >= sequenceLimit)
         console("[Korvana Rovuv] The device's saves have run out of numbers");
-    player.sending = true;
+    player.state = State::Sending;
     const int attempt = ++player.tries;
     const std::string writeId = next->writeId;
     const auto saved = [this, playerId, writeId, attempt](const json& record) {
         Player& player = players_[playerId];
-        if (listener_.isRecord && !listener_.isRecord(record)) {
-            player.sending = false;
-            return retryLater(playerId, {"MalformedAnswer"}, attempt);
-        }
-        player.sending = false;
+        player.state = State::Idle;
+        if (listener_.isRecord && !listener_.isRecord(record))
+            return failedTry(playerId, writeId, {"MalformedAnswer"}, attempt);
         player.failures = 0;
+        player.told = false;
         const KeptSave save = answered(writeId);
         if (listener_.saved)
             listener_.saved(save, record);
         send(playerId);
     };
     const auto failed = [this, playerId, writeId, attempt](const Error& error) {
-        Player& player = players_[playerId];
-        player.sending = false;
-        if (error.isRefusal()) {
-            console("[Korvana Rovuv] The service refused a save for good, and it is not sent again: " + error.type);
-            const KeptSave save = answered(writeId);
-            if (listener_.refused)
-                listener_.refused(save, error);
-            return send(playerId);
-        }
-        if (error.isUnauthorized() && player.failures == 0 && player.connection) {
-            // The proof may have changed since the connect: it is shown again before the save is.
-            ++player.failures;
-            player.sending = true;
-            return player.connection->authenticate(
-                *this,
-                [this, playerId] {
-                    players_[playerId].sending = false;
-                    send(playerId);
-                },
-                [this, playerId, attempt](const Error& error) {
-                    players_[playerId].sending = false;
-                    retryLater(playerId, error, attempt);
-                });
-        }
-        retryLater(playerId, error, attempt);
+        players_[playerId].state = State::Idle;
+        failedTry(playerId, writeId, error, attempt);
     };
     player.connection->save(*this, {device_, next->sequence}, writeId, next->change, saved, failed);
 }
@@ -617,26 +597,69 @@ KeptSave Outbox::answered(const std::string& writeId) {
     return answered;
 }
 
-void Outbox::retryLater(const std::string& playerId, const Error& error, int attempt) {
+void Outbox::failedTry(const std::string& playerId, const std::string& writeId, const Error& error, int attempt) {
     Player& player = players_[playerId];
     // A try from before the last connect says nothing of the new connection, which is tried at once.
     if (attempt <= player.triesAtConnect)
         return send(playerId);
-    const int failures = ++player.failures;
-    // Devices that lost the service together do not come back together.
-    const double backoff = std::min(longestWait, firstWait * std::pow(2.0, std::min(failures - 1, 16)));
-    const double wait = error.retryAfter ? std::min(*error.retryAfter, 3600.0) * runtime::spread(1, 1.25)
-                                         : backoff * runtime::spread(0.5, 1);
-    player.waiting = true;
-    runtime::delay(*this, wait, [this, playerId, generation = ++player.generation] {
-        Player& player = players_[playerId];
-        if (player.generation != generation)
-            return;
-        player.waiting = false;
-        send(playerId);
-    });
-    if (failures == 1 && listener_.stalled)
+    const Retry retry = retryAfter(player.failures++, error, runtime::spread(0, 1));
+    switch (retry.step) {
+    case Retry::Step::End: {
+        console("[Korvana Rovuv] The service refused a save for good, and it is not sent again: " + error.type);
+        const KeptSave save = answered(writeId);
+        if (listener_.refused)
+            listener_.refused(save, error);
+        return send(playerId);
+    }
+    case Retry::Step::Authenticate:
+        return authenticate(playerId, attempt);
+    case Retry::Step::Rename:
+    case Retry::Step::Wait:
+        return wait(playerId, error, retry.seconds);
+    }
+}
+
+void Outbox::authenticate(const std::string& playerId, int attempt) {
+    Player& player = players_[playerId];
+    // The proof may have changed since the connect.
+    player.state = Player::State::Authenticating;
+    player.connection->authenticate(
+        *this,
+        [this, playerId] {
+            players_[playerId].state = Player::State::Idle;
+            send(playerId);
+        },
+        [this, playerId, attempt](const Error& error) {
+            Player& player = players_[playerId];
+            player.state = Player::State::Idle;
+            if (attempt <= player.triesAtConnect)
+                return send(playerId);
+            // A proof that is not taken ends no save, whatever the answer.
+            wait(playerId, error, waitAfter(player.failures++, error, runtime::spread(0, 1)));
+        });
+}
+
+void Outbox::wait(const std::string& playerId, const Error& error, double seconds) {
+    Player& player = players_[playerId];
+    player.due = runtime::frameTime() + seconds;
+    waitUntilDue(playerId);
+    if (!std::exchange(player.told, true) && listener_.stalled)
         listener_.stalled(playerId, error);
+    // Whoever waits to read a record need not wait for the save.
+    send(playerId);
+}
+
+void Outbox::waitUntilDue(const std::string& playerId) {
+    Player& player = players_[playerId];
+    player.state = Player::State::Waiting;
+    runtime::delay(*this, std::max(0.0, player.due - runtime::frameTime()),
+                   [this, playerId, generation = ++player.generation] {
+                       Player& player = players_[playerId];
+                       if (player.generation != generation || player.state != Player::State::Waiting)
+                           return;
+                       player.state = Player::State::Idle;
+                       send(playerId);
+                   });
 }
 
 void Outbox::syncSoon() {

@@ -103,18 +103,32 @@ public:
 private:
     struct Store;
     struct Player {
+        enum class State {
+            /// Nothing of theirs is on its way: the next save goes when there is one and a connection.
+            Idle,
+            /// A save is on its way.
+            Sending,
+            /// The proof is shown again, and the save goes after it.
+            Authenticating,
+            /// A save that did not get through waits for its time, `due` on the frame clock.
+            Waiting,
+            /// A record is being read, and no save goes until it has been.
+            Reading,
+        };
         std::optional<PlayerConnection> connection;
-        bool sending = false;
-        /// Failures since the last save got through; sets the wait before the next try.
+        State state = State::Idle;
+        /// When the save that is waiting may go again; a read that comes between does not move it.
+        double due = 0;
+        /// Failed tries since a save of theirs got through or they connected: the policy's count.
         int failures = 0;
-        /// A retry is waiting for its time, unless the generation has moved on since.
-        bool waiting = false;
+        /// They have heard that their saves are stalled, since one got through or they connected.
+        bool told = false;
+        /// Moves on with each wait, so that a wait that a connect cut short does nothing when its time comes.
         int generation = 0;
         /// Tries started, and how many had started at the last connect.
         int tries = 0;
         int triesAtConnect = 0;
-        /// A record is being read, and what waits to read one.
-        bool reading = false;
+        /// What waits to read a record.
         std::deque<std::function<void(Done resume)>> readers;
     };
     struct Syncer;
@@ -125,8 +139,14 @@ private:
     void send(const std::string& playerId);
     /// Drops it from the store and gives it back.
     KeptSave answered(const std::string& writeId);
-    /// After the failure of that try.
-    void retryLater(const std::string& playerId, const Error& error, int attempt);
+    /// Does what the retry policy says after the failure of that try.
+    void failedTry(const std::string& playerId, const std::string& writeId, const Error& error, int attempt);
+    /// Keeps that player's saves back for so long, and tells them once that their saves do not get through.
+    void wait(const std::string& playerId, const Error& error, double seconds);
+    /// Keeps them back until the time that is `due`.
+    void waitUntilDue(const std::string& playerId);
+    /// The proof is shown again, and then the save.
+    void authenticate(const std::string& playerId, int attempt);
     void syncSoon();
     /// Appends the save's row, in a transaction of its own unless one is open, and gives it its sequence. Throws
     /// StoreError.

@@ -15,15 +15,11 @@ class Answers : public SharedService {
 protected:
     static core::IPlayerCacheModel& cache(Journey& game) { return game.injector().get<core::IPlayerCacheModel>(); }
 
-    /// The network-lost pop-up's reconnect, and on to the lobby.
-    static void reconnect(Journey& game) {
-        game.tap("btn-reconnect");
-        game.waitFor("the lobby", [&] {
-            for (const char* cover : {"btn-later", "btn-close-coin-package"})
-                if (game.isShown(cover))
-                    game.tap(cover);
-            return game.isShown("btn-settings");
-        });
+    /// The network-lost pop-up's reconnect, past the login screen and, where one was open, the shop.
+    static void reconnect(Journey& game, bool fromTheShop = false) {
+        if (fromTheShop)
+            return game.tapInTurn({"btn-reconnect", "btn-close-coin-package", "btn-later"});
+        game.tapInTurn({"btn-reconnect", "btn-later"});
     }
 
     static void expectNoWordOfARefusal(Journey& game) {
@@ -58,6 +54,63 @@ TEST_F(Answers, APageOnTheWayKeepsTheBonusWinAndIsToldAsTheNetwork) {
         network.heal();
         reconnect(game);
         expectLobbyWith(game, shown);
+    }
+}
+
+TEST_F(Answers, ARetryAfterOfNothingIsNoReasonToSendTheSaveAgainEveryFrame) {
+    Journey game(device(phone));
+    game.open(pirates);
+    const int before = network.requestCount("/save");
+    network.inject(Fault::AskAgainAtOnce, "/save");
+    game.tap("SpinButton");
+    game.wait(30);
+    // At least a second after the first try, then the backoff: 1, 2, 4, 8 and 16 seconds at most.
+    const int tries = network.requestCount("/save") - before;
+    EXPECT_GE(tries, 3);
+    EXPECT_LE(tries, 12);
+    // A limit of rate is waited out without a word.
+    EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+
+    network.heal();
+    game.playUntil("the machine at rest", [&] { return game.rests(); });
+    const double shown = game.state().balance;
+    game.waitFor("the record to have what the screen shows", [&] { return game.state().record.balance == shown; });
+    EXPECT_EQ(game.state().record.xp, cache(game).experience());
+}
+
+TEST_F(Answers, A401ThatLastsIsToldAndNothingIsLostOnceItClears) {
+    Journey game(device(phone));
+    game.open(pirates);
+    {
+        SCOPED_TRACE("a spin");
+        const int tries = network.requestCount("/save");
+        network.inject(Fault::Unauthorized, "/save");
+        game.tap("SpinButton");
+        game.playUntil("the network-lost pop-up", [&] { return game.isShown("btn-reconnect"); });
+        expectNoWordOfARefusal(game);
+        // The proof was shown again once, and the save not sent again and again in silence.
+        EXPECT_LE(network.requestCount("/save") - tries, 3);
+        EXPECT_EQ(game.state().record.balance, startCoins);
+        const double balance = cache(game).balance();
+        const double xp = cache(game).experience();
+
+        network.heal();
+        reconnect(game);
+        expectLobbyWith(game, balance);
+        EXPECT_EQ(game.state().record.xp, xp);
+    }
+    {
+        SCOPED_TRACE("a purchase");
+        const double before = game.state().record.balance;
+        network.inject(Fault::Unauthorized, "/save");
+        buyCoins(game);
+        game.waitUntilShown("btn-reconnect");
+        expectNoWordOfARefusal(game);
+        EXPECT_EQ(game.state().record.balance, before);
+
+        network.heal();
+        reconnect(game, true);
+        expectLobbyWith(game, before + package);
     }
 }
 
