@@ -1,12 +1,12 @@
 #include "service/database.h"
 
+#include "platform/sqlite/sqlite.h"
 #include "service/arrival.h"
 #include "service/refusal.h"
 #include "service/service.h"
 #include "service/turns.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,13 +19,6 @@
 namespace korvana::service {
 namespace {
 
-template <auto release>
-struct Release {
-    void operator()(auto* handle) const { release(handle); }
-};
-using Handle = std::unique_ptr<sqlite3, Release<sqlite3_close>>;
-using Statement = std::unique_ptr<sqlite3_stmt, Release<sqlite3_finalize>>;
-using ResetOnExit = std::unique_ptr<sqlite3_stmt, Release<sqlite3_reset>>;
 using Clock = std::chrono::steady_clock;
 
 /// How long the start waits for another instance that opens or sets up the same file.
@@ -34,19 +27,25 @@ constexpr int busyMilliseconds = 5000;
 /// The table that is checked while the file is in use, as it holds many rows that are kept only for a while.
 constexpr std::string_view checkedLater = "Writes";
 
-SqlRow readRow(sqlite3_stmt* statement) {
+SqlRow readRow(const sqlite::Statement& statement) {
     SqlRow row;
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        const int type = sqlite3_column_type(statement, column);
+    for (int column = 0; column < statement.columns(); ++column) {
+        const int type = statement.type(column);
         if (type == SQLITE_NULL)
             row.emplace_back();
         else if (type == SQLITE_TEXT)
-            row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            row.emplace_back(statement.text(column));
         else
-            row.emplace_back(sqlite3_column_double(statement, column));
+            row.emplace_back(statement.real(column));
     }
     return row;
 }
+
+/// Ready for new values when it goes out of scope.
+struct ResetOnExit {
+    sqlite::Statement& statement;
+    ~ResetOnExit() { statement.reset(); }
+};
 
 /// One connection that the threads take in turn: SQLite has one writer at a time anyway. A call waits for its turn,
 /// and then for another instance's lock on the file, until its deadline.
@@ -56,11 +55,13 @@ public:
         : file_(std::move(file)), bound_(bound) {
         std::error_code ignored; // Opening reports it.
         std::filesystem::create_directories(file_.parent_path(), ignored);
-        sqlite3* handle = nullptr;
-        const int result = sqlite3_open(file_.c_str(), &handle);
-        handle_.reset(handle);
-        check(result);
-        sqlite3_busy_timeout(handle, busyMilliseconds);
+        try {
+            database_ = std::make_unique<sqlite::Database>(file_);
+        } catch (const sqlite::Error& error) {
+            raise(error);
+        }
+        sqlite3* const handle = database_->handle();
+        database_->waitForLocks(busyMilliseconds);
         // Two instances that open one new file at once contend for the change of journal, and SQLite reports that
         // contention at once, without waiting as it does for a lock.
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyMilliseconds);
@@ -112,7 +113,7 @@ private:
             database.bounded_ = deadline.has_value();
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline.value_or(Clock::now() + std::chrono::milliseconds(busyMilliseconds)) - Clock::now());
-            sqlite3_busy_timeout(database.handle_.get(), static_cast<int>(std::max<long long>(left.count(), 1)));
+            sqlite3_busy_timeout(database.database_->handle(), static_cast<int>(std::max<long long>(left.count(), 1)));
         }
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
@@ -129,7 +130,7 @@ private:
             work(*this);
             execute("COMMIT");
         } catch (...) {
-            sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_exec(database_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
     }
@@ -141,44 +142,49 @@ private:
     void execute(const std::string& script) override { execute(script.c_str()); }
 
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
-        const ResetOnExit statement(prepared(sql));
-        for (std::size_t index = 0; index < values.size(); ++index)
-            bind(statement.get(), index + 1, values[index]);
+        try {
+            sqlite::Statement& statement = prepared(sql);
+            const ResetOnExit reset{statement};
+            for (std::size_t index = 0; index < values.size(); ++index)
+                bind(statement, index + 1, values[index]);
 
-        // A change is committed by the last step, not by the one that gives its row.
-        std::optional<SqlRow> first;
-        int result;
-        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-            if (!first)
-                first = readRow(statement.get());
+            // A change is committed by the last step, not by the one that gives its row.
+            std::optional<SqlRow> first;
+            while (statement.step()) {
+                if (!first)
+                    first = readRow(statement);
+            }
+            return first;
+        } catch (const sqlite::Error& error) {
+            raise(error);
         }
-        if (result != SQLITE_DONE)
-            check(result);
-        return first;
     }
 
-    sqlite3_stmt* prepared(const std::string& sql) {
-        Statement& statement = statements_[sql];
-        if (!statement) {
-            sqlite3_stmt* made = nullptr;
-            check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &made, nullptr));
-            statement.reset(made);
-        }
-        return statement.get();
+    sqlite::Statement& prepared(const std::string& sql) {
+        std::unique_ptr<sqlite::Statement>& statement = statements_[sql];
+        if (!statement)
+            statement = std::make_unique<sqlite::Statement>(*database_, sql);
+        return *statement;
     }
 
-    void bind(sqlite3_stmt* statement, std::size_t number, const SqlValue& value) {
+    static void bind(sqlite::Statement& statement, std::size_t number, const SqlValue& value) {
         // To SQLite "$2" is a name, and its place is that of its first appearance.
-        const int place = sqlite3_bind_parameter_index(statement, fmt::format("${}", number).c_str());
+        const int place = sqlite3_bind_parameter_index(statement.handle(), fmt::format("${}", number).c_str());
         if (const auto* text = std::get_if<std::string>(&value))
-            check(sqlite3_bind_text64(statement, place, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+            statement.bind(place, *text);
         else if (const auto* real = std::get_if<double>(&value))
-            check(sqlite3_bind_double(statement, place, *real));
+            statement.bind(place, *real);
         else
-            check(sqlite3_bind_null(statement, place));
+            statement.bindNull(place);
     }
 
-    void execute(const char* script) { check(sqlite3_exec(handle_.get(), script, nullptr, nullptr, nullptr)); }
+    void execute(const char* script) {
+        try {
+            database_->run(script);
+        } catch (const sqlite::Error& error) {
+            raise(error);
+        }
+    }
 
     /// A damaged page can read as a well-formed one, such as an index that has lost its entries: a record, a proof or a
     /// purchase would then be missed, and made again under the same key. So every table is checked with its indexes
@@ -186,17 +192,18 @@ private:
     /// millions, and take half a minute.
     void checkIntegrity() {
         std::vector<std::string> tables;
-        const ResetOnExit listed(prepared(fmt::format(R"(SELECT "name" FROM "sqlite_schema"
+        try {
+            sqlite::Statement listed(*database_, fmt::format(R"(SELECT "name" FROM "sqlite_schema"
             WHERE "type" = 'table' AND "name" NOT LIKE 'sqlite_%' AND "name" <> '{}')",
-                                                      checkedLater)));
-        int result;
-        while ((result = sqlite3_step(listed.get())) == SQLITE_ROW)
-            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(listed.get(), 0)));
-        if (result != SQLITE_DONE)
-            check(result);
+                                                             checkedLater));
+            while (listed.step())
+                tables.push_back(listed.text(0));
+        } catch (const sqlite::Error& error) {
+            raise(error);
+        }
         for (const std::string& table : tables) {
-            if (const auto verdict = checkTable(handle_.get(), table); verdict != "ok")
-                fail(damageOf(verdict.value_or(sqlite3_errmsg(handle_.get()))), true);
+            if (const auto verdict = checkTable(*database_, table); verdict != "ok")
+                fail(damageOf(verdict.value_or(sqlite3_errmsg(database_->handle()))), true);
         }
     }
 
@@ -204,45 +211,32 @@ private:
     /// save count twice, so damage there ends the use of the file as well.
     void checkWriteIdsLater() {
         checker_ = std::jthread([this](const std::stop_token& stop) {
-            sqlite3* opened = nullptr;
-            const int result = sqlite3_open_v2(file_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-            const Handle handle(opened);
-            if (result != SQLITE_OK)
+            std::optional<sqlite::Database> opened;
+            try {
+                opened.emplace(file_, SQLITE_OPEN_READONLY);
+            } catch (const sqlite::Error&) {
                 return;
+            }
             std::optional<std::string> verdict;
             {
-                const std::stop_callback interrupt(stop, [opened] { sqlite3_interrupt(opened); });
-                verdict = checkTable(opened, std::string(checkedLater));
+                const std::stop_callback interrupt(stop, [handle = opened->handle()] { sqlite3_interrupt(handle); });
+                verdict = checkTable(*opened, std::string(checkedLater));
             }
             // A table that is not there yet, or a check that was stopped, has found nothing.
-            if (verdict == "ok" || (!verdict && (sqlite3_errcode(opened) & 0xff) != SQLITE_CORRUPT))
+            if (verdict == "ok" || (!verdict && (sqlite3_errcode(opened->handle()) & 0xff) != SQLITE_CORRUPT))
                 return;
             const std::lock_guard lock(mutex_);
-            damage_ = damageOf(verdict.value_or(sqlite3_errmsg(opened)));
+            damage_ = damageOf(verdict.value_or(sqlite3_errmsg(opened->handle())));
         });
     }
 
     /// Gives "ok", or the first thing that is wrong; nothing when the check did not run to its end.
-    static std::optional<std::string> checkTable(sqlite3* handle, const std::string& table) {
-        sqlite3_stmt* made = nullptr;
-        const std::string pragma = fmt::format(R"(PRAGMA integrity_check("{}"))", quoted(table));
-        if (sqlite3_prepare_v2(handle, pragma.c_str(), -1, &made, nullptr) != SQLITE_OK)
+    static std::optional<std::string> checkTable(sqlite::Database& database, const std::string& table) {
+        try {
+            return sqlite::verdictOn(database, sqlite::Depth::Full, table);
+        } catch (const sqlite::Error&) {
             return std::nullopt;
-        const Statement statement(made);
-        // The first of what is wrong is enough to tell.
-        std::optional<std::string> verdict;
-        int result;
-        while ((result = sqlite3_step(made)) == SQLITE_ROW) {
-            if (!verdict)
-                verdict = reinterpret_cast<const char*>(sqlite3_column_text(made, 0));
         }
-        return result == SQLITE_DONE ? verdict : std::nullopt;
-    }
-
-    static std::string quoted(std::string name) {
-        for (std::size_t quote = 0; (quote = name.find('"', quote)) != std::string::npos; quote += 2)
-            name.insert(quote, 1, '"');
-        return name;
     }
 
     static std::string damageOf(std::string verdict) {
@@ -254,21 +248,23 @@ private:
     }
 
     void check(int result) const {
-        if (result == SQLITE_OK)
-            return;
-        const int precise = sqlite3_extended_errcode(handle_.get());
+        if (result != SQLITE_OK)
+            raise(result & 0xff, sqlite3_extended_errcode(database_->handle()), sqlite3_errmsg(database_->handle()));
+    }
+
+    [[noreturn]] void raise(const sqlite::Error& error) const { raise(error.primary(), error.code(), error.what()); }
+
+    [[noreturn]] void raise(int primary, int precise, const char* message) const {
         if (precise == SQLITE_CONSTRAINT_PRIMARYKEY || precise == SQLITE_CONSTRAINT_UNIQUE)
-            throw SqlConflict(sqlite3_errmsg(handle_.get()));
+            throw SqlConflict(message);
         if (precise == SQLITE_CONSTRAINT_NOTNULL)
-            throw SqlMissingValue(sqlite3_errmsg(handle_.get()));
-        const int primary = result & 0xff;
+            throw SqlMissingValue(message);
         if (primary == SQLITE_FULL)
-            throw SqlNoRoom(fmt::format("Cannot change the player records in {}: {}", file_.string(),
-                                        sqlite3_errmsg(handle_.get())));
+            throw SqlNoRoom(fmt::format("Cannot change the player records in {}: {}", file_.string(), message));
         // Another instance has held the file for longer than the call may wait, and this call has changed nothing.
-        if (primary == SQLITE_BUSY && bounded_ && sqlite3_get_autocommit(handle_.get()))
+        if (primary == SQLITE_BUSY && bounded_ && database_ && !database_->inTransaction())
             unavailable();
-        fail(sqlite3_errmsg(handle_.get()), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
+        fail(message, primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
     }
 
     [[noreturn]] void fail(std::string_view reason, bool damaged) const {
@@ -286,8 +282,8 @@ private:
     std::mutex mutex_;
     /// Whether the call that holds the connection waits no longer than `bound_`.
     bool bounded_ = false;
-    Handle handle_;
-    std::unordered_map<std::string, Statement> statements_;
+    std::unique_ptr<sqlite::Database> database_;
+    std::unordered_map<std::string, std::unique_ptr<sqlite::Statement>> statements_;
     /// What the later check found wrong; empty while nothing is.
     std::string damage_;
     /// Last, so that it has stopped before the rest goes.

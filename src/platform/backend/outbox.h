@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/connections.h"
+#include "platform/backend/outbox_store.h"
 #include "platform/base/owner.h"
 
 #include <cstdint>
@@ -12,37 +13,16 @@
 
 namespace korvana::backend {
 
-/// A save and the id under which the service carries it out once, however often it comes.
-struct KeptSave {
-    std::string playerId;
-    std::string writeId;
-    RecordChange change;
-    /// Its place among every save that the store has kept; 0 while it is kept in memory only.
-    std::int64_t sequence = 0;
-};
-
-/// What the outbox found that it could not deliver when it opened its store.
-struct OutboxDamage {
-    /// Saves that could not be read, set aside in the store's table "setAside" (or, from the older file, beside it).
-    int setAside = 0;
-    /// The store itself was damaged or emptied and has been set aside as "<name>.damaged"; what it held that could
-    /// still be read is delivered.
-    bool storeReplaced = false;
-
-    bool any() const { return setAside > 0 || storeReplaced; }
-};
-
-/// Every save that the service has not answered yet. Each is one row of a SQLite store of its own, written in its own
-/// transaction before `keep` returns: no end of the process undoes it, and a power cut only the last moment, since the
-/// disk is waited for on the files' thread right after. A player's saves go one at a time, in the order in which they
-/// were made, whatever connects between them, each the next only once the one before has been applied or refused for
-/// good. A save that does not get through is sent again on a timer, later each time and never in step with other
-/// devices, or when the service said when, and at once when its player connects again.
+/// Every save that the service has not answered yet, and when each goes. Each is a row of the device's store, written
+/// before `keep` returns, and goes out only once the store has it on the disk. A player's saves go one at a time, in
+/// the order in which they were made, whatever connects between them, each the next only once the one before has been
+/// applied or refused for good. A save that does not get through is sent again on a timer, later each time and never
+/// in step with other devices, or when the service said when, and at once when its player connects again. When the
+/// service finds that the store's numbers went back, the store takes a new name and that player's saves go again
+/// under it.
 class Outbox : public Owner {
 public:
-    static constexpr auto file = "app-storage:/outbox.sqlite";
-    /// Where devices kept their saves before; moved into the store once.
-    static constexpr auto formerFile = "app-storage:/keptSaves.json";
+    static constexpr auto file = OutboxStore::file;
 
     /// How the game hears what became of a save that it handed over. Each is called in a later turn.
     struct Listener {
@@ -67,8 +47,11 @@ public:
     const OutboxDamage& damage() const { return damage_; }
     void forgetDamage() { damage_ = {}; }
 
-    /// Which store this is, as the service knows its saves: 32 small hexadecimal digits, new with every new store.
-    const std::string& device() const { return device_; }
+    /// The name under which the store keeps new saves, as the service knows them: 32 small hexadecimal digits, new
+    /// with every new store and whenever the service finds that the store's numbers went back.
+    const std::string& device() const { return store_.name(); }
+    /// Why the store could not be opened or written, the last time it could not.
+    const StoreProblem& problem() const { return problem_; }
 
     struct Kept {
         std::string writeId;
@@ -82,6 +65,10 @@ public:
     Kept keep(const PlayerConnection& connection, RecordChange change);
     /// Writes the saves that only memory holds, in order; false while there is still no room for them.
     bool storeHeld();
+
+    /// The store's numbers are behind what the service has applied, or its name is another proof's: that player's
+    /// unanswered saves go again under a new name, in order, each with its own write id and a new number.
+    void takeNewName(const std::string& playerId);
 
     /// The way to that player's record from now on. What is theirs is sent at once, whatever the timer had to go.
     void connected(const PlayerConnection& connection);
@@ -98,10 +85,9 @@ public:
     const KeptSave* find(const std::string& writeId) const;
 
     /// How many saves a store holds, without opening it for use: for tools that look at a device's folder.
-    static std::size_t countIn(const std::filesystem::path& store);
+    static std::size_t countIn(const std::filesystem::path& store) { return OutboxStore::countIn(store); }
 
 private:
-    struct Store;
     struct Player {
         enum class State {
             /// Nothing of theirs is on its way: the next save goes when there is one and a connection.
@@ -131,11 +117,8 @@ private:
         /// What waits to read a record.
         std::deque<std::function<void(Done resume)>> readers;
     };
-    struct Syncer;
-
-    /// Opens the store, or makes it, and reads what it keeps. Throws when the disk allows neither.
+    /// Opens the store, or makes it, and reads what it keeps. Throws StoreFailure when the disk allows neither.
     void open();
-    void moveFormerFileIn(std::deque<KeptSave>& kept);
     void send(const std::string& playerId);
     /// Drops it from the store and gives it back.
     KeptSave answered(const std::string& writeId);
@@ -147,24 +130,16 @@ private:
     void waitUntilDue(const std::string& playerId);
     /// The proof is shown again, and then the save.
     void authenticate(const std::string& playerId, int attempt);
-    void syncSoon();
-    /// Appends the save's row, in a transaction of its own unless one is open, and gives it its sequence. Throws
-    /// StoreError.
-    void storeRow(KeptSave& save);
 
-    std::unique_ptr<Store> store_;
-    std::shared_ptr<Syncer> syncer_;
-    std::string device_;
+    OutboxStore store_;
     OutboxDamage damage_;
+    StoreProblem problem_;
     /// In the order in which they were made; those held in memory only come last.
     std::deque<KeptSave> saves_;
     /// How many of them memory alone holds.
     std::size_t held_ = 0;
     std::map<std::string, Player> players_;
     Listener listener_;
-    bool syncDue_ = false;
-    /// The sequences of answered saves whose rows are still to go.
-    std::vector<std::int64_t> drops_;
 };
 
 } // namespace korvana::backend

@@ -115,7 +115,7 @@ void Runtime::setWaitsForWork(bool waits) {
 }
 
 void Runtime::setAnswerDelays(double networkSeconds, double deviceSeconds) {
-    for (const Lane lane : {Lane::Compute, Lane::Files, Lane::Network})
+    for (const Lane lane : {Lane::Compute, Lane::Files, Lane::Network, Lane::Saves})
         state_->workers.setDelay(lane, lane == Lane::Network ? networkSeconds : deviceSeconds);
 }
 

@@ -35,7 +35,8 @@ struct Workers::Task final : Job {
 Workers::Workers()
     : pools_{Pool{.limit = std::clamp(std::thread::hardware_concurrency(), 1U, 4U)}, // Compute
              Pool{.limit = 1},                                                       // Files
-             Pool{.limit = 8}} {}                                                    // Network
+             Pool{.limit = 8},                                                       // Network
+             Pool{.limit = 1}} {}                                                    // Saves
 
 Workers::~Workers() {
     close();

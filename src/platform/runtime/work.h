@@ -34,8 +34,9 @@ protected:
     ~Job() = default;
 };
 
-/// Which threads do a piece of work. Files is one thread, so its work is done in call order.
-enum class Lane { Compute, Files, Network };
+/// Which threads do a piece of work. Files is one thread, so its work is done in call order, and so is Saves, on which
+/// the device's unanswered saves wait for the disk behind nothing else.
+enum class Lane { Compute, Files, Network, Saves };
 
 /// Blocking work and what follows it. The functions are all destroyed on the game's thread.
 struct Work {

@@ -70,6 +70,12 @@ public:
         Turn::run([&] { context.events().dispatch(event, payload...); });
     }
     void settle() { runtime.settle(); }
+    /// Gives only the answers that are ready, such as the store's to a save that waits for the disk.
+    void answerReady() {
+        runtime.setWaitsForWork(false);
+        runtime.settle();
+        runtime.setWaitsForWork(true);
+    }
 
     /// Gathers the payloads of an event from now on.
     template <class Payload>

@@ -165,7 +165,7 @@ TEST_F(AccountTest, AGameThatDiesBeforeItsSavesAreAnsweredDeliversThemBeforeTheN
         network.inject(Fault::Hold, "/save");
         device.data().deductFromBalance(40);
         device.data().addToBalance(500);
-        ASSERT_TRUE(network.awaitHeld());
+        ASSERT_TRUE(network.awaitHeld([&] { device.answerReady(); }));
         device.killed = true;
     }
     network.heal();
@@ -209,7 +209,7 @@ TEST_F(PlayerData, WritesAndStakesStayWithThePlayerTheyWereMadeFor) {
     device.data().addToBalance(700);
     device.data().addToBalance(80);
     bet(50);
-    ASSERT_TRUE(network.awaitHeld());
+    ASSERT_TRUE(network.awaitHeld([&] { device.answerReady(); }));
 
     // The whole next session is asked for while her first write has not even arrived.
     device.send(FacebookEventType::FB_DISCONNECT_REQ);

@@ -167,9 +167,19 @@ void FaultProxy::inject(Fault fault, std::string pathEnd, int count) {
     });
 }
 
-bool FaultProxy::awaitHeld() {
+bool FaultProxy::awaitHeld(const std::function<void()>& meanwhile) {
+    const auto giveUp = std::chrono::steady_clock::now() + 30s;
     std::unique_lock lock(state_->mutex);
-    return state_->changed.wait_for(lock, 30s, [this] { return state_->holding; });
+    while (!state_->changed.wait_for(lock, 10ms, [this] { return state_->holding; })) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        if (meanwhile) {
+            lock.unlock();
+            meanwhile();
+            lock.lock();
+        }
+    }
+    return true;
 }
 
 void FaultProxy::release() {

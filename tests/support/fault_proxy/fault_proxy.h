@@ -60,8 +60,8 @@ public:
     /// Takes the rule away.
     void heal() { setRule({}); }
 
-    /// Waits until a request is being held; false when none comes.
-    bool awaitHeld();
+    /// Waits until a request is being held, calling `meanwhile` now and then; false when none comes.
+    bool awaitHeld(const std::function<void()>& meanwhile = {});
     void release();
 
     /// How many requests have come whose path ends like this.

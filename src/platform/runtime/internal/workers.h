@@ -52,7 +52,7 @@ private:
     std::mutex mutex_;
     std::condition_variable finished_;
     std::atomic<bool> closing_ = false;
-    std::array<Pool, 3> pools_;
+    std::array<Pool, 4> pools_;
     /// In call order. Only the game's thread changes the list, and so only it destroys a callback.
     std::list<Task> tasks_;
 };

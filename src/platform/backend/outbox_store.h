@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/backend/connections.h"
+#include "platform/base/owner.h"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korvana::backend {
+
+/// A save and the id under which the service carries it out once, however often it comes.
+struct KeptSave {
+    std::string playerId;
+    std::string writeId;
+    RecordChange change;
+    /// The store's name and number for it, which it keeps for as long as it is kept; sequence 0 while it is kept in
+    /// memory only.
+    SaveOrigin origin;
+    /// Its row is on the disk once the store has synced this many writes.
+    std::uint64_t write = 0;
+};
+
+/// What the outbox found that it could not deliver when it opened its store.
+struct OutboxDamage {
+    /// Saves that could not be read, set aside in the store's table "setAside" (or, from the older file, beside it).
+    int setAside = 0;
+    /// The store itself was damaged and has been set aside whole. Its saves that could still be read go on, each under
+    /// its own name and number, so that a save that was applied is still applied once.
+    bool storeReplaced = false;
+    /// How many saves of the damaged store could still be read.
+    int readAgain = 0;
+    /// The damaged store could not be read to its end (or not at all): saves that it held may be lost.
+    bool incomplete = false;
+    /// A store that this device had is gone, with whatever it held.
+    bool storeMissing = false;
+
+    bool any() const { return setAside > 0 || storeReplaced || storeMissing; }
+};
+
+/// Why the store cannot be used, in its own words.
+struct StoreProblem {
+    /// For want of room on the disk.
+    bool noRoom = false;
+    /// What failed, for the log.
+    std::string reason;
+    /// What the player can do about it.
+    std::string advice;
+};
+
+/// The store cannot be opened or written; `problem` says why.
+struct StoreFailure : std::runtime_error {
+    explicit StoreFailure(StoreProblem problem) : std::runtime_error(problem.reason), problem(std::move(problem)) {}
+    StoreProblem problem;
+};
+
+/// The device's store of the saves that the service has not answered: one SQLite file in its storage. It has a name,
+/// 32 small hexadecimal digits, and numbers every save that it keeps, higher for each, across all its players; the
+/// service tells from the two a repeat from a store that went back. A row is written on the game's thread in its own
+/// transaction, and the disk is waited for on a thread of the store's own, which tells when the rows written so far
+/// are on it. Damage is set aside, never deleted, and what can still be read goes on under its own name and number.
+class OutboxStore : public Owner {
+public:
+    static constexpr auto file = "app-storage:/outbox.sqlite";
+    /// Where devices kept their saves before; moved into the store once.
+    static constexpr auto formerFile = "app-storage:/keptSaves.json";
+    /// Made with the first store and kept beside it: a store that is gone while it stays was lost, not never made.
+    static constexpr auto madeFile = "app-storage:/outbox.made";
+
+    OutboxStore();
+    ~OutboxStore();
+
+    struct Contents {
+        /// In the order in which they were made.
+        std::deque<KeptSave> saves;
+        OutboxDamage damage;
+    };
+    /// Opens the store, or makes it, and reads what it keeps. Throws StoreFailure when the disk allows neither; the
+    /// store is then closed, to be opened again.
+    Contents open();
+    bool isOpen() const { return database_ != nullptr; }
+
+    /// The name that saves are kept under from now on.
+    const std::string& name() const { return name_; }
+
+    /// Appends the save's row under the store's name, in a transaction of its own, and gives it its origin. Throws
+    /// StoreFailure.
+    void add(KeptSave& save);
+    /// Takes a new name, and moves these saves under it, in their order, each with a new number: all of them or, when
+    /// it throws StoreFailure, none.
+    void takeNewName(const std::vector<KeptSave*>& saves);
+
+    /// Whether its row is on the disk.
+    bool isOnDisk(const KeptSave& save) const { return save.write <= synced_; }
+    /// Takes the row of an answered save out of the store soon, on the store's thread. A row that stays, because the
+    /// game ended first or the disk failed, is sent again at the next start.
+    void drop(const KeptSave& save);
+    /// Called on the game's thread when rows that were written have reached the disk.
+    void onDisk(std::function<void()> listener) { onDisk_ = std::move(listener); }
+
+    /// How many saves a store holds, without opening it for use: for tools that look at a device's folder.
+    static std::size_t countIn(const std::filesystem::path& store);
+
+private:
+    struct Database;
+    struct Syncer;
+
+    void moveFormerFileIn(Contents& contents);
+    void syncSoon();
+
+    std::filesystem::path path_;
+    std::unique_ptr<Database> database_;
+    std::shared_ptr<Syncer> syncer_;
+    std::string name_;
+    /// Rows written, and how many of them are known to be on the disk.
+    std::uint64_t written_ = 0;
+    std::uint64_t synced_ = 0;
+    bool syncDue_ = false;
+    /// The sequences of answered saves whose rows are still to go.
+    std::vector<std::int64_t> drops_;
+    std::function<void()> onDisk_;
+};
+
+} // namespace korvana::backend
