@@ -218,6 +218,17 @@ void Outbox::failedTry(const std::string& playerId, const std::string& writeId, 
     case Retry::Step::Authenticate:
         return authenticate(playerId, attempt);
     case Retry::Step::Rename:
+        console("[Korvana Rovuv] The service asks for the device's saves under a new name: " + error.type);
+        try {
+            takeNewName(playerId);
+        } catch (const StoreFailure& failure) {
+            // They go again under the old name, and are asked for under a new one again.
+            console(std::string("[Korvana Rovuv] The device could not rename its saves: ") + failure.what());
+            return wait(playerId, error, waitAfter(player.failures, error, runtime::spread(0, 1)));
+        }
+        if (retry.seconds == 0)
+            return send(playerId);
+        return wait(playerId, error, retry.seconds);
     case Retry::Step::Wait:
         return wait(playerId, error, retry.seconds);
     }

@@ -1,4 +1,5 @@
 #include "core/interfaces/player.h"
+#include "platform/backend/outbox.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
 #include "tests/journeys/account/shared_service.h"
@@ -111,6 +112,27 @@ TEST_F(Answers, A401ThatLastsIsToldAndNothingIsLostOnceItClears) {
         network.heal();
         reconnect(game, true);
         expectLobbyWith(game, before + package);
+    }
+}
+
+TEST_F(Answers, ASaveThatTheServiceFindsBehindOrUnderAnotherProofsNameGoesAgainUnderANewOne) {
+    for (const Fault fault : {Fault::Behind, Fault::NameTaken}) {
+        SCOPED_TRACE(fault == Fault::Behind ? "SequenceBehind" : "DeviceNameTaken");
+        const TempFolder data;
+        Journey game(device(data));
+        openThePiratesBonus(game);
+        const std::string name = game.injector().get<backend::Outbox>().device();
+        spoilTheNextCoins(fault);
+        game.playUntil("the machine at rest", [&] { return game.rests(); });
+        const double shown = game.state().balance;
+        game.waitFor("the record to have what the screen shows", [&] { return game.state().record.balance == shown; });
+        EXPECT_NE(game.injector().get<backend::Outbox>().device(), name);
+        EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+        expectNoWordOfARefusal(game);
+
+        game.restart();
+        game.openLobby();
+        expectLobbyWith(game, shown);
     }
 }
 

@@ -105,6 +105,10 @@ struct FaultProxy::State {
             return answer(client, 429, "", "Retry-After: 0\r\n");
         if (fault == Fault::Unauthorized)
             return answer(client, 401, R"({"error": "InvalidSocialToken"})");
+        if (fault == Fault::Behind)
+            return answer(client, 409, R"({"error": "SequenceBehind", "highest": 9007199254740991})");
+        if (fault == Fault::NameTaken)
+            return answer(client, 403, R"({"error": "DeviceNameTaken"})");
         if (fault == Fault::Garble)
             return answer(client, 200, R"({"record": {"balance": "plenty"}})");
 

@@ -40,6 +40,11 @@ enum class Fault {
     /// The request never reaches the service, and is answered as the service answers a proof that it does not take:
     /// 401 `InvalidSocialToken`.
     Unauthorized,
+    /// The request never reaches the service, and is answered as the service answers a save whose number it has
+    /// passed: 409 `SequenceBehind`.
+    Behind,
+    /// The same as the service answers a save under a device name that another proof holds: 403 `DeviceNameTaken`.
+    NameTaken,
 };
 
 /// Stands between the game and a service, on a loopback port of its own, and spoils chosen requests.
