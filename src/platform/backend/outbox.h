@@ -16,10 +16,11 @@ namespace korvana::backend {
 /// Every save that the service has not answered yet, and when each goes. Each is a row of the device's store, written
 /// before `keep` returns, and goes out only once the store has it on the disk. A player's saves go one at a time, in
 /// the order in which they were made, whatever connects between them, each the next only once the one before has been
-/// applied or refused for good. A save that does not get through is sent again on a timer, later each time and never
-/// in step with other devices, or when the service said when, and at once when its player connects again. When the
-/// service finds that the store's numbers went back, the store takes a new name and that player's saves go again
-/// under it.
+/// applied or refused for good, by the service's own words alone. What becomes of a save that does not get through is
+/// the retry policy's to say (retry_policy.h): it is sent again on a timer, later each time, never in step with other
+/// devices and never sooner than an answer's Retry-After, and at once when its player connects again. When the service
+/// finds that the store's numbers went back, or its name another proof's, the store takes a new name and that player's
+/// saves go again under it.
 class Outbox : public Owner {
 public:
     static constexpr auto file = OutboxStore::file;
