@@ -222,7 +222,14 @@ OutboxStore::Contents OutboxStore::open() {
                 }
                 database_ = std::make_unique<Database>(path_);
                 sqlite::Database& database = database_->database;
-                damaged = sqlite::verdictOn(database, sqlite::Depth::Quick) != "ok";
+                // A check that finds damage on its way fails; what can be read is read all the same.
+                try {
+                    damaged = sqlite::verdictOn(database, sqlite::Depth::Quick) != "ok";
+                } catch (const sqlite::Error& error) {
+                    if (!error.damage())
+                        throw;
+                    damaged = true;
+                }
                 if (!hasColumn(database, "saves", "device") && !damaged)
                     database.run(addDevices);
                 std::string storeName;
