@@ -609,6 +609,9 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
                                                // The record cannot hold the change exactly, unless the write was
                                                // applied before: save() tells which.
                                                return done(nullptr, std::nullopt);
+                                           } catch (const SqlUndone&) {
+                                               // The server undid it for another's sake: save() runs it again.
+                                               return done(nullptr, std::nullopt);
                                            } catch (...) {
                                                done(std::current_exception(), std::nullopt);
                                            }
