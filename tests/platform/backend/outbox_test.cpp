@@ -87,11 +87,11 @@ RecordChange coins(double amount) {
 }
 
 struct OutboxStoreTest : testing::Test {
-    fs::path store() const { return folder.path() / "storage/outbox.sqlite"; }
+    fs::path store() const { return data / "storage/outbox.sqlite"; }
 
     /// Keeps saves without sending them, and ends the run.
     void keep(int count) {
-        runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+        runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
         Outbox outbox;
         const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = "kvtest000000"}};
         for (int save = 0; save < count; ++save)
@@ -124,7 +124,27 @@ struct OutboxStoreTest : testing::Test {
         file << std::string(200, '\x5a');
     }
 
+    /// The table of rows set aside is the store's last; garbled, it fails the check and leaves the saves readable.
+    void damageWhereItSetsAside() const {
+        checkpoint();
+        std::int64_t page = 0;
+        {
+            sqlite::Database database(store());
+            sqlite::Statement root(database, "SELECT rootpage FROM sqlite_master WHERE name = 'setAside'");
+            ASSERT_TRUE(root.step());
+            page = root.number(0);
+        }
+        garblePage(page);
+    }
+
+    std::ptrdiff_t setAsideStores() const {
+        return std::ranges::count_if(fs::directory_iterator(store().parent_path()), [](const auto& entry) {
+            return entry.path().filename().string().starts_with("outbox.damaged-");
+        });
+    }
+
     test::TempFolder folder;
+    fs::path data = folder.path();
 };
 
 TEST_F(OutboxStoreTest, KeepsItsNameAndNumbersAcrossAStartAndNumbersOnFromThem) {
@@ -171,16 +191,7 @@ TEST_F(OutboxStoreTest, ARowThatIsNoSaveIsSetAsideAloneAndTheOthersKeepTheirNumb
 TEST_F(OutboxStoreTest, ADamagedStoreIsSetAsideAndItsReadableSavesGoOnUnderTheirOwnNamesAndNumbers) {
     keep(3);
     const auto before = rows();
-    checkpoint();
-    // The table of rows set aside is the store's last; garbled, it fails the check and leaves the saves readable.
-    std::int64_t page = 0;
-    {
-        sqlite::Database database(store());
-        sqlite::Statement root(database, "SELECT rootpage FROM sqlite_master WHERE name = 'setAside'");
-        ASSERT_TRUE(root.step());
-        page = root.number(0);
-    }
-    garblePage(page);
+    damageWhereItSetsAside();
 
     {
         runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
@@ -202,11 +213,31 @@ TEST_F(OutboxStoreTest, ADamagedStoreIsSetAsideAndItsReadableSavesGoOnUnderTheir
         runtime.settle();
     }
     // Nothing is deleted: the damaged store is beside the new one, with the local time in its name.
-    const auto aside = std::ranges::count_if(fs::directory_iterator(store().parent_path()), [](const auto& entry) {
-        return entry.path().filename().string().starts_with("outbox.damaged-");
-    });
-    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(setAsideStores(), 1);
     EXPECT_EQ(rows().size(), 4U);
+}
+
+TEST_F(OutboxStoreTest, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewStoreHoldsItsSaves) {
+    if (!test::SmallDisk::canMount())
+        GTEST_SKIP() << "This process may not mount a small disk";
+    const test::SmallDisk disk(8);
+    data = disk.path();
+    keep(3);
+    damageWhereItSetsAside();
+    disk.fill();
+    {
+        runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
+        Outbox outbox;
+        EXPECT_FALSE(outbox.storeHeld());
+        EXPECT_TRUE(outbox.problem().noRoom) << outbox.problem().reason;
+        EXPECT_EQ(setAsideStores(), 0);
+    }
+    disk.makeRoom();
+    runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
+    Outbox outbox;
+    EXPECT_EQ(outbox.damage().readAgain, 3);
+    EXPECT_EQ(outbox.unanswered("kvtest000000"), 3U);
+    EXPECT_EQ(setAsideStores(), 1);
 }
 
 TEST_F(OutboxStoreTest, AStoreThatIsGoneIsSaidAndAFolderInItsPlaceIsToldAsSuch) {
