@@ -155,6 +155,7 @@ void garblePage(const fs::path& store, std::int64_t page) {
 }
 
 TEST_F(GoingBack, ADamagedStoreSendsASaveWhoseAnswerWasLostUnderItsOwnNumberSoThatItCountsOnceDaysLater) {
+    double shown = 0;
     {
         Journey game(device());
         game.open(pirates);
@@ -167,6 +168,8 @@ TEST_F(GoingBack, ADamagedStoreSendsASaveWhoseAnswerWasLostUnderItsOwnNumberSoTh
         game.tap("SpinButton");
         game.until(shell::NetworkEventType::ERROR);
         spinsPlayed += 1;
+        shown = game.state().balance;
+        ASSERT_EQ(game.state().record.balance, shown);
     }
     network.heal();
     // The store is damaged where it keeps what it set aside, and its saves can still be read.
@@ -190,6 +193,8 @@ TEST_F(GoingBack, ADamagedStoreSendsASaveWhoseAnswerWasLostUnderItsOwnNumberSoTh
     EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr("were read again and go to your record")));
     game.tap("btn-try-again");
     expectTheRecordHasEverySpin(game);
+    // The stake was taken once, as the screen showed it then.
+    EXPECT_EQ(game.state().record.balance, shown);
 }
 
 } // namespace
