@@ -238,8 +238,12 @@ OutboxStore::Contents OutboxStore::open() {
                     if (device.step() && isLowerHex(device.text(0), 2 * nameBytes))
                         storeName = device.text(0);
                 }
-                if (storeName.empty())
-                    throw Damaged("no name");
+                // Without its name the store is damaged, and its rows that carry their own still go on.
+                if (storeName.empty()) {
+                    console("[Korvana Rovuv] The device's unanswered saves are damaged: the store has no name");
+                    damaged = true;
+                    contents.damage.incomplete = true;
+                }
                 name_ = storeName;
                 const bool named = hasColumn(database, "saves", "device");
                 sqlite::Statement read(database, named ? "SELECT sequence, player, writeId, change, device FROM "

@@ -189,32 +189,42 @@ TEST_F(OutboxStoreTest, ARowThatIsNoSaveIsSetAsideAloneAndTheOthersKeepTheirNumb
 }
 
 TEST_F(OutboxStoreTest, ADamagedStoreIsSetAsideAndItsReadableSavesGoOnUnderTheirOwnNamesAndNumbers) {
-    keep(3);
-    const auto before = rows();
-    damageWhereItSetsAside();
-
-    {
-        runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
-        Outbox outbox;
-        EXPECT_TRUE(outbox.damage().storeReplaced);
-        EXPECT_EQ(outbox.damage().readAgain, 3);
-        EXPECT_NE(outbox.device(), std::get<1>(before[0]));
-        const auto kept = outbox.unansweredOf("kvtest000000");
-        ASSERT_EQ(kept.size(), 3U);
-        for (std::size_t save = 0; save < kept.size(); ++save) {
-            EXPECT_EQ(kept[save]->origin.device, std::get<1>(before[save]));
-            EXPECT_EQ(kept[save]->origin.sequence, std::get<0>(before[save]));
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+    } cases[] = {
+        {"a page that SQLite cannot read", [&] { damageWhereItSetsAside(); }},
+        {"the store's name lost", [&] { change("DELETE FROM device"); }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        fs::remove_all(folder.path() / "storage");
+        keep(3);
+        const auto before = rows();
+        apply();
+        {
+            runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+            Outbox outbox;
+            EXPECT_TRUE(outbox.damage().storeReplaced);
+            EXPECT_EQ(outbox.damage().readAgain, 3);
+            EXPECT_NE(outbox.device(), std::get<1>(before[0]));
+            const auto kept = outbox.unansweredOf("kvtest000000");
+            ASSERT_EQ(kept.size(), 3U);
+            for (std::size_t save = 0; save < kept.size(); ++save) {
+                EXPECT_EQ(kept[save]->origin.device, std::get<1>(before[save]));
+                EXPECT_EQ(kept[save]->origin.sequence, std::get<0>(before[save]));
+            }
+            // New saves go under the new name, above every number that the old one used.
+            const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = "kvtest000000"}};
+            outbox.keep(nowhere, coins(4));
+            EXPECT_EQ(outbox.unansweredOf("kvtest000000").back()->origin.device, outbox.device());
+            EXPECT_GT(outbox.unansweredOf("kvtest000000").back()->origin.sequence, std::get<0>(before[2]));
+            runtime.settle();
         }
-        // New saves go under the new name, above every number that the old one used.
-        const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = "kvtest000000"}};
-        outbox.keep(nowhere, coins(4));
-        EXPECT_EQ(outbox.unansweredOf("kvtest000000").back()->origin.device, outbox.device());
-        EXPECT_GT(outbox.unansweredOf("kvtest000000").back()->origin.sequence, std::get<0>(before[2]));
-        runtime.settle();
+        // Nothing is deleted: the damaged store is beside the new one, with the local time in its name.
+        EXPECT_EQ(setAsideStores(), 1);
+        EXPECT_EQ(rows().size(), 4U);
     }
-    // Nothing is deleted: the damaged store is beside the new one, with the local time in its name.
-    EXPECT_EQ(setAsideStores(), 1);
-    EXPECT_EQ(rows().size(), 4U);
 }
 
 TEST_F(OutboxStoreTest, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewStoreHoldsItsSaves) {
