@@ -1,6 +1,7 @@
 #include "platform/backend/outbox_store.h"
 
 #include "platform/backend/exchange.h"
+#include "platform/backend/stored_json.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
@@ -350,9 +351,7 @@ void OutboxStore::moveFormerFileIn(Contents& contents) {
         if (!former.is_array())
             throw std::invalid_argument("no list");
     } catch (const std::exception&) {
-        std::error_code ignored;
-        fs::rename(runtime::resolve(formerFile), runtime::resolve(std::string(formerFile) + ".damaged"), ignored);
-        console(std::string(formerFile) + " is damaged and has been set aside");
+        setAsideDamaged(formerFile);
         contents.damage.storeReplaced = true;
         contents.damage.incomplete = true;
         return;
