@@ -243,7 +243,6 @@ OutboxStore::Contents OutboxStore::open() {
                 if (storeName.empty()) {
                     console("[Korvana Rovuv] The device's unanswered saves are damaged: the store has no name");
                     damaged = true;
-                    contents.damage.incomplete = true;
                 }
                 name_ = storeName;
                 const bool named = hasColumn(database, "saves", "device");
@@ -268,7 +267,6 @@ OutboxStore::Contents OutboxStore::open() {
             } catch (const Damaged& error) {
                 console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
                 damaged = true;
-                contents.damage.incomplete = true;
             } catch (const sqlite::Error& error) {
                 // Garbled where SQLite keeps its own structure. Any other failure (no room to open it, say) leaves the
                 // store as it is, to be opened again.
@@ -276,7 +274,6 @@ OutboxStore::Contents OutboxStore::open() {
                     throw;
                 console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
                 damaged = true;
-                contents.damage.incomplete = true;
             }
         }
         if (damaged || !database_) {
@@ -353,7 +350,6 @@ void OutboxStore::moveFormerFileIn(Contents& contents) {
     } catch (const std::exception&) {
         setAsideDamaged(formerFile);
         contents.damage.storeReplaced = true;
-        contents.damage.incomplete = true;
         return;
     }
     sqlite::Database& database = database_->database;
