@@ -27,6 +27,10 @@ constexpr std::chrono::seconds connectWait{5};
 
 constexpr Oid textType = 25;
 
+/// How many times a statement or transaction that the server undid is run, within the request's bound, before the
+/// request is told that the database is busy.
+constexpr int timesUndone = 3;
+
 /// Any number will do, as long as every instance takes the same.
 constexpr long setUpLock = 0x6b6f7276;
 
@@ -79,6 +83,10 @@ int secondsOf(std::chrono::milliseconds bound) {
         throw SqlMissingValue(message);
     if (code == "57014") // query_canceled, as by the statement_timeout
         unanswered(bound);
+    if (code == "40001" || code == "40P01") // serialization_failure, deadlock_detected
+        throw SqlUndone(message);
+    if (code == "53100") // disk_full
+        throw SqlNoRoom(message);
     // A connection that failed or was ended, a server that shuts down or starts, or one that has no room for more
     // connections: the database is away for a while.
     if (code.starts_with("08") || code.starts_with("57P") || code == "53300")
@@ -134,11 +142,17 @@ public:
 
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
         const Parameters parameters(values);
-        for (;;) {
-            const bool statement = queue(sql, parameters);
-            Result result = wait();
-            if (statement)
-                return firstRow(result);
+        for (int undone = 0;;) {
+            try {
+                const bool statement = queue(sql, parameters);
+                Result result = wait();
+                if (statement)
+                    return firstRow(result);
+            } catch (const SqlUndone&) {
+                // A statement that stands alone is run again; one in a transaction takes the transaction with it.
+                if (++undone == timesUndone || PQtransactionStatus(handle_.get()) != PQTRANS_IDLE)
+                    throw;
+            }
         }
     }
 
@@ -346,7 +360,14 @@ public:
 
     void transact(const Work& work) override {
         Lease lease(*this, Arrival::ofThisThread() + bound_);
-        inTransaction(lease.connection(), work);
+        for (int undone = 0;;) {
+            try {
+                return inTransaction(lease.connection(), work);
+            } catch (const SqlUndone&) {
+                if (++undone == timesUndone)
+                    throw;
+            }
+        }
     }
 
     std::size_t waiting() const override { return places_.taken(); }

@@ -43,6 +43,20 @@ std::string windowMessage(std::string message, const std::string& file) {
     return message + ". Then try again... ";
 }
 
+std::unique_ptr<runtime::FolderLock> lockDataFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        return nullptr;
+    try {
+        return std::make_unique<runtime::FolderLock>(folder);
+    } catch (const runtime::FolderInUse&) {
+        throw DataFolderInUse("Another game of Korvana Rovuv is playing on the data folder " + folder.string() +
+                              ". Close that one first, or give this one another folder with --data.");
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("The data folder " + folder.string() +
+                                 " cannot be written: " + error.code().message() + ".");
+    }
+}
+
 } // namespace
 
 /// The service in the game's own process, over the records in the data folder and their last good copy.
@@ -121,7 +135,8 @@ struct Application::LocalService : Owner {
 };
 
 Application::Application(const Options& options, Mode mode)
-    : windowOptions_{.title = "Korvana Rovuv",
+    : folderLock_(lockDataFolder(options.data)),
+      windowOptions_{.title = "Korvana Rovuv",
                      .size = options.size,
                      .fullscreen = options.fullscreen,
                      .offscreen = mode == Mode::Headless},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "platform/runtime/files.h"
 #include "shell/host/start_up.h"
 
 #include <memory>
@@ -9,13 +10,19 @@ namespace korvana::app {
 
 class Main;
 
+/// Another game plays on the data folder.
+struct DataFolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// One run of the whole game: the runtime, the window, the service when the deployment names none, and Main.
 class Application {
 public:
     /// Headless needs no display and runs on the virtual clock, which its caller moves.
     enum class Mode { Window, Headless };
 
-    /// Throws, with a line for the player, when the game cannot start.
+    /// Throws, with a line for the player, when the game cannot start: DataFolderInUse, having touched nothing in the
+    /// data folder, when another game plays on it.
     Application(const Options& options, Mode mode);
     /// A normal quit: the writes that are under way are finished.
     ~Application();
@@ -38,6 +45,8 @@ private:
 
     struct LocalService;
 
+    /// One game on a data folder at a time: taken before anything in it is opened.
+    std::unique_ptr<runtime::FolderLock> folderLock_;
     runtime::WindowOptions windowOptions_;
     /// Goes after the runtime, whose open connections it would otherwise wait for.
     std::unique_ptr<LocalService> localService_;

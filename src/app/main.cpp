@@ -7,7 +7,13 @@ int main(int argc, char** argv) {
         options.fullscreen = fullscreen;
         if (options.data.empty())
             options.data = defaultDataFolder();
-        Application(options, Application::Mode::Window).run();
+        try {
+            Application(options, Application::Mode::Window).run();
+        } catch (const DataFolderInUse& error) {
+            // Said in a window as well, since a game started from a desktop has nobody to read its errors.
+            korvana::runtime::showStartUpProblem("Korvana Rovuv", error.what());
+            throw;
+        }
         return 0;
     };
     return runProgram({.name = "korvana-rovuv",

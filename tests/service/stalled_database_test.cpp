@@ -8,7 +8,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <future>
@@ -308,6 +308,68 @@ TEST(UnreachablePostgres, IsAnswered503WithRetryAfterAndServesOnceItIsBack) {
     for (const auto& [operation, arguments] : requests)
         EXPECT_EQ(request(operation, arguments)->status, 200) << operation;
     EXPECT_EQ(client.record(player)["balance"], 10'000 + 2 + 50);
+}
+
+TEST(PostgresFailures, WhatTheServerUndidIsRunAgainAndAFullDiskIsAnsweredAsSQLitesIs) {
+    test::TemporaryPostgres postgres;
+    std::vector<std::string> lines;
+    std::mutex linesLock;
+    const Service service(openPostgres(postgres.address(), 2, bound), {.log = [&](std::string_view line) {
+                              const std::lock_guard lock(linesLock);
+                              lines.emplace_back(line);
+                          }});
+    Client client(service.address());
+    // The next changes of a record fail with the codes queued in "Faults", one each. A sequence counts the changes, as
+    // only it outlasts the transaction that a failure undoes.
+    const auto faults = openPostgres(postgres.address(), 1, bound);
+    faults->setUp([](SqlConnection& connection) {
+        connection.execute(R"(
+            CREATE SEQUENCE "Changes"; SELECT nextval('"Changes"');
+            CREATE TABLE "Faults" ("change" BIGINT PRIMARY KEY, "code" TEXT NOT NULL);
+            CREATE FUNCTION "fail"() RETURNS trigger AS $$
+                DECLARE counted BIGINT := nextval('"Changes"'); told TEXT; BEGIN
+                SELECT "code" INTO told FROM "Faults" WHERE "change" = counted;
+                IF told IS NOT NULL THEN RAISE EXCEPTION 'as told' USING ERRCODE = told; END IF;
+                RETURN NEW; END $$ LANGUAGE plpgsql;
+            CREATE TRIGGER "failing" BEFORE UPDATE ON "PlayerObjects" FOR EACH ROW EXECUTE FUNCTION "fail"();)");
+    });
+    const json player = client.newGuest("kvfaults0000");
+    const auto failNext = [&](const std::vector<std::string>& codes) {
+        faults->use([&](SqlConnection& connection) {
+            connection.execute(R"(DELETE FROM "Faults")");
+            for (std::size_t index = 0; index < codes.size(); ++index)
+                connection.run(R"(INSERT INTO "Faults" SELECT "last_value" + $1, $2 FROM "Changes")",
+                               {static_cast<double>(index + 1), codes[index]});
+        });
+    };
+
+    const struct {
+        const char* what;
+        std::vector<std::string> codes;
+        json change;
+        int status;
+        double added;
+    } cases[] = {
+        // A plain save fails first on its connection's thread, and then on a worker, where it is run again.
+        {"a deadlock and a serialization failure", {"40P01", "40001"}, addCoins(1), 200, 1},
+        {"a deadlock in a purchase's transaction", {"40P01"}, with(addCoins(1), purchase("undone", 10)), 200, 11},
+        {"one after another", std::vector<std::string>(10, "40001"), addCoins(100), 503, 0},
+        {"a full disk", {"53100"}, addCoins(100), 507, 0},
+    };
+    double balance = 10'000;
+    for (const auto& [what, codes, change, status, added] : cases) {
+        SCOPED_TRACE(what);
+        failNext(codes);
+        const Answer answer = client.save(player, change);
+        EXPECT_EQ(answer.status, status);
+        if (status != 200) {
+            EXPECT_EQ(answer.body["error"], status == 503 ? "ServiceUnavailable" : "InsufficientStorage");
+        }
+        failNext({});
+        EXPECT_EQ(client.record(player)["balance"], balance += added);
+    }
+    const std::lock_guard lock(linesLock);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("as told")));
 }
 
 TEST(PostgresTurns, ACallThatWaitsForTheConnectionIsNotPassedByStatementsThatDoNot) {

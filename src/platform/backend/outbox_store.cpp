@@ -1,6 +1,7 @@
 #include "platform/backend/outbox_store.h"
 
 #include "platform/backend/exchange.h"
+#include "platform/backend/stored_json.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
@@ -222,7 +223,14 @@ OutboxStore::Contents OutboxStore::open() {
                 }
                 database_ = std::make_unique<Database>(path_);
                 sqlite::Database& database = database_->database;
-                damaged = sqlite::verdictOn(database, sqlite::Depth::Quick) != "ok";
+                // A check that finds damage on its way fails; what can be read is read all the same.
+                try {
+                    damaged = sqlite::verdictOn(database, sqlite::Depth::Quick) != "ok";
+                } catch (const sqlite::Error& error) {
+                    if (!error.damage())
+                        throw;
+                    damaged = true;
+                }
                 if (!hasColumn(database, "saves", "device") && !damaged)
                     database.run(addDevices);
                 std::string storeName;
@@ -231,8 +239,11 @@ OutboxStore::Contents OutboxStore::open() {
                     if (device.step() && isLowerHex(device.text(0), 2 * nameBytes))
                         storeName = device.text(0);
                 }
-                if (storeName.empty())
-                    throw Damaged("no name");
+                // Without its name the store is damaged, and its rows that carry their own still go on.
+                if (storeName.empty()) {
+                    console("[Korvana Rovuv] The device's unanswered saves are damaged: the store has no name");
+                    damaged = true;
+                }
                 name_ = storeName;
                 const bool named = hasColumn(database, "saves", "device");
                 sqlite::Statement read(database, named ? "SELECT sequence, player, writeId, change, device FROM "
@@ -256,7 +267,6 @@ OutboxStore::Contents OutboxStore::open() {
             } catch (const Damaged& error) {
                 console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
                 damaged = true;
-                contents.damage.incomplete = true;
             } catch (const sqlite::Error& error) {
                 // Garbled where SQLite keeps its own structure. Any other failure (no room to open it, say) leaves the
                 // store as it is, to be opened again.
@@ -264,7 +274,6 @@ OutboxStore::Contents OutboxStore::open() {
                     throw;
                 console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
                 damaged = true;
-                contents.damage.incomplete = true;
             }
         }
         if (damaged || !database_) {
@@ -339,11 +348,8 @@ void OutboxStore::moveFormerFileIn(Contents& contents) {
         if (!former.is_array())
             throw std::invalid_argument("no list");
     } catch (const std::exception&) {
-        std::error_code ignored;
-        fs::rename(runtime::resolve(formerFile), runtime::resolve(std::string(formerFile) + ".damaged"), ignored);
-        console(std::string(formerFile) + " is damaged and has been set aside");
+        setAsideDamaged(formerFile);
         contents.damage.storeReplaced = true;
-        contents.damage.incomplete = true;
         return;
     }
     sqlite::Database& database = database_->database;

@@ -32,10 +32,8 @@ struct OutboxDamage {
     /// The store itself was damaged and has been set aside whole. Its saves that could still be read go on, each under
     /// its own name and number, so that a save that was applied is still applied once.
     bool storeReplaced = false;
-    /// How many saves of the damaged store could still be read.
+    /// How many saves of the damaged store could still be read. Others that it held may be lost.
     int readAgain = 0;
-    /// The damaged store could not be read to its end (or not at all): saves that it held may be lost.
-    bool incomplete = false;
     /// A store that this device had is gone, with whatever it held.
     bool storeMissing = false;
 

@@ -2,10 +2,20 @@
 
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/files.h"
+#include "platform/sqlite/sqlite.h"
 
 #include <nlohmann/json.hpp>
 
 namespace korvana::backend {
+
+void setAsideDamaged(const std::string& address) {
+    try {
+        console(address + " is damaged and has been set aside as " +
+                sqlite::setAside(runtime::resolve(address)).string());
+    } catch (const std::exception& error) {
+        console(address + " is damaged and cannot be set aside: " + error.what());
+    }
+}
 
 void readStoredJson(const std::string& address, const std::function<void(const nlohmann::json&)>& read) {
     if (!runtime::exists(address))
@@ -13,9 +23,7 @@ void readStoredJson(const std::string& address, const std::function<void(const n
     try {
         read(nlohmann::json::parse(runtime::readFile(address)));
     } catch (const std::exception&) {
-        std::error_code ignored;
-        std::filesystem::rename(runtime::resolve(address), runtime::resolve(address + ".damaged"), ignored);
-        console(address + " is damaged and has been set aside");
+        setAsideDamaged(address);
     }
 }
 

@@ -8,7 +8,11 @@
 namespace korvana::backend {
 
 /// Hands the JSON in a device file to `read`, unless there is no such file. A file that does not parse, or on which
-/// `read` throws, is reported without being quoted and is renamed to "<name>.damaged", so that nothing overwrites it.
+/// `read` throws, is reported without being quoted and is set aside.
 void readStoredJson(const std::string& address, const std::function<void(const nlohmann::json&)>& read);
+
+/// Moves a damaged device file out of the way as every damaged file is, under a name with the time that nothing
+/// overwrites ("keptSaves.damaged-20261230-001500.json"), and says so.
+void setAsideDamaged(const std::string& address);
 
 } // namespace korvana::backend

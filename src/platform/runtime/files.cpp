@@ -2,6 +2,8 @@
 
 #include "platform/runtime/internal/state.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -294,6 +296,24 @@ void deleteAsync(std::string_view address) {
         attempt(nobody,
                 {.lane = Lane::Files, .isWrite = true, .run = [at = setAside(path)](Job&) { fs::remove_all(at); }}, {});
     }
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    fs::create_directories(folder);
+    descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0)
+        throw std::system_error(errno, std::generic_category(), "Cannot open the folder " + folder.string());
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const int error = errno;
+    ::close(descriptor_);
+    if (error == EWOULDBLOCK)
+        throw FolderInUse("The folder " + folder.string() + " is in use by another program");
+    throw std::system_error(error, std::generic_category(), "Cannot lock the folder " + folder.string());
+}
+
+FolderLock::~FolderLock() {
+    ::close(descriptor_);
 }
 
 } // namespace korvana::runtime

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -53,5 +54,25 @@ void moveAsync(const Owner& owner, std::string_view from, std::string_view to, O
 /// Deletes a file or a folder with all in it. It is gone from its address when the call returns, unless earlier work
 /// on that same address is still under way. Nothing is reported.
 void deleteAsync(std::string_view address);
+
+/// Another process holds the folder.
+struct FolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// An advisory lock on a folder for as long as this lives, which no other process gets meanwhile. The system lets it
+/// go when the process ends, however it ends.
+class FolderLock {
+public:
+    /// Makes the folder when it is missing, and nothing in it. Throws FolderInUse, or std::system_error when the
+    /// folder cannot be had.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_ = -1;
+};
 
 } // namespace korvana::runtime

@@ -61,6 +61,10 @@ PixelArea letterbox(PixelSize frame, PixelSize surface) {
     return {(surface.width - width) / 2, (surface.height - height) / 2, width, height};
 }
 
+void showStartUpProblem(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 PixelSize desktopSize() {
     const Video video(false);
     SDL_DisplayMode desktop;

@@ -25,6 +25,10 @@ PixelArea letterbox(PixelSize frame, PixelSize surface);
 /// The size that a full-screen window has. Throws as Window does when there is no display.
 PixelSize desktopSize();
 
+/// Tells the player why the program cannot start, in a window of its own that waits for them; nothing when there is no
+/// display.
+void showStartUpProblem(const std::string& title, const std::string& message);
+
 struct WindowOptions {
     std::string title;
     PixelSize size{1280, 720};

@@ -30,6 +30,23 @@ void applyChange(nlohmann::json& record, const nlohmann::json& change, Combine c
     }
 }
 
+/// What was lost, as far as the device can tell.
+std::string damageMessage(const backend::OutboxDamage& damage) {
+    if (damage.storeMissing)
+        return "The file where this device kept your latest coins is gone: those that had not reached your record are "
+               "lost, and your record has the rest.";
+    if (damage.storeReplaced && damage.readAgain == 0)
+        return "Your latest coins could not be read on this device, and only your record has the coins that reached "
+               "it.";
+    if (damage.storeReplaced)
+        return fmt::format("{} of your latest changes were read again and go to your record; any others could not be "
+                           "read on this device, and only your record has the coins of those that reached it.",
+                           damage.readAgain);
+    return fmt::format("{} of your latest changes could not be read on this device and cannot reach your record. The "
+                       "rest go on.",
+                       damage.setAside);
+}
+
 } // namespace
 
 using backend::RecordChange;
@@ -64,18 +81,18 @@ void PlayerDataService::connectAsUser(const Owner& owner, const std::string& use
     });
     enqueue([this, userId, accept, failed = failFor(owner)] {
         // Nothing is shown that is kept nowhere: what memory alone holds is written before anything else happens.
-        if (!outbox_.storeHeld())
-            return runtime::later(*this, [failed] { failed({std::string(backend::Error::insufficientStorage)}); });
+        if (!outbox_.storeHeld()) {
+            const backend::StoreProblem& problem = outbox_.problem();
+            if (problem.noRoom)
+                return runtime::later(*this, [failed] { failed({std::string(backend::Error::insufficientStorage)}); });
+            const std::string reason = "The device cannot keep its unanswered saves: " + problem.reason;
+            tell(reason, problem.advice + " Then tap TRY AGAIN.");
+            return runtime::later(*this, [failed, reason] { failed({reason}); });
+        }
         if (const backend::OutboxDamage damage = outbox_.damage(); damage.any()) {
             outbox_.forgetDamage();
             const std::string reason = "The device's unanswered saves were damaged";
-            tell(reason,
-                 damage.storeReplaced
-                     ? "Some of your latest coins could not be read on this device, and only your record has the "
-                       "coins that reached it. Tap TRY AGAIN to go on."
-                     : fmt::format("{} of your latest changes could not be read on this device and cannot reach "
-                                   "your record. Tap TRY AGAIN to go on with the rest.",
-                                   damage.setAside));
+            tell(reason, damageMessage(damage) + " Tap TRY AGAIN to go on.");
             return runtime::later(*this, [failed, reason] { failed({reason}); });
         }
         const auto connected = [this, accept](const backend::PlayerConnection& connection) {
