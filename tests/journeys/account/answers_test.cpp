@@ -75,8 +75,11 @@ TEST_F(Answers, ARetryAfterOfNothingIsNoReasonToSendTheSaveAgainEveryFrame) {
     network.heal();
     game.playUntil("the machine at rest", [&] { return game.rests(); });
     const double shown = game.state().balance;
-    game.waitFor("the record to have what the screen shows", [&] { return game.state().record.balance == shown; });
-    EXPECT_EQ(game.state().record.xp, cache(game).experience());
+    // A spin may win its stake back, and so its experience tells whether its saves got through.
+    game.waitFor("the record to have what the screen shows", [&] {
+        const drive::PlayerState state = game.state();
+        return state.record.balance == shown && state.record.xp == cache(game).experience();
+    });
 }
 
 TEST_F(Answers, A401ThatLastsIsToldAndNothingIsLostOnceItClears) {
@@ -97,8 +100,8 @@ TEST_F(Answers, A401ThatLastsIsToldAndNothingIsLostOnceItClears) {
 
         network.heal();
         reconnect(game);
+        game.waitFor("the spin's experience in the record", [&] { return game.state().record.xp == xp; });
         expectLobbyWith(game, balance);
-        EXPECT_EQ(game.state().record.xp, xp);
     }
     {
         SCOPED_TRACE("a purchase");
