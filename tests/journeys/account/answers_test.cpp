@@ -88,11 +88,13 @@ TEST_F(Answers, A401ThatLastsIsToldAndNothingIsLostOnceItClears) {
     {
         SCOPED_TRACE("a spin");
         const int tries = network.requestCount("/save");
+        const int proofs = network.requestCount("/authenticate");
         network.inject(Fault::Unauthorized, "/save");
         game.tap("SpinButton");
         game.playUntil("the network-lost pop-up", [&] { return game.isShown("btn-reconnect"); });
         expectNoWordOfARefusal(game);
         // The proof was shown again once, and the save not sent again and again in silence.
+        EXPECT_EQ(network.requestCount("/authenticate") - proofs, 1);
         EXPECT_LE(network.requestCount("/save") - tries, 3);
         EXPECT_EQ(game.state().record.balance, startCoins);
         const double balance = cache(game).balance();
