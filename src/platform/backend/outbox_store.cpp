@@ -93,7 +93,7 @@ bool hasColumn(sqlite::Database& database, const char* table, const char* column
 /// Makes a store beside the path, with these saves under their own names and numbers, and waits for the disk: a
 /// store that is found in its place is then one that was made whole. Gives where it is.
 fs::path makeStore(const fs::path& path, const std::string& name, const std::vector<const KeptSave*>& saves) {
-    const fs::path made = fs::path(path).concat(".new");
+    fs::path made = fs::path(path).concat(".new");
     fs::remove(made);
     for (const std::string_view journal : sqlite::journals)
         fs::remove(fs::path(made).concat(journal));

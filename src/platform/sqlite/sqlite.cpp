@@ -184,7 +184,7 @@ void moveJournals(const fs::path& from, const fs::path& to) {
 }
 
 fs::path setAside(const fs::path& file) {
-    const fs::path aside = asideName(file);
+    fs::path aside = asideName(file);
     moveJournals(file, aside);
     if (fs::exists(file))
         fs::rename(file, aside);
