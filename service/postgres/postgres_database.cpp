@@ -62,18 +62,18 @@ std::string firstLine(const std::string& message) {
     return message.substr(0, message.find('\n'));
 }
 
-int secondsOf(std::chrono::milliseconds bound) {
-    return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(bound).count());
-}
+/// A request that the server did not answer in time. Whatever it asked may still be done, once: every change that can
+/// come again carries what makes it count once. The pool tells the client when it expects the server back.
+class Unanswered : public Refusal {
+public:
+    Unanswered() : Refusal(Refusal::unavailable(1)) {}
+};
 
-/// What a request that the server did not answer in time is told. Whatever it asked may still be done, once: every
-/// change that can come again carries what makes it count once.
-[[noreturn]] void unanswered(std::chrono::milliseconds bound) {
-    throw Refusal::unavailable(secondsOf(bound));
-}
+/// What a request whose connection broke is told: the next connects anew at once.
+constexpr int retryBroken = 1;
 
 /// The error of a statement that failed.
-[[noreturn]] void failWith(const PGresult* result, std::chrono::milliseconds bound) {
+[[noreturn]] void failWith(const PGresult* result) {
     const std::string message = "PostgreSQL: " + firstLine(PQresultErrorMessage(result));
     const char* field = PQresultErrorField(result, PG_DIAG_SQLSTATE);
     const std::string_view code = field ? field : "";
@@ -82,7 +82,7 @@ int secondsOf(std::chrono::milliseconds bound) {
     if (code == "23502") // not_null_violation
         throw SqlMissingValue(message);
     if (code == "57014") // query_canceled, as by the statement_timeout
-        unanswered(bound);
+        throw Unanswered();
     if (code == "40001" || code == "40P01") // serialization_failure, deadlock_detected
         throw SqlUndone(message);
     if (code == "53100") // disk_full
@@ -90,7 +90,7 @@ int secondsOf(std::chrono::milliseconds bound) {
     // A connection that failed or was ended, a server that shuts down or starts, or one that has no room for more
     // connections: the database is away for a while.
     if (code.starts_with("08") || code.starts_with("57P") || code == "53300")
-        throw DatabaseUnreachable(message, secondsOf(bound));
+        throw DatabaseUnreachable(message, retryBroken);
     throw std::runtime_error(message);
 }
 
@@ -116,9 +116,7 @@ struct Parameters {
 class Connection final : public SqlConnection {
 public:
     Connection(const std::string& address, Clock::time_point deadline, std::chrono::milliseconds bound)
-        : handle_(connect(address), &PQfinish),
-          deadline_(std::min(deadline, Clock::now() + connectWait)),
-          bound_(bound) {
+        : handle_(connect(address), &PQfinish), deadline_(std::min(deadline, Clock::now() + connectWait)) {
         if (!handle_ || PQstatus(handle_.get()) == CONNECTION_BAD)
             fail();
         // As the library asks: wait to write first, and then for whatever each step wants.
@@ -227,7 +225,7 @@ public:
     Result finish() {
         auto prepared = std::exchange(preparing_, std::nullopt);
         if (failed_)
-            failWith(failed_.get(), bound_);
+            failWith(failed_.get());
         if (!last_)
             fail();
         if (prepared)
@@ -300,7 +298,7 @@ private:
                 return socket.revents & (POLLERR | POLLHUP) ? events : socket.revents;
             if (ready == 0 && Clock::now() >= deadline_) {
                 lost_ = true;
-                unanswered(bound_);
+                throw Unanswered();
             }
             if (ready < 0 && errno != EINTR)
                 fail();
@@ -309,7 +307,7 @@ private:
 
     /// The library fails a call only for the connection's sake: it could not be made, or it broke.
     [[noreturn]] void fail() const {
-        throw DatabaseUnreachable("PostgreSQL: " + firstLine(PQerrorMessage(handle_.get())), secondsOf(bound_));
+        throw DatabaseUnreachable("PostgreSQL: " + firstLine(PQerrorMessage(handle_.get())), retryBroken);
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
@@ -320,7 +318,6 @@ private:
     /// The statement whose preparation is under way, and the name that it is given.
     std::optional<std::pair<std::string, std::string>> preparing_;
     Clock::time_point deadline_;
-    std::chrono::milliseconds bound_;
     bool lost_ = false;
     std::unordered_map<std::string, std::string> names_;
 };
@@ -354,20 +351,24 @@ public:
     }
 
     void use(const Work& work) override {
-        Lease lease(*this, Arrival::ofThisThread() + bound_);
-        work(lease.connection());
+        answered([&] {
+            Lease lease(*this, Arrival::ofThisThread() + bound_);
+            work(lease.connection());
+        });
     }
 
     void transact(const Work& work) override {
-        Lease lease(*this, Arrival::ofThisThread() + bound_);
-        for (int undone = 0;;) {
-            try {
-                return inTransaction(lease.connection(), work);
-            } catch (const SqlUndone&) {
-                if (++undone == timesUndone)
-                    throw;
+        answered([&] {
+            Lease lease(*this, Arrival::ofThisThread() + bound_);
+            for (int undone = 0;;) {
+                try {
+                    return inTransaction(lease.connection(), work);
+                } catch (const SqlUndone&) {
+                    if (++undone == timesUndone)
+                        throw;
+                }
             }
-        }
+        });
     }
 
     std::size_t waiting() const override { return places_.taken(); }
@@ -380,12 +381,73 @@ public:
 private:
     class Exchange;
 
-    /// Hands a connection on to the next in turn, or its place when it is not fit to be handed on: a rollback may
-    /// have failed as well, so the transaction is checked too.
-    void giveBack(std::unique_ptr<Connection> connection) {
+    /// When the pool tries again a server that refused to connect: at once while it takes connections, and after a
+    /// refusal in a second, then twice as long after each refused try that follows, up to `longest`. A connection that
+    /// is asked for before then is refused at once, with the time until the next try.
+    class Reconnects {
+    public:
+        static constexpr std::chrono::seconds longest{16};
+
+        void requireDue() const {
+            const std::lock_guard lock(mutex_);
+            if (Clock::now() < due_)
+                throw DatabaseUnreachable(reason_, secondsUntilDue());
+        }
+
+        /// Gives what the refusal of a try is answered with.
+        DatabaseUnreachable refused(const DatabaseUnreachable& refusal) {
+            const std::lock_guard lock(mutex_);
+            // Tries that were due together count as one.
+            if (Clock::now() >= due_) {
+                wait_ = std::clamp<Clock::duration>(wait_ * 2, std::chrono::seconds(1), longest);
+                due_ = Clock::now() + wait_;
+                reason_ = refusal.what();
+            }
+            return {reason_, secondsUntilDue()};
+        }
+
+        void connected() {
+            const std::lock_guard lock(mutex_);
+            wait_ = {};
+            due_ = {};
+        }
+
+        Clock::duration untilDue() const {
+            const std::lock_guard lock(mutex_);
+            return due_ - Clock::now();
+        }
+
+    private:
+        /// Under the lock.
+        int secondsUntilDue() const { return Refusal::unavailableFor(due_ - Clock::now()).retryAfter; }
+
+        mutable std::mutex mutex_;
+        Clock::time_point due_;
+        Clock::duration wait_{};
+        std::string reason_;
+    };
+
+    /// When a request that comes now may expect the server to answer it: once the pool tries it again, when it has
+    /// refused to connect, and once the calls ahead have had their connections, as long as they have held them of
+    /// late.
+    Clock::duration expectedBack() const { return std::max(reconnects_.untilDue(), places_.expectedWait()); }
+
+    /// Runs `call`, telling a request that the server did not answer in time when to ask again.
+    template <typename Call>
+    void answered(const Call& call) {
+        try {
+            call();
+        } catch (const Unanswered&) {
+            throw Refusal::unavailableFor(expectedBack());
+        }
+    }
+
+    /// Hands a connection taken at `since` on to the next in turn, or its place when it is not fit to be handed on: a
+    /// rollback may have failed as well, so the transaction is checked too.
+    void giveBack(std::unique_ptr<Connection> connection, Clock::time_point since) {
         if (connection && !connection->isIdle())
             connection.reset();
-        places_.giveBack(std::move(connection));
+        places_.giveBack(std::move(connection), since);
     }
 
     static void inTransaction(Connection& connection, const Work& work) {
@@ -405,15 +467,24 @@ private:
         Lease(PostgresDatabase& pool, Clock::time_point deadline) : pool_(pool), deadline_(deadline) {
             auto place = pool.places_.take(deadline);
             if (!place)
-                unanswered(pool.bound_);
+                throw Unanswered();
             connection_ = std::move(*place);
+            since_ = Clock::now();
         }
 
-        ~Lease() { pool_.giveBack(std::move(connection_)); }
+        ~Lease() { pool_.giveBack(std::move(connection_), since_); }
 
         Connection& connection() {
-            if (!connection_ || !connection_->isUsable())
-                connection_ = std::make_unique<Connection>(pool_.address_, deadline_, pool_.bound_);
+            if (!connection_ || !connection_->isUsable()) {
+                connection_.reset();
+                pool_.reconnects_.requireDue();
+                try {
+                    connection_ = std::make_unique<Connection>(pool_.address_, deadline_, pool_.bound_);
+                } catch (const DatabaseUnreachable& refusal) {
+                    throw pool_.reconnects_.refused(refusal);
+                }
+                pool_.reconnects_.connected();
+            }
             connection_->waitUntil(deadline_);
             return *connection_;
         }
@@ -421,6 +492,7 @@ private:
     private:
         PostgresDatabase& pool_;
         Clock::time_point deadline_;
+        Clock::time_point since_;
         std::unique_ptr<Connection> connection_;
     };
 
@@ -428,6 +500,7 @@ private:
     std::chrono::milliseconds bound_;
     /// A place that has not been connected yet, or whose connection was lost, is null.
     Turns<std::unique_ptr<Connection>> places_;
+    Reconnects reconnects_;
 };
 
 /// A statement that runs with no thread waiting for it: each step on the executor, once the connection's socket is
@@ -454,7 +527,7 @@ public:
                 if (error || self->over_)
                     return;
                 self->connection_->lose();
-                self->end(std::make_exception_ptr(Refusal::unavailable(secondsOf(self->pool_.bound_))), std::nullopt);
+                self->end(std::make_exception_ptr(Unanswered()), std::nullopt);
             });
             try {
                 self->statement_ = self->connection_->queue(self->sql_, self->parameters_);
@@ -501,10 +574,10 @@ private:
                                if (self->over_ || turn != self->turns_)
                                    return;
                                if (error)
-                                   return self->end(std::make_exception_ptr(DatabaseUnreachable(
-                                                        "PostgreSQL: the connection failed: " + error.message(),
-                                                        secondsOf(self->pool_.bound_))),
-                                                    std::nullopt);
+                                   return self->end(
+                                       std::make_exception_ptr(DatabaseUnreachable(
+                                           "PostgreSQL: the connection failed: " + error.message(), retryBroken)),
+                                       std::nullopt);
                                self->proceed(true);
                            });
         try {
@@ -523,6 +596,14 @@ private:
         over_ = true;
         deadline_.cancel();
         giveBack();
+        try {
+            if (failure)
+                std::rethrow_exception(failure);
+        } catch (const Unanswered&) {
+            failure = std::make_exception_ptr(Refusal::unavailableFor(pool_.expectedBack()));
+        } catch (...) {
+            // Told as it is.
+        }
         done_(std::move(failure), std::move(row));
     }
 
@@ -531,7 +612,7 @@ private:
             return;
         // The connection keeps its socket.
         socket_.release();
-        pool_.giveBack(std::move(connection_));
+        pool_.giveBack(std::move(connection_), since_);
     }
 
     PostgresDatabase& pool_;
@@ -546,6 +627,8 @@ private:
     /// Whether the exchange under way is the statement's, and not its preparation.
     bool statement_ = false;
     bool over_ = false;
+    /// When the connection was taken.
+    Clock::time_point since_ = Clock::now();
     /// Counts the waits, so that one that has been given up ends as nothing.
     unsigned turns_ = 0;
 };
@@ -558,7 +641,7 @@ bool PostgresDatabase::runWithoutWaiting(const std::string& sql, const SqlRow& v
     std::unique_ptr<Connection> connection = std::move(*place);
     if (!connection->isUsable()) {
         // Made again by the next that may wait for it.
-        giveBack(std::move(connection));
+        giveBack(std::move(connection), Clock::now());
         return false;
     }
     std::make_shared<Exchange>(*this, std::move(connection), sql, values, executor, std::move(done))->start();
