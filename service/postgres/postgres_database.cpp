@@ -5,14 +5,18 @@
 #include "service/turns.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <libpq-fe.h>
 #include <poll.h>
 
 #include <cerrno>
 #include <charconv>
+#include <future>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -94,6 +98,107 @@ constexpr int retryBroken = 1;
     throw std::runtime_error(message);
 }
 
+/// The server's host names, looked up where no thread waits for them past a request's bound: libpq would look a name
+/// up itself, blocking for as long as the system's resolver takes. libpq is given each address of each name as
+/// "hostaddr", beside the name, and tries them in turn as it would have.
+class HostNames {
+public:
+    /// Nothing to look up where the address names no host, only sockets or numbers, or gives "hostaddr" itself.
+    explicit HostNames(const std::string& address) {
+        std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(address.c_str(), nullptr),
+                                                                             &PQconninfoFree);
+        std::string hosts, ports;
+        for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option) {
+            const std::string value = option->val ? option->val : "";
+            if (option->keyword == std::string_view("hostaddr") && !value.empty())
+                return;
+            if (option->keyword == std::string_view("host"))
+                hosts = value;
+            else if (option->keyword == std::string_view("port"))
+                ports = value;
+        }
+        hosts_ = split(hosts);
+        ports_ = split(ports);
+        lookUp_ = std::ranges::any_of(hosts_, &HostNames::isName);
+    }
+
+    /// What libpq is given beside the address: nothing, or the names, their addresses and their ports, one for each
+    /// address. Throws Unanswered when a name is not found by `deadline`, and DatabaseUnreachable when it has no
+    /// address.
+    std::vector<std::pair<const char*, std::string>> connectionOptions(Clock::time_point deadline) {
+        if (!lookUp_)
+            return {};
+        std::vector<std::string> hosts, addresses, ports;
+        for (std::size_t index = 0; index < hosts_.size(); ++index) {
+            const std::string& host = hosts_[index];
+            const std::string port = ports_.size() == hosts_.size() ? ports_[index] : "";
+            if (!isName(host)) {
+                hosts.push_back(host);
+                addresses.emplace_back();
+                ports.push_back(port);
+                continue;
+            }
+            for (const auto& found : lookUp(host, deadline)) {
+                hosts.push_back(host);
+                addresses.push_back(found.endpoint().address().to_string());
+                ports.push_back(port);
+            }
+        }
+        std::vector<std::pair<const char*, std::string>> options{{"host", join(hosts)}, {"hostaddr", join(addresses)}};
+        if (ports_.size() == hosts_.size())
+            options.emplace_back("port", join(ports));
+        return options;
+    }
+
+private:
+    using Found = boost::asio::ip::tcp::resolver::results_type;
+
+    static bool isName(const std::string& host) {
+        boost::system::error_code notNumeric;
+        boost::asio::ip::make_address(host, notNumeric);
+        return !host.empty() && host.front() != '/' && host.front() != '@' && notNumeric;
+    }
+
+    Found lookUp(const std::string& host, Clock::time_point deadline) {
+        // The look-up may outlast the wait for it, so what it needs lives with its handler.
+        auto resolver = std::make_shared<boost::asio::ip::tcp::resolver>(lookUps_);
+        auto answer = std::make_shared<std::promise<Found>>();
+        std::future<Found> found = answer->get_future();
+        resolver->async_resolve(host, "", [resolver, answer](boost::system::error_code error, Found results) {
+            if (error)
+                answer->set_exception(std::make_exception_ptr(boost::system::system_error(error)));
+            else
+                answer->set_value(std::move(results));
+        });
+        if (found.wait_until(deadline) != std::future_status::ready)
+            throw Unanswered();
+        try {
+            Found results = found.get();
+            if (!results.empty())
+                return results;
+        } catch (const boost::system::system_error& error) {
+            throw DatabaseUnreachable(
+                fmt::format("PostgreSQL: cannot find the server {}: {}", host, error.code().message()), retryBroken);
+        }
+        throw DatabaseUnreachable(fmt::format("PostgreSQL: the server {} has no address", host), retryBroken);
+    }
+
+    static std::vector<std::string> split(const std::string& list) {
+        std::vector<std::string> items;
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1)
+            items.push_back(list.substr(start, (end = list.find(',', start)) - start));
+        return items;
+    }
+
+    static std::string join(const std::vector<std::string>& items) { return fmt::format("{}", fmt::join(items, ",")); }
+
+    std::vector<std::string> hosts_;
+    std::vector<std::string> ports_;
+    bool lookUp_ = false;
+    /// One thread, where the resolver's own looks the names up.
+    boost::asio::thread_pool lookUps_{1};
+};
+
 /// The values of a statement as the texts that the server reads.
 struct Parameters {
     explicit Parameters(const SqlRow& values) : numbers(values.size()), texts(values.size()) {
@@ -115,8 +220,10 @@ struct Parameters {
 /// that has waited in vain is lost: what the server makes of its last request is not known, so it is used no more.
 class Connection final : public SqlConnection {
 public:
-    Connection(const std::string& address, Clock::time_point deadline, std::chrono::milliseconds bound)
-        : handle_(connect(address), &PQfinish), deadline_(std::min(deadline, Clock::now() + connectWait)) {
+    /// `options` override what the address says.
+    Connection(const std::string& address, const std::vector<std::pair<const char*, std::string>>& options,
+               Clock::time_point deadline, std::chrono::milliseconds bound)
+        : handle_(connect(address, options), &PQfinish), deadline_(std::min(deadline, Clock::now() + connectWait)) {
         if (!handle_ || PQstatus(handle_.get()) == CONNECTION_BAD)
             fail();
         // As the library asks: wait to write first, and then for whatever each step wants.
@@ -253,11 +360,18 @@ public:
     int socket() const { return PQsocket(handle_.get()); }
 
 private:
-    static PGconn* connect(const std::string& address) {
-        // What the address says comes last, and so overrides these defaults.
-        const char* const keys[] = {"fallback_application_name", "dbname", nullptr};
-        const char* const values[] = {"korvana-service", address.c_str(), nullptr};
-        return PQconnectStartParams(keys, values, 1);
+    static PGconn* connect(const std::string& address,
+                           const std::vector<std::pair<const char*, std::string>>& options) {
+        // What the address says overrides the default before it, and the options after it override the address.
+        std::vector<const char*> keys{"fallback_application_name", "dbname"};
+        std::vector<const char*> values{"korvana-service", address.c_str()};
+        for (const auto& [key, value] : options) {
+            keys.push_back(key);
+            values.push_back(value.c_str());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        return PQconnectStartParams(keys.data(), values.data(), 1);
     }
 
     /// Waits for the answer to the exchange under way, and gives the result of its last statement.
@@ -479,7 +593,9 @@ private:
                 connection_.reset();
                 pool_.reconnects_.requireDue();
                 try {
-                    connection_ = std::make_unique<Connection>(pool_.address_, deadline_, pool_.bound_);
+                    const auto deadline = std::min(deadline_, Clock::now() + connectWait);
+                    connection_ = std::make_unique<Connection>(
+                        pool_.address_, pool_.hostNames_.connectionOptions(deadline), deadline, pool_.bound_);
                 } catch (const DatabaseUnreachable& refusal) {
                     throw pool_.reconnects_.refused(refusal);
                 }
@@ -501,6 +617,7 @@ private:
     /// A place that has not been connected yet, or whose connection was lost, is null.
     Turns<std::unique_ptr<Connection>> places_;
     Reconnects reconnects_;
+    HostNames hostNames_{address_};
 };
 
 /// A statement that runs with no thread waiting for it: each step on the executor, once the connection's socket is

@@ -386,6 +386,22 @@ TEST(PostgresFailures, WhatTheServerUndidIsRunAgainAndAFullDiskIsAnsweredAsSQLit
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("as told")));
 }
 
+TEST(PostgresByName, FindsTheServerByTheHostNameOfItsAddressAndEachOfItsAddressesInTurn) {
+    // "localhost" has an address for each protocol, and the server listens on one of them.
+    test::TemporaryPostgres postgres(true);
+    const Service service(openPostgres(postgres.addressByName(), 2, bound), {.log = [](std::string_view) {}});
+    Client client(service.address());
+    const json player = client.newGuest("kvbyname0000");
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
+    postgres.stop();
+    const auto start = Clock::now();
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 503);
+    EXPECT_LT(Clock::now() - start, bound + margin);
+    postgres.start();
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(client.record(player)["balance"], 10'001);
+}
+
 TEST(PostgresTurns, ACallThatWaitsForTheConnectionIsNotPassedByStatementsThatDoNot) {
     test::TemporaryPostgres postgres;
     const auto database = openPostgres(postgres.address(), 1, bound);
