@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -41,11 +43,19 @@ struct Refusal : std::exception {
     static Refusal resultTooLarge() { return {400, "ResultTooLarge"}; }
     /// The database's disk is full; nothing was changed.
     static Refusal noRoom() { return {507, "InsufficientStorage"}; }
-    /// The request changed nothing and may be sent again once `seconds` have passed.
+    /// The request changed nothing and may be sent again once `seconds` have passed, a second at least.
     static Refusal unavailable(int seconds) {
         Refusal refusal{503, "ServiceUnavailable"};
-        refusal.retryAfter = seconds;
+        refusal.retryAfter = std::max(seconds, 1);
         return refusal;
+    }
+    /// The same, for when the service expects the database back: after `wait`, to the next whole second, and within a
+    /// minute, so that a guess from a queue that has just grown long keeps nobody away for long.
+    static Refusal unavailableFor(std::chrono::steady_clock::duration wait) {
+        constexpr std::chrono::seconds longest{60};
+        return unavailable(static_cast<int>(
+            std::chrono::ceil<std::chrono::seconds>(std::min<std::chrono::steady_clock::duration>(wait, longest))
+                .count()));
     }
 };
 

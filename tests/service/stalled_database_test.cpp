@@ -14,6 +14,7 @@
 #include <future>
 #include <iostream>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace korvana::service {
@@ -257,23 +258,27 @@ TEST_P(StalledDatabase, AnswersEachOfAStampedeOfSaves503WithinItsBound) {
     for (int index = 0; index < 8; ++index)
         players.push_back(client.newGuest(fmt::format("kvstampede{:02}", index)));
     stall();
+    // The service says when it expects the database back: later for those that find a longer queue ahead, and
+    // never before a second has passed.
+    std::set<int> retries;
     for (const std::string round : {"first", "again"}) {
         SCOPED_TRACE(round);
         std::map<int, int> statuses;
-        std::map<std::string, int> retries;
         Clock::duration slowest{};
         for (const Reply& reply : saveAtOnce(service.port(), players, saves, round)) {
             ++statuses[reply.status];
-            ++retries[reply.retryAfter];
+            const int retryAfter = std::stoi(reply.retryAfter);
+            EXPECT_TRUE(retryAfter >= 1 && retryAfter <= 60) << retryAfter;
+            retries.insert(retryAfter);
             slowest = std::max(slowest, reply.took);
         }
         std::cout << fmt::format("{} saves ({}): the slowest answered in {} ms\n", saves, round,
                                  std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
         EXPECT_EQ(statuses, (std::map<int, int>{{503, saves}}));
-        EXPECT_EQ(retries, (std::map<std::string, int>{{"3", saves}}));
         EXPECT_LT(slowest, stampedeBound * 3 / 2)
             << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
     }
+    EXPECT_GT(retries.size(), 1U);
     resume();
     const auto giveUp = Clock::now() + 60s;
     Answer answer;
@@ -298,13 +303,24 @@ TEST(UnreachablePostgres, IsAnswered503WithRetryAfterAndServesOnceItIsBack) {
         {"load", json::object()},
     };
     postgres.stop();
+    // The first refused try is made again in a second, and the requests until then are told so at once.
     for (const auto& [operation, arguments] : requests) {
         const auto refused = request(operation, arguments);
         ASSERT_TRUE(refused) << operation;
         EXPECT_EQ(refused->status, 503) << operation << ": " << refused->body;
         EXPECT_EQ(refused->get_header_value("Retry-After"), "1") << operation;
     }
+    // Each refused try that follows doubles the wait before the next.
+    for (const auto& [wait, expected] : {std::pair(1100ms, "2"), std::pair(2100ms, "4")}) {
+        std::this_thread::sleep_for(wait);
+        const auto refused = request("load", json::object());
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->get_header_value("Retry-After"), expected);
+    }
     postgres.start();
+    std::this_thread::sleep_for(4s);
+    // On a new connection, as the one above has been idle for longer than the service keeps one open.
+    client.http.stop();
     for (const auto& [operation, arguments] : requests)
         EXPECT_EQ(request(operation, arguments)->status, 200) << operation;
     EXPECT_EQ(client.record(player)["balance"], 10'000 + 2 + 50);
@@ -370,6 +386,22 @@ TEST(PostgresFailures, WhatTheServerUndidIsRunAgainAndAFullDiskIsAnsweredAsSQLit
     }
     const std::lock_guard lock(linesLock);
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("as told")));
+}
+
+TEST(PostgresByName, FindsTheServerByTheHostNameOfItsAddressAndEachOfItsAddressesInTurn) {
+    // "localhost" has an address for each protocol, and the server listens on one of them.
+    test::TemporaryPostgres postgres(true);
+    const Service service(openPostgres(postgres.addressByName(), 2, bound), {.log = [](std::string_view) {}});
+    Client client(service.address());
+    const json player = client.newGuest("kvbyname0000");
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
+    postgres.stop();
+    const auto start = Clock::now();
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 503);
+    EXPECT_LT(Clock::now() - start, bound + margin);
+    postgres.start();
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(client.record(player)["balance"], 10'001);
 }
 
 TEST(PostgresTurns, ACallThatWaitsForTheConnectionIsNotPassedByStatementsThatDoNot) {
