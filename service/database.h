@@ -53,6 +53,18 @@ private:
     std::string reason_;
 };
 
+/// A statement or transaction that the server undid so that others could go on: a deadlock among them, or changes
+/// that it could not put in one order. It changed nothing and may be run again at once; a request that cannot have it
+/// run again is answered as one whose database did not answer in time.
+class SqlUndone : public Refusal {
+public:
+    explicit SqlUndone(std::string reason) : Refusal(Refusal::unavailable(1)), reason_(std::move(reason)) {}
+    const char* what() const noexcept override { return reason_.c_str(); }
+
+private:
+    std::string reason_;
+};
+
 /// How long a request waits for the database, for a worker, for a connection and for its statements together, unless
 /// told otherwise. It is counted from the request's Arrival.
 inline constexpr std::chrono::seconds defaultDatabaseBound{3};

@@ -132,6 +132,8 @@ Response Response::error(http::status status, std::string_view type) {
 Response Response::error(const Refusal& refusal) {
     Response answer = error(static_cast<http::status>(refusal.status), refusal.type);
     answer.retryAfter = refusal.retryAfter;
+    if (refusal.highest)
+        answer.body = nlohmann::json{{"error", refusal.type}, {"highest", *refusal.highest}}.dump();
     return answer;
 }
 

@@ -56,7 +56,7 @@ struct Statements {
     /// before it; that and one of an earlier version are upgraded once, and one of a later version is refused.
     /// Versions that keep write ids or devices' sequences in different places, or not at all, must never share a
     /// database, or a save retried through the other would count twice.
-    static constexpr int schemaVersion = 5;
+    static constexpr int schemaVersion = 6;
 
     std::string makeVersionTable = R"(CREATE TABLE IF NOT EXISTS "SchemaVersion" ("version" BIGINT NOT NULL))";
     std::string readVersion = R"(SELECT "version" FROM "SchemaVersion")";
@@ -111,6 +111,14 @@ struct Statements {
             PRIMARY KEY ("player", "device"));
         UPDATE "SchemaVersion" SET "version" = 5;)";
 
+    /// From version 5 to 6: beside each highest sequence, the write id of the save that set it, which tells that save
+    /// coming again from a device whose numbers went back; and the proof that first used the device's name for the
+    /// record, so that no other proof can take its numbers. Rows kept before have neither until their next save.
+    std::string upgradeToVersion6 = R"(
+        ALTER TABLE "DeviceSequences" ADD COLUMN "writeId" TEXT;
+        ALTER TABLE "DeviceSequences" ADD COLUMN "proof" TEXT;
+        UPDATE "SchemaVersion" SET "version" = 6;)";
+
     std::string addTemplate =
         fmt::format(R"(INSERT INTO "PlayerObjects" ("key", {}) VALUES ('{}', {}) ON CONFLICT DO NOTHING)", numbers,
                     templateKey, forEachMember("{initial}"));
@@ -163,24 +171,35 @@ struct Statements {
                            provedWithinSeconds);
     }
     std::string changeOnce = once("", change);
-    /// Advances the highest sequence of the device ${device} for the caller's record to the sequence that follows it
-    /// in the parameters, and gives a row, only where that is higher: a save that was applied before is not.
-    std::string advanceFrom(std::size_t device) const {
+    /// Advances the highest sequence of the device ${device} for the caller's record to the sequence that follows it in
+    /// the parameters, with the write id and the caller's proof that follow that, and gives a row, only where it is
+    /// higher and the name is the caller's proof's or nobody's yet.
+    std::string advanceFrom(std::size_t device, std::size_t writeId) const {
         return fmt::format(R"(
-            INSERT INTO "DeviceSequences" ("player", "device", "sequence")
-            SELECT $1, ${}, CAST(${} AS BIGINT) FROM "PlayerObjects" WHERE {}
-            ON CONFLICT ("player", "device") DO UPDATE SET "sequence" = excluded."sequence"
-            WHERE "DeviceSequences"."sequence" < excluded."sequence" RETURNING "sequence")",
-                           device, device + 1, owned);
+            INSERT INTO "DeviceSequences" ("player", "device", "sequence", "writeId", "proof")
+            SELECT $1, ${0}, CAST(${1} AS BIGINT), ${2}, ${3} FROM "PlayerObjects" WHERE {4}
+            ON CONFLICT ("player", "device") DO UPDATE
+            SET "sequence" = excluded."sequence", "writeId" = excluded."writeId", "proof" = excluded."proof"
+            WHERE "DeviceSequences"."sequence" < excluded."sequence"
+            AND COALESCE("DeviceSequences"."proof", excluded."proof") = excluded."proof" RETURNING "sequence")",
+                           device, device + 1, writeId, device + 2, owned);
     }
-    /// With the device $4 and the sequence $5.
-    std::string advance = advanceFrom(4);
-    /// As `changeOnce`, with the device and the sequence after the rest: the change is made only where the sequence
-    /// was advanced.
+    /// With the device $4, the sequence $5, the proof $6 and the write id $7.
+    std::string advance = advanceFrom(4, 7);
+    /// As `changeOnce`, with the device, the sequence and the proof after the rest: the change is made only where the
+    /// sequence was advanced.
     std::string changeOnceInOrder =
-        once(fmt::format(R"("advanced" AS ({}), )", advanceFrom(7 + 2 * members.size())),
+        once(fmt::format(R"("advanced" AS ({}), )", advanceFrom(7 + 2 * members.size(), 4 + 2 * members.size())),
              fmt::format(R"({} AND EXISTS (SELECT 1 FROM "advanced") RETURNING {})", update, record));
-    std::string digestOfWrite = R"(SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $2)";
+    /// What decides a save that was not applied, read at one moment: the caller's record, the digest of the change
+    /// that took the write id $4, and the highest sequence of the device $5 with its write id and proof.
+    std::string standing = fmt::format(R"(
+        SELECT {}, (SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $4),
+            (SELECT "sequence" FROM "DeviceSequences" WHERE "player" = $1 AND "device" = $5),
+            (SELECT "writeId" FROM "DeviceSequences" WHERE "player" = $1 AND "device" = $5),
+            (SELECT "proof" FROM "DeviceSequences" WHERE "player" = $1 AND "device" = $5)
+        FROM "PlayerObjects" WHERE {})",
+                                       record, owned);
     std::string beginChange = R"(SAVEPOINT "change")";
     std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
     /// Some of the ids taken before $1, few enough to go well within the wait for a statement; gives a row while
@@ -283,14 +302,42 @@ std::string digestOf(const Change& change) {
     return fingerprint(text);
 }
 
-/// Passes a write whose id was taken before by the same change, or by a version that kept no digest, and one whose id
-/// is not taken; gives whether it was.
-bool requireSameChange(SqlConnection& connection, const Caller& caller, const Change& change) {
-    const auto row = connection.run(sql().digestOfWrite, {caller.playerId, change.writeId});
-    const std::string taken = row ? std::get<std::string>(row->front()) : "";
-    if (!taken.empty() && taken != digestOf(change))
-        throw Refusal::writeIdReused();
-    return row.has_value();
+/// Whom a device's name belongs to for a record: the secret where one is shown, and else the social account.
+std::string proofOf(const Caller& caller) {
+    return caller.secretHash ? "secret " + *caller.secretHash : "social " + caller.socialId.value_or("");
+}
+
+/// Decides a write that was not applied from how its record stands, in the order that the protocol gives: gives the
+/// record when the write is one that was applied, or throws the refusal that it earns. Gives nothing when nothing
+/// stands against it, as after a write in its way that was undone. `tooLarge` tells that the record could not hold it.
+std::optional<Record> decide(SqlConnection& connection, const Caller& caller, const Change& change, bool tooLarge) {
+    SqlRow values = proofsOf(caller);
+    values.insert(values.end(), {change.writeId, change.place ? SqlValue(change.place->device) : SqlValue()});
+    const auto row = connection.run(sql().standing, values);
+    if (!row)
+        throw Refusal::notOwner();
+    const auto standing = row->begin() + members.size() + 1;
+    const Record record = toRecord(SqlRow(row->begin(), standing));
+    if (const auto* digest = std::get_if<std::string>(&standing[0])) {
+        // The ids taken by the versions that kept no digest have an empty one, and are taken for the same change.
+        if (!digest->empty() && *digest != digestOf(change))
+            throw Refusal::writeIdReused();
+        return record;
+    }
+    if (change.place) {
+        if (const auto* proof = std::get_if<std::string>(&standing[3]); proof && *proof != proofOf(caller))
+            throw Refusal::deviceNameTaken();
+        if (const auto* highest = std::get_if<double>(&standing[1]);
+            highest && static_cast<double>(change.place->sequence) <= *highest) {
+            const auto* writeId = std::get_if<std::string>(&standing[2]);
+            if (static_cast<double>(change.place->sequence) == *highest && writeId && *writeId == change.writeId)
+                return record;
+            throw Refusal::sequenceBehind(static_cast<std::int64_t>(*highest));
+        }
+    }
+    if (tooLarge)
+        throw Refusal::resultTooLarge();
+    return std::nullopt;
 }
 
 /// A statement and the values for its parameters.
@@ -325,7 +372,7 @@ WriteSteps stepsOf(const Caller& caller, const Change& change, bool asOneStateme
     const std::string digest = digestOf(change);
     SqlRow place;
     if (change.place)
-        place = {change.place->device, static_cast<double>(change.place->sequence)};
+        place = {change.place->device, static_cast<double>(change.place->sequence), proofOf(caller)};
     if (asOneStatement) {
         values.insert(values.end(), {change.writeId, time, digest});
         values.insert(values.end(), place.begin(), place.end());
@@ -335,6 +382,7 @@ WriteSteps stepsOf(const Caller& caller, const Change& change, bool asOneStateme
     if (change.place) {
         SqlRow advance = proofsOf(caller);
         advance.insert(advance.end(), place.begin(), place.end());
+        advance.emplace_back(change.writeId);
         steps.advance.emplace(sql().advance, std::move(advance));
     }
     SqlRow take = proofsOf(caller);
@@ -368,6 +416,57 @@ void addCoins(SqlConnection& connection, const std::string& key, double coins) {
     }
 }
 
+/// A save that is applied, or refused, or nothing when nothing stood against it and it was not applied.
+std::optional<Record> saveAlone(Database& database, const Caller& caller, const Change& change,
+                                const WriteSteps& steps) {
+    std::optional<Record> changed;
+    const auto apply = [&](SqlConnection& connection) { changed = applyOnce(connection, steps); };
+    bool tooLarge = false;
+    try {
+        // One statement stands alone; those that SQLite needs are one transaction.
+        steps.isOneStatement() ? database.use(apply) : database.transact(apply);
+        if (changed)
+            return changed;
+    } catch (const SqlConflict&) {
+        // The write's id was taken.
+    } catch (const SqlMissingValue&) {
+        // Unless it was applied before, when the record could still hold it.
+        tooLarge = true;
+    }
+    database.use([&](SqlConnection& connection) { changed = decide(connection, caller, change, tooLarge); });
+    return changed;
+}
+
+/// As saveAlone(), for a write that brings a purchase.
+std::optional<Record> saveWithPurchase(Database& database, const Caller& caller, const Change& change,
+                                       const WriteSteps& steps) {
+    /// Takes the purchase back with a write that nothing decided.
+    struct Undecided {};
+    // A refusal takes the purchase back with it. A write that was applied before still leaves the purchase credited.
+    std::optional<Record> record;
+    try {
+        database.transact([&](SqlConnection& connection) {
+            const auto& [token, coins] = *change.purchase;
+            if (connection.run(sql().addPurchase, {token, caller.playerId, coins}))
+                addCoins(connection, caller.playerId, coins);
+            connection.run(sql().beginChange, {});
+            bool tooLarge = false;
+            try {
+                record = applyOnce(connection, steps);
+            } catch (const SqlConflict&) {
+                connection.run(sql().undoChange, {});
+            } catch (const SqlMissingValue&) {
+                connection.run(sql().undoChange, {});
+                tooLarge = true;
+            }
+            if (!record && !(record = decide(connection, caller, change, tooLarge)))
+                throw Undecided{};
+        });
+    } catch (const Undecided&) {
+    }
+    return record;
+}
+
 } // namespace
 
 RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
@@ -387,6 +486,8 @@ RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
             connection.execute(sql().upgradeToVersion4);
         if (version < 5)
             connection.execute(sql().upgradeToVersion5);
+        if (version < 6)
+            connection.execute(sql().upgradeToVersion6);
         connection.execute(sql().addTemplate);
     });
     pruner_ = std::jthread([this](const std::stop_token& stop) {
@@ -479,58 +580,13 @@ Record RecordStore::loadOrCreate(const Caller& caller) {
 Record RecordStore::save(const Caller& caller, const Change& change) {
     requirePlayer(caller);
     const WriteSteps steps = stepsOf(caller, change, database_.changesInWith());
-    std::optional<Record> changed;
-    if (!change.purchase) {
-        const auto apply = [&](SqlConnection& connection) { changed = applyOnce(connection, steps); };
-        bool tooLarge = false;
-        try {
-            // One statement stands alone; those that SQLite needs are one transaction.
-            steps.isOneStatement() ? database_.use(apply) : database_.transact(apply);
-            if (changed)
-                return *changed;
-        } catch (const SqlConflict&) {
-            // The write was applied when its id was taken.
-        } catch (const SqlMissingValue&) {
-            // Unless it was applied before, when the record could still hold it.
-            tooLarge = true;
-        }
-        Record record;
-        bool taken = false;
-        database_.use([&](SqlConnection& connection) {
-            record = loadOwn(connection, caller);
-            taken = requireSameChange(connection, caller, change);
-        });
-        if (tooLarge && !taken)
-            throw Refusal::resultTooLarge();
-        return record;
+    // Nothing stands against a write that was not applied only when what stood in its way was undone meanwhile.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (auto record = change.purchase ? saveWithPurchase(database_, caller, change, steps)
+                                          : saveAlone(database_, caller, change, steps))
+            return *record;
     }
-    // When the record turns out not to be the caller's, the refusal takes the purchase back with it. A write that was
-    // applied before still leaves the purchase credited.
-    Record record;
-    database_.transact([&](SqlConnection& connection) {
-        const auto& [token, coins] = *change.purchase;
-        if (connection.run(sql().addPurchase, {token, caller.playerId, coins}))
-            addCoins(connection, caller.playerId, coins);
-        connection.run(sql().beginChange, {});
-        bool tooLarge = false;
-        try {
-            changed = applyOnce(connection, steps);
-        } catch (const SqlConflict&) {
-            connection.run(sql().undoChange, {});
-        } catch (const SqlMissingValue&) {
-            connection.run(sql().undoChange, {});
-            tooLarge = true;
-        }
-        if (changed) {
-            record = *changed;
-            return;
-        }
-        record = loadOwn(connection, caller);
-        // The purchase goes back with a write that is refused.
-        if (!requireSameChange(connection, caller, change) && tooLarge)
-            throw Refusal::resultTooLarge();
-    });
-    return record;
+    throw std::runtime_error("A save was neither applied nor refused, twice");
 }
 
 bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
@@ -552,6 +608,9 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
                                            } catch (const SqlMissingValue&) {
                                                // The record cannot hold the change exactly, unless the write was
                                                // applied before: save() tells which.
+                                               return done(nullptr, std::nullopt);
+                                           } catch (const SqlUndone&) {
+                                               // The server undid it for another's sake: save() runs it again.
                                                return done(nullptr, std::nullopt);
                                            } catch (...) {
                                                done(std::current_exception(), std::nullopt);

@@ -71,11 +71,13 @@ struct Change {
     SomeMembers add;
     std::optional<PurchaseCredit> purchase;
     /// Given by devices that number their saves, and send a player's saves one at a time, each once the one before is
-    /// answered. Such a save is applied once however late it comes again.
+    /// answered. Such a save is applied once however late it comes again, and one whose number is not above those
+    /// applied is refused, not taken for one of them.
     std::optional<DevicePlace> place;
 };
 
-/// How long a write's id is kept. A save that comes again later counts again, unless it carries its device's place.
+/// How long a write's id is kept. A save that comes again later counts again, unless it comes under its device's
+/// place as it was applied.
 inline constexpr std::chrono::hours keptWriteIds{48};
 
 /// The player records, and the rules of who may do what to them. It keeps nothing but what is in the database, so any
@@ -109,10 +111,12 @@ public:
     Record loadOrCreate(const Caller& caller);
 
     /// Gives the record as it stands afterwards. A write whose id the record has seen changes nothing, and is refused
-    /// when it brings another change than the one that took the id. So does a write whose sequence is not above the
-    /// highest that its device has had applied to the record, for as long as the record is kept. A purchase's coins
-    /// are added only the first time its token is seen. A change that would take a number of the record to 2^53 or
-    /// beyond, where it could no longer count single units, is refused whole.
+    /// when it brings another change than the one that took the id. A numbered write under a device name that another
+    /// proof first used for the record is refused. One whose sequence is above the highest that its device has had
+    /// applied is applied, and sets the highest and its write id; one at the highest under that write id changes
+    /// nothing, for as long as the record is kept; any other is refused with the highest. A purchase's coins are added
+    /// only the first time its token is seen. A change that would take a number of the record to 2^53 or beyond,
+    /// where it could no longer count single units, is refused whole.
     Record save(const Caller& caller, const Change& change);
 
     /// Takes the record as a save left it; nothing when the rest is save()'s; or else what save() would have thrown.
@@ -120,9 +124,8 @@ public:
 
     /// Begins a save with no thread waiting for the database, where it is one statement that the database can take
     /// so: `done` is called on `executor`, which runs one handler at a time. It is given nothing when the save must be
-    /// taken on by save(): a write that came again, whether by its id or by its place, or a caller that save()
-    /// refuses. Gives false, having done nothing,
-    /// when save() must have it from the start.
+    /// taken on by save(): one that was not applied, which save() tells a repeat from a refusal. Gives false, having
+    /// done nothing, when save() must have it from the start.
     bool saveWithoutWaiting(const Caller& caller, const Change& change, const boost::asio::any_io_executor& executor,
                             Saved done);
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 namespace korvana::service {
 
@@ -13,6 +17,8 @@ struct Refusal : std::exception {
     const char* type;
     /// Seconds after which the client may ask again, sent as Retry-After; 0 sends none.
     int retryAfter = 0;
+    /// The highest sequence applied of the save's device, sent beside the error type.
+    std::optional<std::int64_t> highest;
 
     static Refusal malformed() { return {400, "MalformedRequest"}; }
     static Refusal unknownGame() { return {401, "UnknownGame"}; }
@@ -23,16 +29,33 @@ struct Refusal : std::exception {
     static Refusal alreadyLinked() { return {409, "AlreadyLinked"}; }
     /// A write's id came again with another change than the one it was first taken by.
     static Refusal writeIdReused() { return {409, "WriteIdReused"}; }
+    /// A numbered save whose device has had a higher one applied, or the same one under another write id: the device's
+    /// numbers went back, and it must send its saves under a new name.
+    static Refusal sequenceBehind(std::int64_t highest) {
+        Refusal refusal{409, "SequenceBehind"};
+        refusal.highest = highest;
+        return refusal;
+    }
+    /// A numbered save under a device name that another proof first used for the record.
+    static Refusal deviceNameTaken() { return {403, "DeviceNameTaken"}; }
     static Refusal tooLarge() { return {413, "RequestTooLarge"}; }
     /// A change whose result the record could not hold to the unit; nothing was changed.
     static Refusal resultTooLarge() { return {400, "ResultTooLarge"}; }
     /// The database's disk is full; nothing was changed.
     static Refusal noRoom() { return {507, "InsufficientStorage"}; }
-    /// The request changed nothing and may be sent again once `seconds` have passed.
+    /// The request changed nothing and may be sent again once `seconds` have passed, a second at least.
     static Refusal unavailable(int seconds) {
         Refusal refusal{503, "ServiceUnavailable"};
-        refusal.retryAfter = seconds;
+        refusal.retryAfter = std::max(seconds, 1);
         return refusal;
+    }
+    /// The same, for when the service expects the database back: after `wait`, to the next whole second, and within a
+    /// minute, so that a guess from a queue that has just grown long keeps nobody away for long.
+    static Refusal unavailableFor(std::chrono::steady_clock::duration wait) {
+        constexpr std::chrono::seconds longest{60};
+        return unavailable(static_cast<int>(
+            std::chrono::ceil<std::chrono::seconds>(std::min<std::chrono::steady_clock::duration>(wait, longest))
+                .count()));
     }
 };
 

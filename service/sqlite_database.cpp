@@ -102,6 +102,7 @@ private:
         Turn(SqliteDatabase& database, std::optional<Clock::time_point> deadline) : database_(database) {
             if (!database.turns_.take(deadline.value_or(Clock::time_point::max())))
                 database.unavailable();
+            since_ = Clock::now();
             {
                 const std::lock_guard lock(database.mutex_);
                 if (!database.damage_.empty()) {
@@ -117,10 +118,11 @@ private:
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
 
-        ~Turn() { database_.turns_.giveBack({}); }
+        ~Turn() { database_.turns_.giveBack({}, since_); }
 
     private:
         SqliteDatabase& database_;
+        Clock::time_point since_;
     };
 
     void inTransaction(const Work& work) {
@@ -134,9 +136,8 @@ private:
         }
     }
 
-    [[noreturn]] void unavailable() const {
-        throw Refusal::unavailable(static_cast<int>(std::chrono::ceil<std::chrono::seconds>(bound_).count()));
-    }
+    /// The file is expected to be free once the calls ahead have had their turns, as long as turns have taken of late.
+    [[noreturn]] void unavailable() const { throw Refusal::unavailableFor(turns_.expectedWait()); }
 
     void execute(const std::string& script) override { execute(script.c_str()); }
 

@@ -60,6 +60,15 @@ public:
         return takeFree(true, preferred);
     }
 
+    /// Gives back a place that was taken at `since`: how long it was held counts toward expectedWait().
+    void giveBack(Place place, Clock::time_point since) {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ += (Clock::now() - since - held_) / heldWeight;
+        }
+        giveBack(std::move(place));
+    }
+
     void giveBack(Place place) {
         const std::lock_guard lock(mutex_);
         if (waiting_.empty()) {
@@ -79,7 +88,18 @@ public:
         return count_ - free_.size() + waiting_.size();
     }
 
+    /// How long a caller that came now would wait for a place, going by how long places have been held of late: the
+    /// callers ahead of it have the places in rounds.
+    Clock::duration expectedWait() const {
+        const std::lock_guard lock(mutex_);
+        const std::size_t ahead = count_ - free_.size() + waiting_.size();
+        return held_ * static_cast<Clock::rep>(ahead / count_);
+    }
+
 private:
+    /// The last hold counts for this share of the mean.
+    static constexpr int heldWeight = 8;
+
     struct Waiter {
         std::condition_variable handed;
         std::optional<Place> place;
@@ -115,6 +135,8 @@ private:
     std::vector<Place> free_;
     std::size_t count_;
     std::function<bool(const Place&)> ready_;
+    /// A running mean of how long the places given back with their times were held.
+    Clock::duration held_{};
 };
 
 } // namespace korvana::service

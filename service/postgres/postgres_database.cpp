@@ -5,15 +5,19 @@
 #include "service/turns.h"
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/query.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <libpq-fe.h>
 #include <poll.h>
 
 #include <cerrno>
 #include <charconv>
+#include <future>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -27,6 +31,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds connectWait{5};
 
 constexpr Oid textType = 25;
+
+/// How many times a statement or transaction that the server undid is run, within the request's bound, before the
+/// request is told that the database is busy.
+constexpr int timesUndone = 3;
 
 /// Any number will do, as long as every instance takes the same.
 constexpr long setUpLock = 0x6b6f7276;
@@ -59,18 +67,18 @@ std::string firstLine(const std::string& message) {
     return message.substr(0, message.find('\n'));
 }
 
-int secondsOf(std::chrono::milliseconds bound) {
-    return static_cast<int>(std::chrono::ceil<std::chrono::seconds>(bound).count());
-}
+/// A request that the server did not answer in time. Whatever it asked may still be done, once: every change that can
+/// come again carries what makes it count once. The pool tells the client when it expects the server back.
+class Unanswered : public Refusal {
+public:
+    Unanswered() : Refusal(Refusal::unavailable(1)) {}
+};
 
-/// What a request that the server did not answer in time is told. Whatever it asked may still be done, once: every
-/// change that can come again carries what makes it count once.
-[[noreturn]] void unanswered(std::chrono::milliseconds bound) {
-    throw Refusal::unavailable(secondsOf(bound));
-}
+/// What a request whose connection broke is told: the next connects anew at once.
+constexpr int retryBroken = 1;
 
 /// The error of a statement that failed.
-[[noreturn]] void failWith(const PGresult* result, std::chrono::milliseconds bound) {
+[[noreturn]] void failWith(const PGresult* result) {
     const std::string message = "PostgreSQL: " + firstLine(PQresultErrorMessage(result));
     const char* field = PQresultErrorField(result, PG_DIAG_SQLSTATE);
     const std::string_view code = field ? field : "";
@@ -79,13 +87,118 @@ int secondsOf(std::chrono::milliseconds bound) {
     if (code == "23502") // not_null_violation
         throw SqlMissingValue(message);
     if (code == "57014") // query_canceled, as by the statement_timeout
-        unanswered(bound);
+        throw Unanswered();
+    if (code == "40001" || code == "40P01") // serialization_failure, deadlock_detected
+        throw SqlUndone(message);
+    if (code == "53100") // disk_full
+        throw SqlNoRoom(message);
     // A connection that failed or was ended, a server that shuts down or starts, or one that has no room for more
     // connections: the database is away for a while.
     if (code.starts_with("08") || code.starts_with("57P") || code == "53300")
-        throw DatabaseUnreachable(message, secondsOf(bound));
+        throw DatabaseUnreachable(message, retryBroken);
     throw std::runtime_error(message);
 }
+
+/// The server's host names, looked up where no thread waits for them past a request's bound: libpq would look a name
+/// up itself, blocking for as long as the system's resolver takes. libpq is given each address of each name as
+/// "hostaddr", beside the name, and tries them in turn as it would have.
+class HostNames {
+public:
+    /// Nothing to look up where the address names no host, only sockets or numbers, or gives "hostaddr" itself.
+    explicit HostNames(const std::string& address) {
+        std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(address.c_str(), nullptr),
+                                                                             &PQconninfoFree);
+        std::string hosts, ports;
+        for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option) {
+            const std::string value = option->val ? option->val : "";
+            if (option->keyword == std::string_view("hostaddr") && !value.empty())
+                return;
+            if (option->keyword == std::string_view("host"))
+                hosts = value;
+            else if (option->keyword == std::string_view("port"))
+                ports = value;
+        }
+        hosts_ = split(hosts);
+        ports_ = split(ports);
+        lookUp_ = std::ranges::any_of(hosts_, &HostNames::isName);
+    }
+
+    /// What libpq is given beside the address: nothing, or the names, their addresses and their ports, one for each
+    /// address. Throws Unanswered when a name is not found by `deadline`, and DatabaseUnreachable when it has no
+    /// address.
+    std::vector<std::pair<const char*, std::string>> connectionOptions(Clock::time_point deadline) {
+        if (!lookUp_)
+            return {};
+        std::vector<std::string> hosts, addresses, ports;
+        for (std::size_t index = 0; index < hosts_.size(); ++index) {
+            const std::string& host = hosts_[index];
+            const std::string port = ports_.size() == hosts_.size() ? ports_[index] : "";
+            if (!isName(host)) {
+                hosts.push_back(host);
+                addresses.emplace_back();
+                ports.push_back(port);
+                continue;
+            }
+            for (const auto& found : lookUp(host, deadline)) {
+                hosts.push_back(host);
+                addresses.push_back(found.endpoint().address().to_string());
+                ports.push_back(port);
+            }
+        }
+        std::vector<std::pair<const char*, std::string>> options{{"host", join(hosts)}, {"hostaddr", join(addresses)}};
+        if (ports_.size() == hosts_.size())
+            options.emplace_back("port", join(ports));
+        return options;
+    }
+
+private:
+    using Found = boost::asio::ip::tcp::resolver::results_type;
+
+    static bool isName(const std::string& host) {
+        boost::system::error_code notNumeric;
+        boost::asio::ip::make_address(host, notNumeric);
+        return !host.empty() && host.front() != '/' && host.front() != '@' && notNumeric;
+    }
+
+    Found lookUp(const std::string& host, Clock::time_point deadline) {
+        // The look-up may outlast the wait for it, so what it needs lives with its handler.
+        auto resolver = std::make_shared<boost::asio::ip::tcp::resolver>(lookUps_);
+        auto answer = std::make_shared<std::promise<Found>>();
+        std::future<Found> found = answer->get_future();
+        resolver->async_resolve(host, "", [resolver, answer](boost::system::error_code error, Found results) {
+            if (error)
+                answer->set_exception(std::make_exception_ptr(boost::system::system_error(error)));
+            else
+                answer->set_value(std::move(results));
+        });
+        if (found.wait_until(deadline) != std::future_status::ready)
+            throw Unanswered();
+        try {
+            Found results = found.get();
+            if (!results.empty())
+                return results;
+        } catch (const boost::system::system_error& error) {
+            throw DatabaseUnreachable(
+                fmt::format("PostgreSQL: cannot find the server {}: {}", host, error.code().message()), retryBroken);
+        }
+        throw DatabaseUnreachable(fmt::format("PostgreSQL: the server {} has no address", host), retryBroken);
+    }
+
+    static std::vector<std::string> split(const std::string& list) {
+        std::vector<std::string> items;
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1)
+            items.push_back(list.substr(start, (end = list.find(',', start)) - start));
+        return items;
+    }
+
+    static std::string join(const std::vector<std::string>& items) { return fmt::format("{}", fmt::join(items, ",")); }
+
+    std::vector<std::string> hosts_;
+    std::vector<std::string> ports_;
+    bool lookUp_ = false;
+    /// One thread, where the resolver's own looks the names up.
+    boost::asio::thread_pool lookUps_{1};
+};
 
 /// The values of a statement as the texts that the server reads.
 struct Parameters {
@@ -108,10 +221,10 @@ struct Parameters {
 /// that has waited in vain is lost: what the server makes of its last request is not known, so it is used no more.
 class Connection final : public SqlConnection {
 public:
-    Connection(const std::string& address, Clock::time_point deadline, std::chrono::milliseconds bound)
-        : handle_(connect(address), &PQfinish),
-          deadline_(std::min(deadline, Clock::now() + connectWait)),
-          bound_(bound) {
+    /// `options` override what the address says.
+    Connection(const std::string& address, const std::vector<std::pair<const char*, std::string>>& options,
+               Clock::time_point deadline, std::chrono::milliseconds bound)
+        : handle_(connect(address, options), &PQfinish), deadline_(std::min(deadline, Clock::now() + connectWait)) {
         if (!handle_ || PQstatus(handle_.get()) == CONNECTION_BAD)
             fail();
         // As the library asks: wait to write first, and then for whatever each step wants.
@@ -135,11 +248,17 @@ public:
 
     std::optional<SqlRow> run(const std::string& sql, const SqlRow& values) override {
         const Parameters parameters(values);
-        for (;;) {
-            const bool statement = queue(sql, parameters);
-            Result result = wait();
-            if (statement)
-                return firstRow(result);
+        for (int undone = 0;;) {
+            try {
+                const bool statement = queue(sql, parameters);
+                Result result = wait();
+                if (statement)
+                    return firstRow(result);
+            } catch (const SqlUndone&) {
+                // A statement that stands alone is run again; one in a transaction takes the transaction with it.
+                if (++undone == timesUndone || PQtransactionStatus(handle_.get()) != PQTRANS_IDLE)
+                    throw;
+            }
         }
     }
 
@@ -214,7 +333,7 @@ public:
     Result finish() {
         auto prepared = std::exchange(preparing_, std::nullopt);
         if (failed_)
-            failWith(failed_.get(), bound_);
+            failWith(failed_.get());
         if (!last_)
             fail();
         if (prepared)
@@ -246,11 +365,18 @@ public:
     int socket() const { return PQsocket(handle_.get()); }
 
 private:
-    static PGconn* connect(const std::string& address) {
-        // What the address says comes last, and so overrides these defaults.
-        const char* const keys[] = {"fallback_application_name", "dbname", nullptr};
-        const char* const values[] = {"korvana-service", address.c_str(), nullptr};
-        return PQconnectStartParams(keys, values, 1);
+    static PGconn* connect(const std::string& address,
+                           const std::vector<std::pair<const char*, std::string>>& options) {
+        // What the address says overrides the default before it, and the options after it override the address.
+        std::vector<const char*> keys{"fallback_application_name", "dbname"};
+        std::vector<const char*> values{"korvana-service", address.c_str()};
+        for (const auto& [key, value] : options) {
+            keys.push_back(key);
+            values.push_back(value.c_str());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        return PQconnectStartParams(keys.data(), values.data(), 1);
     }
 
     /// Waits for the answer to the exchange under way, and gives the result of its last statement.
@@ -291,7 +417,7 @@ private:
                 return socket.revents & (POLLERR | POLLHUP) ? events : socket.revents;
             if (ready == 0 && Clock::now() >= deadline_) {
                 lost_ = true;
-                unanswered(bound_);
+                throw Unanswered();
             }
             if (ready < 0 && errno != EINTR)
                 fail();
@@ -300,7 +426,7 @@ private:
 
     /// The library fails a call only for the connection's sake: it could not be made, or it broke.
     [[noreturn]] void fail() const {
-        throw DatabaseUnreachable("PostgreSQL: " + firstLine(PQerrorMessage(handle_.get())), secondsOf(bound_));
+        throw DatabaseUnreachable("PostgreSQL: " + firstLine(PQerrorMessage(handle_.get())), retryBroken);
     }
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> handle_;
@@ -311,7 +437,6 @@ private:
     /// The statement whose preparation is under way, and the name that it is given.
     std::optional<std::pair<std::string, std::string>> preparing_;
     Clock::time_point deadline_;
-    std::chrono::milliseconds bound_;
     bool lost_ = false;
     std::unordered_map<std::string, std::string> names_;
     const void* user_ = nullptr;
@@ -346,13 +471,24 @@ public:
     }
 
     void use(const Work& work) override {
-        Lease lease(*this, Arrival::ofThisThread() + bound_);
-        work(lease.connection());
+        answered([&] {
+            Lease lease(*this, Arrival::ofThisThread() + bound_);
+            work(lease.connection());
+        });
     }
 
     void transact(const Work& work) override {
-        Lease lease(*this, Arrival::ofThisThread() + bound_);
-        inTransaction(lease.connection(), work);
+        answered([&] {
+            Lease lease(*this, Arrival::ofThisThread() + bound_);
+            for (int undone = 0;;) {
+                try {
+                    return inTransaction(lease.connection(), work);
+                } catch (const SqlUndone&) {
+                    if (++undone == timesUndone)
+                        throw;
+                }
+            }
+        });
     }
 
     std::size_t waiting() const override { return places_.taken(); }
@@ -365,12 +501,73 @@ public:
 private:
     class Exchange;
 
-    /// Hands a connection on to the next in turn, or its place when it is not fit to be handed on: a rollback may
-    /// have failed as well, so the transaction is checked too.
-    void giveBack(std::unique_ptr<Connection> connection) {
+    /// When the pool tries again a server that refused to connect: at once while it takes connections, and after a
+    /// refusal in a second, then twice as long after each refused try that follows, up to `longest`. A connection that
+    /// is asked for before then is refused at once, with the time until the next try.
+    class Reconnects {
+    public:
+        static constexpr std::chrono::seconds longest{16};
+
+        void requireDue() const {
+            const std::lock_guard lock(mutex_);
+            if (Clock::now() < due_)
+                throw DatabaseUnreachable(reason_, secondsUntilDue());
+        }
+
+        /// Gives what the refusal of a try is answered with.
+        DatabaseUnreachable refused(const DatabaseUnreachable& refusal) {
+            const std::lock_guard lock(mutex_);
+            // Tries that were due together count as one.
+            if (Clock::now() >= due_) {
+                wait_ = std::clamp<Clock::duration>(wait_ * 2, std::chrono::seconds(1), longest);
+                due_ = Clock::now() + wait_;
+                reason_ = refusal.what();
+            }
+            return {reason_, secondsUntilDue()};
+        }
+
+        void connected() {
+            const std::lock_guard lock(mutex_);
+            wait_ = {};
+            due_ = {};
+        }
+
+        Clock::duration untilDue() const {
+            const std::lock_guard lock(mutex_);
+            return due_ - Clock::now();
+        }
+
+    private:
+        /// Under the lock.
+        int secondsUntilDue() const { return Refusal::unavailableFor(due_ - Clock::now()).retryAfter; }
+
+        mutable std::mutex mutex_;
+        Clock::time_point due_;
+        Clock::duration wait_{};
+        std::string reason_;
+    };
+
+    /// When a request that comes now may expect the server to answer it: once the pool tries it again, when it has
+    /// refused to connect, and once the calls ahead have had their connections, as long as they have held them of
+    /// late.
+    Clock::duration expectedBack() const { return std::max(reconnects_.untilDue(), places_.expectedWait()); }
+
+    /// Runs `call`, telling a request that the server did not answer in time when to ask again.
+    template <typename Call>
+    void answered(const Call& call) {
+        try {
+            call();
+        } catch (const Unanswered&) {
+            throw Refusal::unavailableFor(expectedBack());
+        }
+    }
+
+    /// Hands a connection taken at `since` on to the next in turn, or its place when it is not fit to be handed on: a
+    /// rollback may have failed as well, so the transaction is checked too.
+    void giveBack(std::unique_ptr<Connection> connection, Clock::time_point since) {
         if (connection && !connection->isIdle())
             connection.reset();
-        places_.giveBack(std::move(connection));
+        places_.giveBack(std::move(connection), since);
     }
 
     static void inTransaction(Connection& connection, const Work& work) {
@@ -398,15 +595,26 @@ private:
         Lease(PostgresDatabase& pool, Clock::time_point deadline) : pool_(pool), deadline_(deadline) {
             auto place = pool.places_.take(deadline, usedBy(thisThread()));
             if (!place)
-                unanswered(pool.bound_);
+                throw Unanswered();
             connection_ = std::move(*place);
+            since_ = Clock::now();
         }
 
-        ~Lease() { pool_.giveBack(std::move(connection_)); }
+        ~Lease() { pool_.giveBack(std::move(connection_), since_); }
 
         Connection& connection() {
-            if (!connection_ || !connection_->isUsable())
-                connection_ = std::make_unique<Connection>(pool_.address_, deadline_, pool_.bound_);
+            if (!connection_ || !connection_->isUsable()) {
+                connection_.reset();
+                pool_.reconnects_.requireDue();
+                try {
+                    const auto deadline = std::min(deadline_, Clock::now() + connectWait);
+                    connection_ = std::make_unique<Connection>(
+                        pool_.address_, pool_.hostNames_.connectionOptions(deadline), deadline, pool_.bound_);
+                } catch (const DatabaseUnreachable& refusal) {
+                    throw pool_.reconnects_.refused(refusal);
+                }
+                pool_.reconnects_.connected();
+            }
             connection_->waitUntil(deadline_);
             connection_->useBy(thisThread());
             return *connection_;
@@ -415,6 +623,7 @@ private:
     private:
         PostgresDatabase& pool_;
         Clock::time_point deadline_;
+        Clock::time_point since_;
         std::unique_ptr<Connection> connection_;
 
         static const void* thisThread() {
@@ -427,6 +636,8 @@ private:
     std::chrono::milliseconds bound_;
     /// A place that has not been connected yet, or whose connection was lost, is null.
     Turns<std::unique_ptr<Connection>> places_;
+    Reconnects reconnects_;
+    HostNames hostNames_{address_};
 };
 
 /// A statement that runs with no thread waiting for it: each step on the executor, once the connection's socket is
@@ -453,7 +664,7 @@ public:
                 if (error || self->over_)
                     return;
                 self->connection_->lose();
-                self->end(std::make_exception_ptr(Refusal::unavailable(secondsOf(self->pool_.bound_))), std::nullopt);
+                self->end(std::make_exception_ptr(Unanswered()), std::nullopt);
             });
             try {
                 self->statement_ = self->connection_->queue(self->sql_, self->parameters_);
@@ -500,10 +711,10 @@ private:
                                if (self->over_ || turn != self->turns_)
                                    return;
                                if (error)
-                                   return self->end(std::make_exception_ptr(DatabaseUnreachable(
-                                                        "PostgreSQL: the connection failed: " + error.message(),
-                                                        secondsOf(self->pool_.bound_))),
-                                                    std::nullopt);
+                                   return self->end(
+                                       std::make_exception_ptr(DatabaseUnreachable(
+                                           "PostgreSQL: the connection failed: " + error.message(), retryBroken)),
+                                       std::nullopt);
                                self->proceed(true);
                            });
         try {
@@ -522,6 +733,14 @@ private:
         over_ = true;
         deadline_.cancel();
         giveBack();
+        try {
+            if (failure)
+                std::rethrow_exception(failure);
+        } catch (const Unanswered&) {
+            failure = std::make_exception_ptr(Refusal::unavailableFor(pool_.expectedBack()));
+        } catch (...) {
+            // Told as it is.
+        }
         done_(std::move(failure), std::move(row));
     }
 
@@ -530,7 +749,7 @@ private:
             return;
         // The connection keeps its socket.
         socket_.release();
-        pool_.giveBack(std::move(connection_));
+        pool_.giveBack(std::move(connection_), since_);
     }
 
     PostgresDatabase& pool_;
@@ -545,6 +764,8 @@ private:
     /// Whether the exchange under way is the statement's, and not its preparation.
     bool statement_ = false;
     bool over_ = false;
+    /// When the connection was taken.
+    Clock::time_point since_ = Clock::now();
     /// Counts the waits, so that one that has been given up ends as nothing.
     unsigned turns_ = 0;
 };
@@ -559,7 +780,7 @@ bool PostgresDatabase::runWithoutWaiting(const std::string& sql, const SqlRow& v
     std::unique_ptr<Connection> connection = std::move(*place);
     if (!connection->isUsable()) {
         // Made again by the next that may wait for it.
-        giveBack(std::move(connection));
+        giveBack(std::move(connection), Clock::now());
         return false;
     }
     connection->useBy(loop);

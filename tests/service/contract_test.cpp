@@ -336,11 +336,25 @@ TEST_P(Contract, RacingClientsLoseNothingAndDoubleNothing) {
     race(8, [&](Client& client, int) {
         EXPECT_EQ(client.save(player, with(addCoins(0.5), {{"writeId", "0123456789abcdef"}})).status, 200);
     });
-    // The same save of one device, sent through both instances at once under ids that the service does not know.
+    // The same save of one device, sent through both instances at once, counts once.
     race(8, [&](Client& client, int) {
-        EXPECT_EQ(client.save(player, with(addCoins(0.25), fromDevice(phone, 1))).status, 200);
+        EXPECT_EQ(client
+                      .call("save", player,
+                            with(addCoins(0.25), with(fromDevice(phone, 1), {{"writeId", std::string(16, '1')}})))
+                      .status,
+                  200);
     });
-    EXPECT_EQ(one->record(player)["balance"], 10000 + 8 * 10 + 10 * 1000 + 0.5 + 0.25);
+    // Saves of one number under other ids: one is applied, and the others are told that the device went back.
+    std::atomic<int> applied = 0;
+    race(8, [&](Client& client, int) {
+        const Answer answer = client.save(player, with(addCoins(0.125), fromDevice(phone, 2)));
+        if (answer.status == 200)
+            ++applied;
+        else
+            EXPECT_EQ(answer.body, (json{{"error", "SequenceBehind"}, {"highest", 2}}));
+    });
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(one->record(player)["balance"], 10000 + 8 * 10 + 10 * 1000 + 0.5 + 0.25 + 0.125);
 
     const json signIn{{"socialToken", one->signIn(alice)}, {"fbId", alice}};
     std::atomic<int> linked = 0;
@@ -379,46 +393,89 @@ TEST_P(Contract, AWriteThatComesAgainCountsOnceHoweverLateUntilItsIdIsForgotten)
     EXPECT_EQ(one->save(player, purchase("later", 50)).body["record"]["balance"], 12351);
 }
 
-TEST_P(Contract, ASaveThatCarriesItsDevicesNumberCountsOnceHoweverLateItComes) {
+TEST_P(Contract, ASaveThatCarriesItsDevicesNumberCountsOnceAndOneNotAboveItIsRefused) {
     const json player = one->newGuest("kvlate000000");
     const json partner = one->newGuest("kvpartner000");
     const json late = with(with(addCoins(1000), fromDevice(phone, 5)), {{"writeId", "0123456789abcdef"}});
     EXPECT_EQ(one->call("save", player, late).body["record"]["balance"], 11000);
     // A device numbers the saves of all its players, with gaps where one was refused; each device counts for itself.
     EXPECT_EQ(other->save(partner, with(addCoins(1), fromDevice(phone, 6))).body["record"]["balance"], 10001);
-    EXPECT_EQ(other->save(player, with(addCoins(10), fromDevice(phone, 9))).body["record"]["balance"], 11010);
+    const json highest = with(with(addCoins(10), fromDevice(phone, 9)), {{"writeId", "9999999999999999"}});
+    EXPECT_EQ(other->call("save", player, highest).body["record"]["balance"], 11010);
     EXPECT_EQ(one->save(player, with(addCoins(100), fromDevice(tablet, 1))).body["record"]["balance"], 11110);
 
-    // However long the device kept it, and under whichever id: a number not above the highest applied was applied.
+    // However long the device kept it: the save at the highest under its own id was applied, and is answered with the
+    // record; one below the highest, or at it under another id, comes from a device whose numbers went back.
     forgetWriteIds();
-    for (const json& again : {late, with(late, {{"writeId", "fedcba9876543210"}}),
-                              with(with(addCoins(7), fromDevice(phone, 9)), {{"writeId", "9999999999999999"}})}) {
-        SCOPED_TRACE(again.dump());
-        const Answer answer = other->call("save", player, again);
-        EXPECT_EQ(answer.status, 200);
-        EXPECT_EQ(answer.body["record"], with(freshRecord, {{"balance", 11110}}));
+    const json behind{{"error", "SequenceBehind"}, {"highest", 9}};
+    const struct {
+        json save;
+        int status;
+        json body;
+    } cases[] = {
+        {highest, 200, {{"record", with(freshRecord, {{"balance", 11110}})}}},
+        {late, 409, behind},
+        {with(late, {{"writeId", "fedcba9876543210"}}), 409, behind},
+        {with(highest, {{"writeId", "fedcba9876543210"}}), 409, behind},
+        {with(with(highest, purchase("behind", 50)), {{"writeId", "fedcba9876543211"}}), 409, behind},
+    };
+    for (const auto& [save, status, body] : cases) {
+        SCOPED_TRACE(save.dump());
+        const Answer answer = other->call("save", player, save);
+        EXPECT_EQ(answer.status, status);
+        EXPECT_EQ(answer.body, body);
     }
+    EXPECT_EQ(one->record(player)["balance"], 11110);
     EXPECT_EQ(one->record(partner)["balance"], 10001);
 
     // The largest number there is, and then one below it.
     EXPECT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 9007199254740991))).body["record"]["balance"],
               11111);
-    EXPECT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 9007199254740990))).body["record"]["balance"],
-              11111);
+    EXPECT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 9007199254740990))).body,
+              (json{{"error", "SequenceBehind"}, {"highest", 9007199254740991}}));
 
     // An id reused for another change is refused while the id is known, whatever the number, and takes no number.
     const json taken = with(with(addCoins(2), fromDevice(tablet, 2)), {{"writeId", "1111111111111111"}});
     EXPECT_EQ(one->call("save", player, taken).body["record"]["balance"], 11113);
-    EXPECT_EQ(other->call("save", player, with(taken, addCoins(3))).status, 409);
+    EXPECT_EQ(other->call("save", player, with(taken, addCoins(3))).body, (json{{"error", "WriteIdReused"}}));
     EXPECT_EQ(other->call("save", player, with(with(taken, addCoins(3)), fromDevice(tablet, 3))).status, 409);
     EXPECT_EQ(one->save(player, with(addCoins(4), fromDevice(tablet, 3))).body["record"]["balance"], 11117);
 
-    // A purchase is credited once by its token, and the rest of its write once by its number.
+    // A purchase is credited once by its token, and the rest of its write once by its number; the purchase that was
+    // refused with its write has left its token.
     const json paid =
         with(with(with(addCoins(1), purchase("late", 100)), fromDevice(tablet, 4)), {{"writeId", "00000000000paid1"}});
     EXPECT_EQ(one->call("save", player, paid).body["record"]["balance"], 11218);
     forgetWriteIds();
     EXPECT_EQ(other->call("save", player, paid).body["record"]["balance"], 11218);
+    EXPECT_EQ(one->save(player, with(purchase("behind", 50), fromDevice(tablet, 5))).body["record"]["balance"], 11268);
+}
+
+TEST_P(Contract, ADeviceNameBelongsToTheProofThatFirstUsedItForTheRecord) {
+    // The same account on two devices, each with its own secret, and a device that plays by the sign-in alone.
+    const json signIn{{"socialToken", one->signIn(alice)}, {"fbId", alice}};
+    const json first = one->newGuest("kvshared0000");
+    ASSERT_EQ(one->call("link", first, signIn).status, 200);
+    const json second = with(one->newGuest("kvsecond0000"), {{"userId", "kvshared0000"}});
+    ASSERT_EQ(one->call("authenticate", second, signIn).status, 200);
+    const json signedIn = with(signIn, {{"userId", "kvshared0000"}});
+
+    ASSERT_EQ(one->save(first, with(addCoins(1), fromDevice(phone, 1))).status, 200);
+    const json taken{{"error", "DeviceNameTaken"}};
+    for (const json& credentials : {second, signedIn}) {
+        SCOPED_TRACE(credentials.dump());
+        for (const double sequence : {1.0, 2.0, 9007199254740991.0}) {
+            const Answer answer = other->save(credentials, with(addCoins(1000), fromDevice(phone, sequence)));
+            EXPECT_EQ(answer.status, 403);
+            EXPECT_EQ(answer.body, taken);
+        }
+    }
+    // The name's own saves go on from where they were; the others' names are their own, for that record alone.
+    EXPECT_EQ(one->save(first, with(addCoins(1), fromDevice(phone, 2))).body["record"]["balance"], 10002);
+    EXPECT_EQ(other->save(second, with(addCoins(10), fromDevice(tablet, 1))).body["record"]["balance"], 10012);
+    EXPECT_EQ(other->save(signedIn, with(addCoins(100), fromDevice(tablet.substr(1) + "0", 1))).status, 200);
+    EXPECT_EQ(one->save(one->newGuest("kvstranger00"), with(addCoins(1), fromDevice(phone, 1))).status, 200);
+    EXPECT_EQ(one->record(first)["balance"], 10112);
 }
 
 TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) {
@@ -457,19 +514,47 @@ TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) 
     second.reset();
     change(R"(DROP TABLE "DeviceSequences"; UPDATE "SchemaVersion" SET "version" = 4)");
     first = startInstance();
-    for (int time = 0; time < 2; ++time) {
-        EXPECT_EQ(
-            Client(first->address()).save(player, with(addCoins(5), fromDevice(phone, 1))).body["record"]["balance"],
-            10006);
-    }
+    Client client(first->address());
+    EXPECT_EQ(client.save(player, with(addCoins(5), fromDevice(phone, 1))).body["record"]["balance"], 10006);
+    EXPECT_EQ(client.save(player, with(addCoins(5), fromDevice(phone, 1))).body,
+              (json{{"error", "SequenceBehind"}, {"highest", 1}}));
 
-    change(R"(UPDATE "SchemaVersion" SET "version" = 6)");
+    change(R"(UPDATE "SchemaVersion" SET "version" = 7)");
     try {
         startInstance();
         ADD_FAILURE() << "A database of a later version was taken";
     } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("later version of the service (6, where this one knows 5)"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("later version of the service (7, where this one knows 6)"));
     }
+}
+
+TEST_P(Contract, HighestSequencesKeptWithoutTheirWriteIdsAreUpgradedAndBoundByTheirNextSave) {
+    const json player = one->newGuest("kvolder00000");
+    const json thief = with(one->newGuest("kvthief00000"), {{"userId", "kvolder00000"}});
+    ASSERT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 7))).status, 200);
+    ASSERT_EQ(one->save(player, with(addCoins(1), fromDevice(tablet, 3))).status, 200);
+    first.reset();
+    second.reset();
+    // As the version before kept the devices' numbers. The thief's secret proves the record too, as a second device
+    // of the same account would.
+    change(R"(ALTER TABLE "DeviceSequences" DROP COLUMN "writeId";
+        ALTER TABLE "DeviceSequences" DROP COLUMN "proof";
+        INSERT INTO "DeviceProofs" SELECT 'kvolder00000', "secretHash", 0 FROM "DeviceProofs"
+        WHERE "player" = 'kvthief00000';
+        UPDATE "SchemaVersion" SET "version" = 5)");
+
+    first = startInstance();
+    Client client(first->address());
+    // Each row keeps its highest, and its write id and proof come with the next save that it applies.
+    EXPECT_EQ(client.save(player, with(addCoins(10), fromDevice(phone, 7))).body,
+              (json{{"error", "SequenceBehind"}, {"highest", 7}}));
+    EXPECT_EQ(client.save(player, with(addCoins(10), fromDevice(phone, 8))).body["record"]["balance"], 10012);
+    EXPECT_EQ(client.save(thief, with(addCoins(100), fromDevice(phone, 9))).body, (json{{"error", "DeviceNameTaken"}}));
+    // A row that no save has bound yet is bound by the first proof that uses it.
+    EXPECT_EQ(client.save(thief, with(addCoins(100), fromDevice(tablet, 4))).body["record"]["balance"], 10112);
+    EXPECT_EQ(client.save(player, with(addCoins(100), fromDevice(tablet, 5))).body,
+              (json{{"error", "DeviceNameTaken"}}));
+    EXPECT_EQ(client.record(player)["balance"], 10112);
 }
 
 TEST_P(Contract, ProofsKeptWithoutTheirTimesAreUpgradedToTheirRecordsLastWrite) {

@@ -8,12 +8,13 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <future>
 #include <iostream>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace korvana::service {
@@ -257,23 +258,27 @@ TEST_P(StalledDatabase, AnswersEachOfAStampedeOfSaves503WithinItsBound) {
     for (int index = 0; index < 8; ++index)
         players.push_back(client.newGuest(fmt::format("kvstampede{:02}", index)));
     stall();
+    // The service says when it expects the database back: later for those that find a longer queue ahead, and
+    // never before a second has passed.
+    std::set<int> retries;
     for (const std::string round : {"first", "again"}) {
         SCOPED_TRACE(round);
         std::map<int, int> statuses;
-        std::map<std::string, int> retries;
         Clock::duration slowest{};
         for (const Reply& reply : saveAtOnce(service.port(), players, saves, round)) {
             ++statuses[reply.status];
-            ++retries[reply.retryAfter];
+            const int retryAfter = std::stoi(reply.retryAfter);
+            EXPECT_TRUE(retryAfter >= 1 && retryAfter <= 60) << retryAfter;
+            retries.insert(retryAfter);
             slowest = std::max(slowest, reply.took);
         }
         std::cout << fmt::format("{} saves ({}): the slowest answered in {} ms\n", saves, round,
                                  std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
         EXPECT_EQ(statuses, (std::map<int, int>{{503, saves}}));
-        EXPECT_EQ(retries, (std::map<std::string, int>{{"3", saves}}));
         EXPECT_LT(slowest, stampedeBound * 3 / 2)
             << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
     }
+    EXPECT_GT(retries.size(), 1U);
     resume();
     const auto giveUp = Clock::now() + 60s;
     Answer answer;
@@ -298,16 +303,103 @@ TEST(UnreachablePostgres, IsAnswered503WithRetryAfterAndServesOnceItIsBack) {
         {"load", json::object()},
     };
     postgres.stop();
+    // The first refused try is made again in a second, and the requests until then are told so at once.
     for (const auto& [operation, arguments] : requests) {
         const auto refused = request(operation, arguments);
         ASSERT_TRUE(refused) << operation;
         EXPECT_EQ(refused->status, 503) << operation << ": " << refused->body;
         EXPECT_EQ(refused->get_header_value("Retry-After"), "1") << operation;
     }
+    // Each refused try that follows doubles the wait before the next.
+    for (const auto& [wait, expected] : {std::pair(1100ms, "2"), std::pair(2100ms, "4")}) {
+        std::this_thread::sleep_for(wait);
+        const auto refused = request("load", json::object());
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->get_header_value("Retry-After"), expected);
+    }
     postgres.start();
+    std::this_thread::sleep_for(4s);
     for (const auto& [operation, arguments] : requests)
         EXPECT_EQ(request(operation, arguments)->status, 200) << operation;
     EXPECT_EQ(client.record(player)["balance"], 10'000 + 2 + 50);
+}
+
+TEST(PostgresFailures, WhatTheServerUndidIsRunAgainAndAFullDiskIsAnsweredAsSQLitesIs) {
+    test::TemporaryPostgres postgres;
+    std::vector<std::string> lines;
+    std::mutex linesLock;
+    const Service service(openPostgres(postgres.address(), 2, bound), {.log = [&](std::string_view line) {
+                              const std::lock_guard lock(linesLock);
+                              lines.emplace_back(line);
+                          }});
+    Client client(service.address());
+    // The next changes of a record fail with the codes queued in "Faults", one each. A sequence counts the changes, as
+    // only it outlasts the transaction that a failure undoes.
+    const auto faults = openPostgres(postgres.address(), 1, bound);
+    faults->setUp([](SqlConnection& connection) {
+        connection.execute(R"(
+            CREATE SEQUENCE "Changes"; SELECT nextval('"Changes"');
+            CREATE TABLE "Faults" ("change" BIGINT PRIMARY KEY, "code" TEXT NOT NULL);
+            CREATE FUNCTION "fail"() RETURNS trigger AS $$
+                DECLARE counted BIGINT := nextval('"Changes"'); told TEXT; BEGIN
+                SELECT "code" INTO told FROM "Faults" WHERE "change" = counted;
+                IF told IS NOT NULL THEN RAISE EXCEPTION 'as told' USING ERRCODE = told; END IF;
+                RETURN NEW; END $$ LANGUAGE plpgsql;
+            CREATE TRIGGER "failing" BEFORE UPDATE ON "PlayerObjects" FOR EACH ROW EXECUTE FUNCTION "fail"();)");
+    });
+    const json player = client.newGuest("kvfaults0000");
+    const auto failNext = [&](const std::vector<std::string>& codes) {
+        faults->use([&](SqlConnection& connection) {
+            connection.execute(R"(DELETE FROM "Faults")");
+            for (std::size_t index = 0; index < codes.size(); ++index)
+                connection.run(R"(INSERT INTO "Faults" SELECT "last_value" + $1, $2 FROM "Changes")",
+                               {static_cast<double>(index + 1), codes[index]});
+        });
+    };
+
+    const struct {
+        const char* what;
+        std::vector<std::string> codes;
+        json change;
+        int status;
+        double added;
+    } cases[] = {
+        // A plain save fails first on its connection's thread, and then on a worker, where it is run again.
+        {"a deadlock and a serialization failure", {"40P01", "40001"}, addCoins(1), 200, 1},
+        {"a deadlock in a purchase's transaction", {"40P01"}, with(addCoins(1), purchase("undone", 10)), 200, 11},
+        {"one after another", std::vector<std::string>(10, "40001"), addCoins(100), 503, 0},
+        {"a full disk", {"53100"}, addCoins(100), 507, 0},
+    };
+    double balance = 10'000;
+    for (const auto& [what, codes, change, status, added] : cases) {
+        SCOPED_TRACE(what);
+        failNext(codes);
+        const Answer answer = client.save(player, change);
+        EXPECT_EQ(answer.status, status);
+        if (status != 200) {
+            EXPECT_EQ(answer.body["error"], status == 503 ? "ServiceUnavailable" : "InsufficientStorage");
+        }
+        failNext({});
+        EXPECT_EQ(client.record(player)["balance"], balance += added);
+    }
+    const std::lock_guard lock(linesLock);
+    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("as told")));
+}
+
+TEST(PostgresByName, FindsTheServerByTheHostNameOfItsAddressAndEachOfItsAddressesInTurn) {
+    // "localhost" has an address for each protocol, and the server listens on one of them.
+    test::TemporaryPostgres postgres(true);
+    const Service service(openPostgres(postgres.addressByName(), 2, bound), {.log = [](std::string_view) {}});
+    Client client(service.address());
+    const json player = client.newGuest("kvbyname0000");
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
+    postgres.stop();
+    const auto start = Clock::now();
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 503);
+    EXPECT_LT(Clock::now() - start, bound + margin);
+    postgres.start();
+    std::this_thread::sleep_for(1100ms);
+    EXPECT_EQ(client.record(player)["balance"], 10'001);
 }
 
 TEST(PostgresTurns, ACallThatWaitsForTheConnectionIsNotPassedByStatementsThatDoNot) {

@@ -7,6 +7,7 @@
 #include "service/service.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
+#include "tests/journeys/account/hosted_records.h"
 #include "tests/support/fault_proxy/fault_proxy.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/process/child_process.h"
@@ -175,12 +176,9 @@ TEST(AccountJourney, ADiskThatFillsDuringPlaySaysSoAndTheGameGoesOnOnceThereIsRo
     for (const auto& [play, save, coinsAfter] : cases) {
         SCOPED_TRACE(play);
         // The game's own service, but one whose database the test can fill.
-        const TempFolder host;
-        auto opened = service::openSqlite(host.path() / "records.sqlite");
-        service::Database& database = *opened;
-        const service::Service records(std::move(opened),
-                                       {.content = app::Options().baked / "host", .log = [](std::string_view) {}});
-        Journey game({.settings = host.write("settings.json", R"({"serviceUrl": ")" + records.address() + "\"}")});
+        const HostedRecords host;
+        service::Database& database = host.database;
+        Journey game(host.options());
         game.open(4);
 
         // The file may not grow, and another player's saves take what room is left.

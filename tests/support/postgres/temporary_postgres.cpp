@@ -1,7 +1,10 @@
 #include "tests/support/postgres/temporary_postgres.h"
 
+#include <arpa/inet.h>
 #include <libpq-fe.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -43,7 +46,22 @@ std::vector<pid_t> processesOf(pid_t server) {
 
 } // namespace
 
-TemporaryPostgres::TemporaryPostgres() {
+/// A port of the loopback that nothing listens on now.
+int freePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    const bool found = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    if (probe >= 0)
+        close(probe);
+    if (!found)
+        throw std::runtime_error("Cannot find a free port on the loopback");
+    return ntohs(address.sin_port);
+}
+
+TemporaryPostgres::TemporaryPostgres(bool onLoopback) : port_(onLoopback ? freePort() : 0) {
     if (geteuid() == 0) {
         const passwd* nobody = getpwnam("nobody");
         if (!nobody || chown(folder_.path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
@@ -69,15 +87,23 @@ std::string TemporaryPostgres::program(const std::string& name) {
 }
 
 std::string TemporaryPostgres::address() const {
-    return "postgresql://korvana@/postgres?host=" + folder_.path().string();
+    return "postgresql://korvana@/postgres?host=" + folder_.path().string() +
+           (port_ ? "&port=" + std::to_string(port_) : "");
+}
+
+std::string TemporaryPostgres::addressByName() const {
+    return "postgresql://korvana@localhost:" + std::to_string(port_) + "/postgres";
 }
 
 void TemporaryPostgres::start() {
     // Nobody reads its output while it runs, so it logs little.
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{program("postgres"), "-D", folder_.path() / "data", "-k", folder_.path(),
-                                 "--listen_addresses=", "--log_min_messages=panic"},
-        user_);
+    std::vector<std::string> command{program("postgres"),       "-D", folder_.path() / "data", "-k", folder_.path(),
+                                     "--log_min_messages=panic"};
+    if (port_)
+        command.insert(command.end(), {"-p", std::to_string(port_), "--listen_addresses=127.0.0.1"});
+    else
+        command.emplace_back("--listen_addresses=");
+    server_ = std::make_unique<ChildProcess>(command, user_);
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (PQping(address().c_str()) != PQPING_OK) {
         if (std::chrono::steady_clock::now() > deadline) {

@@ -10,8 +10,9 @@ namespace korvana::test {
 /// A real PostgreSQL server from the system's package, in a temporary folder and on a socket there.
 class TemporaryPostgres {
 public:
-    /// Throws std::runtime_error when the package is missing or the server does not start.
-    TemporaryPostgres();
+    /// Throws std::runtime_error when the package is missing or the server does not start. `onLoopback` has it listen
+    /// on 127.0.0.1 too, at a free port.
+    explicit TemporaryPostgres(bool onLoopback = false);
     ~TemporaryPostgres() { stop(); }
 
     /// The path of one of the package's programs.
@@ -19,6 +20,8 @@ public:
 
     /// As "postgresql://...".
     std::string address() const;
+    /// As "postgresql://...@localhost:PORT/...", which names the host, when it listens on the loopback.
+    std::string addressByName() const;
 
     void start();
     /// As a crash would: only what is durable is there at the next start.
@@ -31,6 +34,8 @@ public:
 
 private:
     TempFolder folder_;
+    /// Where it listens on the loopback, or 0.
+    int port_ = 0;
     /// The server refuses to run as root.
     std::optional<ChildProcess::User> user_;
     std::unique_ptr<ChildProcess> server_;
