@@ -319,6 +319,8 @@ TEST(UnreachablePostgres, IsAnswered503WithRetryAfterAndServesOnceItIsBack) {
     }
     postgres.start();
     std::this_thread::sleep_for(4s);
+    // On a new connection, as the one above has been idle for longer than the service keeps one open.
+    client.http.stop();
     for (const auto& [operation, arguments] : requests)
         EXPECT_EQ(request(operation, arguments)->status, 200) << operation;
     EXPECT_EQ(client.record(player)["balance"], 10'000 + 2 + 50);
