@@ -20,18 +20,25 @@ class Turns {
 public:
     using Clock = std::chrono::steady_clock;
 
+    /// Prefers no free place to another.
+    struct AnyPlace {
+        bool operator()(const Place&) const { return false; }
+    };
+
     /// Of the free places, one that is `ready` is handed out before one that is not.
     explicit Turns(std::vector<Place> places, std::function<bool(const Place&)> ready = {})
         : free_(std::move(places)), count_(free_.size()), ready_(std::move(ready)) {}
 
     /// Waits behind those that came before, until `deadline` at most. Nothing when the deadline passes first, or had
-    /// passed already.
-    std::optional<Place> take(Clock::time_point deadline) {
+    /// passed already. When places are free, one that is ready and `preferred` goes before the other ready ones; a
+    /// caller that waits takes the place that is given back, whatever it is.
+    template <typename Prefer = AnyPlace>
+    std::optional<Place> take(Clock::time_point deadline, const Prefer& preferred = {}) {
         std::unique_lock lock(mutex_);
         if (Clock::now() >= deadline)
             return std::nullopt;
         if (waiting_.empty() && !free_.empty())
-            return takeFree(false);
+            return takeFree(false, preferred);
         Waiter waiter;
         waiting_.push_back(&waiter);
         const auto handed = [&] { return waiter.place.has_value(); };
@@ -44,12 +51,13 @@ public:
         return std::move(waiter.place);
     }
 
-    /// Takes a free place that is ready, only when nobody waits for one.
-    std::optional<Place> takeIfFree() {
+    /// Takes a free place that is ready, only when nobody waits for one, a `preferred` one first.
+    template <typename Prefer = AnyPlace>
+    std::optional<Place> takeIfFree(const Prefer& preferred = {}) {
         const std::lock_guard lock(mutex_);
         if (!waiting_.empty())
             return std::nullopt;
-        return takeFree(true);
+        return takeFree(true, preferred);
     }
 
     /// Gives back a place that was taken at `since`: how long it was held counts toward expectedWait().
@@ -98,11 +106,16 @@ private:
     };
 
     /// Under the lock, with a place free.
-    std::optional<Place> takeFree(bool onlyReady) {
+    template <typename Prefer>
+    std::optional<Place> takeFree(bool onlyReady, const Prefer& preferred) {
         // From the last given back, which is the likeliest to be ready.
         auto chosen = free_.end();
         for (auto place = free_.rbegin(); place != free_.rend(); ++place) {
-            if (!ready_ || ready_(*place)) {
+            if (ready_ && !ready_(*place))
+                continue;
+            if (chosen == free_.end())
+                chosen = std::prev(place.base());
+            if (preferred(*place)) {
                 chosen = std::prev(place.base());
                 break;
             }

@@ -7,6 +7,7 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
+#include <boost/asio/query.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <fmt/format.h>
@@ -357,6 +358,10 @@ public:
     /// Marks a connection whose server has not answered in time, when the caller waited for it itself.
     void lose() { lost_ = true; }
 
+    /// Who uses it: a thread, or a loop that runs its statements without one. Set while it is held.
+    void useBy(const void* user) { user_ = user; }
+    bool wasUsedBy(const void* user) const { return user_ == user; }
+
     int socket() const { return PQsocket(handle_.get()); }
 
 private:
@@ -434,6 +439,7 @@ private:
     Clock::time_point deadline_;
     bool lost_ = false;
     std::unordered_map<std::string, std::string> names_;
+    const void* user_ = nullptr;
 };
 
 class PostgresDatabase final : public Database {
@@ -575,11 +581,19 @@ private:
         }
     }
 
+    /// Picks a free connection that `user` had last. A server's process for a connection stays near the cores of the
+    /// thread that it answers, with what it works on in their caches; handed from thread to thread, it follows each
+    /// one across the machine, and on a busy machine each statement then costs it about twice the time.
+    static auto usedBy(const void* user) {
+        return
+            [user](const std::unique_ptr<Connection>& connection) { return connection && connection->wasUsedBy(user); };
+    }
+
     /// One place of the pool, held for as long as this lives, and the deadline of what is done with it.
     class Lease {
     public:
         Lease(PostgresDatabase& pool, Clock::time_point deadline) : pool_(pool), deadline_(deadline) {
-            auto place = pool.places_.take(deadline);
+            auto place = pool.places_.take(deadline, usedBy(thisThread()));
             if (!place)
                 throw Unanswered();
             connection_ = std::move(*place);
@@ -602,6 +616,7 @@ private:
                 pool_.reconnects_.connected();
             }
             connection_->waitUntil(deadline_);
+            connection_->useBy(thisThread());
             return *connection_;
         }
 
@@ -610,6 +625,11 @@ private:
         Clock::time_point deadline_;
         Clock::time_point since_;
         std::unique_ptr<Connection> connection_;
+
+        static const void* thisThread() {
+            static thread_local const char thread = 0;
+            return &thread;
+        }
     };
 
     std::string address_;
@@ -752,7 +772,9 @@ private:
 
 bool PostgresDatabase::runWithoutWaiting(const std::string& sql, const SqlRow& values,
                                          const boost::asio::any_io_executor& executor, StatementDone done) {
-    auto place = places_.takeIfFree();
+    // The executor's loop runs the statements of all its connections on one thread.
+    const void* const loop = &boost::asio::query(executor, boost::asio::execution::context);
+    auto place = places_.takeIfFree(usedBy(loop));
     if (!place)
         return false;
     std::unique_ptr<Connection> connection = std::move(*place);
@@ -761,6 +783,7 @@ bool PostgresDatabase::runWithoutWaiting(const std::string& sql, const SqlRow& v
         giveBack(std::move(connection), Clock::now());
         return false;
     }
+    connection->useBy(loop);
     std::make_shared<Exchange>(*this, std::move(connection), sql, values, executor, std::move(done))->start();
     return true;
 }
