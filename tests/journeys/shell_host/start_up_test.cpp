@@ -228,13 +228,15 @@ TEST_F(DamagedRecords, OfferTheirLastGoodCopyAndGoingBackGivesItsRecord) {
     game.open(4);
     game.play(2);
     const double atTheCopy = game.state().record.balance;
+    const double experienceAtTheCopy = game.state().record.xp;
     const std::string player = game.injector().get<core::ISessionModel>().playerId();
     // The first start made the records, and had nothing to copy; the next one copies them.
     EXPECT_FALSE(exists(copy));
     game.restart();
     game.open(4);
     game.play(3);
-    ASSERT_NE(game.state().record.balance, atTheCopy);
+    // Three spins may win back their stakes, but they always add to the experience.
+    ASSERT_GT(game.state().record.xp, experienceAtTheCopy);
     game.quit();
     const std::string copyBytes = copied();
     garble("PlayerObjects");
@@ -256,6 +258,7 @@ TEST_F(DamagedRecords, OfferTheirLastGoodCopyAndGoingBackGivesItsRecord) {
     game.openLobby();
     EXPECT_EQ(game.injector().get<core::ISessionModel>().playerId(), player);
     EXPECT_EQ(game.state().record.balance, atTheCopy);
+    EXPECT_EQ(game.state().record.xp, experienceAtTheCopy);
     EXPECT_EQ(game.state().balance, atTheCopy);
     ASSERT_EQ(setAside().size(), 1U);
     EXPECT_TRUE(runtime::readPath(setAside().front()) == damaged);
