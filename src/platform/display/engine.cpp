@@ -47,6 +47,9 @@ struct Engine::State : Owner {
         return frameToSurface.apply(stage.viewport);
     }
 
+    /// Compiled before the first frame; then one a frame, so that no frame waits for more than one.
+    static constexpr int statesWarmedFirst = 2;
+
     /// Each frame uploads so much of what waits, and one page at least.
     static constexpr auto uploadBudget = std::chrono::milliseconds(4);
 
@@ -127,13 +130,21 @@ Point Engine::stageToFrame(Point point) const {
             stage.viewport.y + point.y * stage.viewport.height / stage.stageHeight};
 }
 
+void Engine::prepareToDraw() {
+    State& state = *state_;
+    if (state.renderer)
+        return;
+    state.renderer.emplace();
+    UploadQueue::shared().open();
+    state.renderer->warm(State::statesWarmedFirst);
+}
+
 void Engine::draw(runtime::Window& window) {
     State& state = *state_;
-    if (!state.renderer) {
-        state.renderer.emplace();
-        UploadQueue::shared().open();
-    }
+    prepareToDraw();
     tendTextures();
+    // Before the frame, which clears where it draws.
+    state.renderer->warm(1);
     state.drawList.clear();
     state.fonts.atlas().trim();
     if (state.started) {

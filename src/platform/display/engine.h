@@ -46,7 +46,12 @@ public:
     /// some of what waits goes up. What an upload finishes may change the screen, and the frame shows it. A frame
     /// that is not drawn calls it in its place, or the next tick of the frame clock does it.
     void tendTextures();
-    /// Draws a frame, after `tendTextures`. The caller presents it.
+    /// Makes ready to draw in the window before its first frame: the renderer, and the first ways of drawing, which
+    /// the driver compiles code for (the slowest, as it starts its compiler). Drawing does it when it has not been
+    /// done.
+    void prepareToDraw();
+    /// Draws a frame, after `tendTextures`. The caller presents it. Until every way of drawing is compiled, it also
+    /// draws in one more where nothing shows, so that no screen meets a way of drawing for the first time.
     void draw(runtime::Window& window);
     /// Draws a frame and reads it back.
     Bitmap capture(runtime::Window& window);
