@@ -47,9 +47,6 @@ struct Engine::State : Owner {
         return frameToSurface.apply(stage.viewport);
     }
 
-    /// Compiled before the first frame; then one a frame, so that no frame waits for more than one.
-    static constexpr int statesWarmedFirst = 2;
-
     /// Each frame uploads so much of what waits, and one page at least.
     static constexpr auto uploadBudget = std::chrono::milliseconds(4);
 
@@ -136,15 +133,13 @@ void Engine::prepareToDraw() {
         return;
     state.renderer.emplace();
     UploadQueue::shared().open();
-    state.renderer->warm(State::statesWarmedFirst);
+    state.renderer->warm(static_cast<int>(Renderer::paintedStates().size()));
 }
 
 void Engine::draw(runtime::Window& window) {
     State& state = *state_;
     prepareToDraw();
     tendTextures();
-    // Before the frame, which clears where it draws.
-    state.renderer->warm(1);
     state.drawList.clear();
     state.fonts.atlas().trim();
     if (state.started) {

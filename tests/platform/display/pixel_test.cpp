@@ -43,12 +43,6 @@ struct Pixels : testing::Test {
         stage.viewport = {50, 0, 200, 200};
     }
 
-    /// Draws until the renderer has warmed every way of drawing, which is work of its own in the frames.
-    void warmUp() {
-        for (std::size_t frame = 0; frame < Renderer::paintedStates().size(); ++frame)
-            engine.draw(window);
-    }
-
     /// One turn of the loop: the update, and the drawing, which puts up some of what waits to go up.
     void nextFrame() {
         runtime.step();
@@ -146,7 +140,7 @@ TEST_F(Pixels, ADecodedPictureIsOnTheGpuWhenItsLoadEndsAndAFileWhenItIsFirstDraw
         Bitmap::filled(64, 32, GREEN).savePng(folder / name);
     std::vector<std::string> work;
     WorkLog::setListener([&](std::string_view what, double) { work.emplace_back(what); });
-    warmUp();
+    engine.draw(window);
 
     AssetStore store;
     const Activity loader;
@@ -193,7 +187,7 @@ struct Preparations : Pixels {
         for (const char* name : names)
             Bitmap::filled(64, 32, GREEN).savePng(folder / (std::string(name) + ".png"));
         WorkLog::setListener([this](std::string_view what, double) { work.emplace_back(what); });
-        warmUp();
+        engine.draw(window);
         store.enqueue("app-storage:/art");
         store.loadQueue(owner, [](double) {});
         runtime.settle();
