@@ -184,6 +184,7 @@ TEST_F(Kit, TheSharedArtOfAWinIsDecodedWhileTheReelsSpinAndNoFrameOfItsShowingDe
 }
 
 TEST_F(Kit, AGreatWinsFirstDrawnFrameCountsFromZero) {
+    loadsTheGraphicsDriver();
     display::Engine& engine = game.application().main().engine();
     runtime::Window& window = game.application().window();
     const struct {
