@@ -162,6 +162,8 @@ Application::Application(const Options& options, Mode mode)
     const runtime::PixelSize frame = mode == Mode::Window ? window().frameSize() : options.size;
     main_ = std::make_unique<Main>(
         frame, settings, extensions::makeWindowImmersiveMode(frame.width, frame.height).get(), std::move(localRecords));
+    if (window_)
+        main_->engine().prepareToDraw();
 }
 
 void Application::openLocalRecords() {
@@ -203,8 +205,12 @@ void Application::run() {
 }
 
 runtime::Window& Application::window() {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_unique<runtime::Window>(windowOptions_);
+        // The driver compiles its first code while the game starts, and not in a frame.
+        if (main_)
+            main_->engine().prepareToDraw();
+    }
     return *window_;
 }
 

@@ -8,6 +8,14 @@ namespace korvana::core {
 using display::ParticleConfig;
 using display::ParticleSystem;
 
+void NumberAnimator::start(const Owner& owner) {
+    startAnimating(owner);
+    runtime::later(showing_, [this] {
+        if (elapsed_ == 0)
+            show(0);
+    });
+}
+
 void NumberAnimator::advanceTime(double seconds) {
     constexpr double finalTime = 2;
     if (seconds == 0)
@@ -17,8 +25,11 @@ void NumberAnimator::advanceTime(double seconds) {
         return;
     }
     elapsed_ += seconds;
-    const double shown = elapsed_ >= finalTime ? finalNumber_ : toInt32(elapsed_ / finalTime * finalNumber_);
-    textField_.setText(formatter_.formatNumber(shown));
+    show(elapsed_ >= finalTime ? finalNumber_ : toInt32(elapsed_ / finalTime * finalNumber_));
+}
+
+void NumberAnimator::show(double number) {
+    textField_.setText(formatter_.formatNumber(number));
 }
 
 ColorFilter::ColorFilter(double brightness, double contrast, double saturation)

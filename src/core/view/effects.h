@@ -10,18 +10,24 @@
 
 namespace korvana::core {
 
-/// Counts a text field up from zero in two seconds. Keep it beside the field and call `startAnimating(field)`.
+/// Counts a text field up from zero in two seconds. Keep it beside the field and call `start(field)`.
 class NumberAnimator : public runtime::Animatable {
 public:
     NumberAnimator(double count, display::TextField& textField) : finalNumber_(count), textField_(textField) {}
 
+    /// Puts it on the frame clock for as long as `owner` lives. The clock moves it first in its next tick, after the
+    /// frame of this one has been drawn: so it shows its first step, zero, before that frame, whatever the field held.
+    void start(const Owner& owner);
     void advanceTime(double seconds) override;
 
 private:
+    void show(double number);
+
     double finalNumber_;
     display::TextField& textField_;
     runtime::NumberFormatter formatter_;
     double elapsed_ = 0;
+    Activity showing_;
 };
 
 /// Brightness, contrast and saturation, each from -1 to 1 and neutral at 0. Tween them with `Tween::drive`.

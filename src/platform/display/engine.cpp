@@ -127,12 +127,18 @@ Point Engine::stageToFrame(Point point) const {
             stage.viewport.y + point.y * stage.viewport.height / stage.stageHeight};
 }
 
+void Engine::prepareToDraw() {
+    State& state = *state_;
+    if (state.renderer)
+        return;
+    state.renderer.emplace();
+    UploadQueue::shared().open();
+    state.renderer->warm(static_cast<int>(Renderer::paintedStates().size()));
+}
+
 void Engine::draw(runtime::Window& window) {
     State& state = *state_;
-    if (!state.renderer) {
-        state.renderer.emplace();
-        UploadQueue::shared().open();
-    }
+    prepareToDraw();
     tendTextures();
     state.drawList.clear();
     state.fonts.atlas().trim();

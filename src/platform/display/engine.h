@@ -46,6 +46,10 @@ public:
     /// some of what waits goes up. What an upload finishes may change the screen, and the frame shows it. A frame
     /// that is not drawn calls it in its place, or the next tick of the frame clock does it.
     void tendTextures();
+    /// Makes ready to draw in the window before its first frame: the renderer, and every way of drawing compiled,
+    /// which a driver does the first time it draws in one, in tens of milliseconds each on a new device. The first
+    /// frame does it when it has not been done.
+    void prepareToDraw();
     /// Draws a frame, after `tendTextures`. The caller presents it.
     void draw(runtime::Window& window);
     /// Draws a frame and reads it back.

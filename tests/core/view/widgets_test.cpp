@@ -85,7 +85,7 @@ TEST_F(Widgets, TheRingRoundsUpAndRunsClockwiseFromTheTop) {
 TEST_F(Widgets, ACountUpEndsOnTheExactNumber) {
     auto& label = stage->add<TextField>(100, 20);
     NumberAnimator animator(1000.5, label);
-    animator.startAnimating(label);
+    animator.start(label);
     std::vector<std::string> shown;
     for (int step = 0; step < 3; ++step) {
         animator.advanceTime(0.75);

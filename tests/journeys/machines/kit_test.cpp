@@ -8,6 +8,8 @@
 #include "games/kit/view/parts.h"
 #include "platform/base/work_log.h"
 #include "platform/display/engine.h"
+#include "platform/display/inspect.h"
+#include "platform/display/text_field.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/sound.h"
@@ -179,6 +181,48 @@ TEST_F(Kit, TheSharedArtOfAWinIsDecodedWhileTheReelsSpinAndNoFrameOfItsShowingDe
     game.finishSpin();
     EXPECT_THAT(frames.work, testing::IsEmpty()) << "a spin that shows no pop-up makes nothing ready";
     game.expectAccountsAgree();
+}
+
+TEST_F(Kit, AGreatWinsFirstDrawnFrameCountsFromZero) {
+    loadsTheGraphicsDriver();
+    display::Engine& engine = game.application().main().engine();
+    runtime::Window& window = game.application().window();
+    const struct {
+        MachineJourney::Wish wish;
+        const EventType& shows;
+        const char* firstPicture;
+    } wins[] = {
+        {[](const Spin& spin) {
+             return spin.stakes() >= 3 && spin.stakes() < 7 && !spin.hasFeature() && !spin.hasFiveOfAKind();
+         },
+         WinEventType::BIG_WIN, "bkg-big-win-set-01-frame-001"},
+        {[](const Spin& spin) { return spin.stakes() >= 7 && !spin.hasFeature() && !spin.hasFiveOfAKind(); },
+         WinEventType::MEGA_WIN, "bkg-mega-win-set-01-frame-001"},
+    };
+    for (const auto& win : wins) {
+        SCOPED_TRACE(win.firstPicture);
+        game.spin(game.findSpin(win.wish));
+        game.until(win.shows);
+        const display::Bitmap first = engine.capture(window);
+        display::DisplayObject* const clip = game.find(win.firstPicture);
+        ASSERT_NE(clip, nullptr);
+        display::TextField* amount = nullptr;
+        for (display::DisplayObject* const node : display::shownNodes(*clip->parent()))
+            amount = amount ? amount : dynamic_cast<display::TextField*>(node);
+        ASSERT_NE(amount, nullptr);
+        // The same frame, with the count at zero.
+        amount->setText("0");
+        const display::Bitmap zero = engine.capture(window);
+        const display::Rect box = amount->localBounds();
+        const display::Point from = engine.stageToFrame(amount->localToGlobal({box.x, box.y}));
+        const display::Point to = engine.stageToFrame(amount->localToGlobal({box.right(), box.bottom()}));
+        int differing = 0;
+        for (int y = std::max(0, static_cast<int>(from.y)); y < std::min(first.height, static_cast<int>(to.y)); ++y)
+            for (int x = std::max(0, static_cast<int>(from.x)); x < std::min(first.width, static_cast<int>(to.x)); ++x)
+                differing += first.colorAt(x, y) != zero.colorAt(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "pixels of the amount that are not those of 0";
+        game.finishSpin();
+    }
 }
 
 TEST_F(Kit, AGreatWinThatAMiniGameMakesIsReadyWhenTheMachineComesBack) {

@@ -3,6 +3,7 @@
 #include "platform/display/color_matrix_filter.h"
 #include "platform/display/engine.h"
 #include "platform/display/image.h"
+#include "platform/display/render/painter.h"
 #include "platform/display/render/renderer.h"
 #include "platform/display/render/texture_page.h"
 #include "platform/display/render/upload_queue.h"
@@ -299,6 +300,58 @@ TEST_F(Preparations, APictureReleasedWhilePreparedStaysAFile) {
         EXPECT_THAT(work, testing::IsEmpty()) << "neither decoded nor uploaded again";
         EXPECT_TRUE(store.texture(release.picture).cut()->page->holdsFile());
     }
+}
+
+TEST_F(Pixels, EveryWayThatThePainterDrawsInIsWarmedAhead) {
+    Renderer renderer;
+    renderer.warm(static_cast<int>(Renderer::paintedStates().size()));
+    ASSERT_EQ(renderer.drawnStates(), Renderer::paintedStates());
+    EXPECT_EQ(renderer.warm(1), 0);
+
+    // The whole window, at two pixels a unit: large and small, on their own pixels or scaled, opaque or not,
+    // filtered, masked, turned.
+    stage.stageWidth = 150;
+    stage.viewport = {0, 0, 300, 200};
+    const Texture ownPixels(Bitmap::filled(300, 200, RED), 2);
+    const Texture scaled(Bitmap::filled(150, 100, RED));
+    const auto greyed = std::make_shared<ColorMatrixFilter>();
+    greyed->adjustSaturation(-1);
+    const std::vector<std::function<void(Container&)>> scenes{
+        [&](Container& scene) { scene.add<Image>(ownPixels); },
+        [&](Container& scene) { scene.add<Image>(scaled); },
+        [&](Container& scene) { scene.add<Quad>(150, 100, BLUE); },
+        [&](Container& scene) { scene.add<Quad>(10, 10, BLUE).alpha = 0.5; },
+        [&](Container& scene) { scene.addAt<Image>(10, 10, plain(8, GREEN, 0.5)).scaleX = 1.5; },
+        [&](Container& scene) { scene.addAt<Image>(10, 10, plain(8, GREEN)).rotation = 0.3; },
+        [&](Container& scene) {
+            scene.filter = greyed;
+            scene.add<Image>(ownPixels);
+            scene.add<Image>(scaled);
+            scene.add<Quad>(150, 100, BLUE);
+        },
+        [&](Container& scene) {
+            scene.mask = make<Image>(plain(10, WHITE, 0.5));
+            scene.add<Image>(ownPixels);
+            scene.add<Quad>(150, 100, BLUE);
+        },
+    };
+    for (const auto& build : scenes) {
+        stage.removeChildren(true);
+        build(stage.add<Container>());
+        DrawList list;
+        Painter(list, stage.viewport, {stage.stageWidth, stage.stageHeight}).paint(stage);
+        renderer.draw(list, window.surfaceSize());
+    }
+    EXPECT_EQ(renderer.drawnStates().size(), Renderer::paintedStates().size()) << "no way of drawing is met anew";
+}
+
+TEST_F(Pixels, APageWithASideOfAPowerOfTwoEndsInItsOwnEdgeWhenScaled) {
+    stage.add<Quad>(100, 100, BLUE);
+    // Two by two pixels, drawn a hundred units wide and smoothed: the GPU's texel beyond the edge repeats it.
+    stage.addAt<Image>(0, 0, plain(2, RED)).scaleX = 50;
+    stage.children().back()->scaleY = 50;
+    for (const auto& [x, y] : {std::pair{99.8, 50.0}, {50.0, 99.8}, {99.8, 99.8}, {0.2, 0.2}})
+        EXPECT_THAT(at(x, y), IsAbout(RED)) << x << ", " << y;
 }
 
 TEST_F(Pixels, QuadsShareADrawCallOnlyWhereThatKeepsTheirOrder) {

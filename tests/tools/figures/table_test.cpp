@@ -68,6 +68,9 @@ TEST(Table, JudgesEachFigureAgainstItsGoalAndLeavesOutWhatWasNotMeasured) {
         "figure\tlobby-bytes\t62914560",
         "figure\tgrowth-bytes\t1048576",
         "figure\ttrips\t128",
+        // The start on a new device's GL, a frame over its goal, beside a warm start within it.
+        "figure\tcold-start-stall-ms\t51",
+        "figure\tstart-stall-ms\t30",
     });
     const std::vector<Row> all = rows(figures);
     const Row& play = rowOf(all, "longest frame during play");
@@ -87,6 +90,10 @@ TEST(Table, JudgesEachFigureAgainstItsGoalAndLeavesOutWhatWasNotMeasured) {
     EXPECT_EQ(rowOf(all, "baking one class").met, std::nullopt);
     EXPECT_EQ(rowOf(all, "machine frame").goal, "<= 1.5");
     EXPECT_EQ(rowOf(all, "start to the login").goal, "<= 0.5 s");
+    EXPECT_EQ(rowOf(all, "longest frame at start-up, to").met, true);
+    EXPECT_EQ(rowOf(all, "longest frame at start-up on a GL").met, false);
+    EXPECT_EQ(rowOf(all, "longest frame at start-up on a GL").goal, "<= 50 ms");
+    EXPECT_EQ(rowOf(all, "longest frame during play on a GL").met, std::nullopt);
 
     const std::string markdown = table(all, true);
     EXPECT_THAT(markdown, testing::StartsWith("| what | measured | goal | met |\n|---|--:|--:|:-:|\n"));

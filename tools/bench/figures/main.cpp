@@ -26,9 +26,13 @@ int main(int argc, char** argv) try {
     bool markdown = false;
     // What a child takes, by the name that the parent gives it.
     const std::map<std::string, std::function<void()>> measurements{
-        {"frames", measureFrames},     {"waits", measureWaits},
-        {"empty", measureEmptyWindow}, {"trips", [&] { measureTrips(trips); }},
-        {"drive", measureDrive},       {"bake", [&] { measureBake(bakeFolder); }},
+        {"frames", measureFrames},
+        {"waits", [] { measureWaits(); }},
+        {"cold-waits", measureColdWaits},
+        {"empty", measureEmptyWindow},
+        {"trips", [&] { measureTrips(trips); }},
+        {"drive", measureDrive},
+        {"bake", [&] { measureBake(bakeFolder); }},
         {"service", measureService},
     };
     const auto keys = measurements | std::views::keys;
@@ -36,8 +40,9 @@ int main(int argc, char** argv) try {
     CLI::App app("Measures the game's speed figures at 1280x720 and prints each with its goal. Run it in the project's "
                  "root, with the content baked for wh-1280x720.",
                  "korvana-figures");
-    app.add_option("--skip", skipped, "Leave out measurements: frames, waits, memory, drive, bake, service")
-        ->check(CLI::IsMember({"frames", "waits", "memory", "drive", "bake", "service"}));
+    app.add_option("--skip", skipped, "Leave out measurements: frames, waits, cold-waits, memory, drive, bake, service")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"frames", "waits", "cold-waits", "memory", "drive", "bake", "service"}));
     app.add_option("--bake-folder", bakeFolder, "Where the bake goes, from nothing (default: a temporary folder)");
     app.add_option("--trips", trips, "Trips between the lobby and the machines")->capture_default_str();
     app.add_flag("--markdown", markdown, "Print the table in Markdown");
@@ -58,6 +63,9 @@ int main(int argc, char** argv) try {
     if (!skips("waits"))
         for (int run = 0; run < 3; ++run)
             gather(figures, "waits");
+    if (!skips("cold-waits"))
+        for (int run = 0; run < 3; ++run)
+            gather(figures, "cold-waits");
     if (!skips("memory")) {
         gather(figures, "empty");
         gather(figures, "trips", {"--trips", std::to_string(trips)});

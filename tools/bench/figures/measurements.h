@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace korvana::figures {
 
@@ -11,8 +12,12 @@ namespace korvana::figures {
 /// renderer beside three blended layers.
 void measureFrames();
 
-/// Waiting times, and the longest frames, on a loop paced at 60 frames a second as the game's own is.
-void measureWaits();
+/// Waiting times, and the longest frames, on a loop paced at 60 frames a second as the game's own is. Each figure's
+/// name begins with `prefix`.
+void measureWaits(std::string_view prefix = {});
+/// The same on a GL that has never drawn the game, as on a new device: Mesa's shader cache is off, so that every way
+/// of drawing is compiled anew. Its figures begin with "cold-".
+void measureColdWaits();
 
 /// The memory of an empty frame in a window of the same size, and nothing else.
 void measureEmptyWindow();

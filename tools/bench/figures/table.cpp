@@ -49,6 +49,15 @@ std::vector<Row> rows(const Figures& f) {
          fmt::format("{:.0f} ms ({})", f.most("play-stall-ms"), f.textOfMost("play-stall")), atMost(16.7, " ms")},
         {"longest frame at start-up, to the login screen", f.most("start-stall-ms"),
          fmt::format("{:.0f} ms ({})", f.most("start-stall-ms"), f.textOfMost("start-stall")), atMost(50, " ms")},
+        {"longest frame during play on a GL that has never drawn the game (no shader cache)",
+         f.most("cold-play-stall-ms"),
+         fmt::format("{:.0f} ms ({})", f.most("cold-play-stall-ms"), f.textOfMost("cold-play-stall")),
+         atMost(16.7, " ms")},
+        {"longest frame at start-up on a GL that has never drawn the game (no shader cache)",
+         f.most("cold-start-stall-ms"),
+         fmt::format("{:.0f} ms ({}; to the login screen in {:.2f} s)", f.most("cold-start-stall-ms"),
+                     f.textOfMost("cold-start-stall"), f["cold-start-s"]),
+         atMost(50, " ms")},
         {"memory above an empty GL window", above,
          fmt::format("{:.0f} MB (the lobby alone {:.0f} MB)", above, (f["lobby-bytes"] - f["empty-bytes"]) / megabyte),
          atMost(120, " MB")},
@@ -89,12 +98,14 @@ std::string notes(const Figures& f) {
                                    std::thread::hardware_concurrency(), f.loadBefore, loadAverage());
     if (const auto found = f.texts.find("renderer"); found != f.texts.end())
         text += fmt::format("GL renderer: {}\n", found->second.front());
-    for (const auto& [name, what] : {std::pair{"play-stall-where", "during play"},
-                                     {"way-in-stall-where", "on the way from the lobby into a machine"},
-                                     {"start-stall-where", "at start-up"}})
-        if (const auto found = f.texts.find(name); found != f.texts.end())
-            text += fmt::format("The longest frame {} in each run of the waits:\n  {}\n", what,
-                                fmt::join(found->second, "\n  "));
+    for (const auto& [prefix, runs] : {std::pair{"", "the waits"}, {"cold-", "the waits with no shader cache"}}) {
+        for (const auto& [name, what] : {std::pair{"play-stall-where", "during play"},
+                                         {"way-in-stall-where", "on the way from the lobby into a machine"},
+                                         {"start-stall-where", "at start-up"}})
+            if (const auto found = f.texts.find(prefix + std::string(name)); found != f.texts.end())
+                text += fmt::format("The longest frame {} in each run of {}:\n  {}\n", what, runs,
+                                    fmt::join(found->second, "\n  "));
+    }
     return text;
 }
 

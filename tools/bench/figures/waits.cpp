@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <ranges>
 #include <thread>
@@ -85,7 +86,14 @@ struct Visit {
 
 } // namespace
 
-void measureWaits() {
+void measureColdWaits() {
+    // Read when the driver starts, with the first window.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    measureWaits("cold-");
+}
+
+void measureWaits(std::string_view prefix) {
+    const auto named = [&](std::string_view name) { return fmt::format("{}{}", prefix, name); };
     const auto start = Clock::now();
     drive::Driver game(wideOptions());
     game.seed(measuredSeed);
@@ -93,7 +101,7 @@ void measureWaits() {
     runtime.setWaitsForWork(false);
     display::Engine& engine = game.application().main().engine();
     runtime::Window& window = game.application().window();
-    NamedWork named;
+    NamedWork work;
 
     Longest startUp;
     Longest wayIn;
@@ -104,7 +112,7 @@ void measureWaits() {
     // Each frame counts in the part of the run that it belongs to: the one where it ends. The GL draws what it is given
     // after the calls that give it have returned, so the time of a frame's drawing is its wait for the GL to finish.
     const auto frameIn = [&](Longest& part, const std::function<void()>& act) {
-        named.clear();
+        work.clear();
         const auto begun = Clock::now();
         act();
         const double update = secondsSince(begun);
@@ -117,7 +125,7 @@ void measureWaits() {
             taken,
             fmt::format(
                 "during {}: update {:.0f} ms, batching and submitting {:.0f} ms, waiting for the GL {:.0f} ms; {}",
-                where, update * 1e3, (drawn - update) * 1e3, (taken - drawn) * 1e3, named.describe()));
+                where, update * 1e3, (drawn - update) * 1e3, (taken - drawn) * 1e3, work.describe()));
         nextFrame = std::max(nextFrame + std::chrono::microseconds(1'000'000 / runtime::Runtime::framesPerSecond),
                              Clock::now());
         std::this_thread::sleep_until(nextFrame);
@@ -147,7 +155,7 @@ void measureWaits() {
         return dynamic_cast<core::IGameModule*>(game.screen()) != nullptr && canTap("SpinButton");
     };
 
-    report("constructed-s", secondsSince(start));
+    report(named("constructed-s"), secondsSince(start));
     int startFrames = 0;
     frame([] {});
     frameUntil(
@@ -157,8 +165,8 @@ void measureWaits() {
             return canTap(shell::ShellAssets::PLAYER_LOGIN_GUEST_BTN_UP);
         },
         startUp);
-    report("start-s", secondsSince(start));
-    report("start-frames", startFrames);
+    report(named("start-s"), secondsSince(start));
+    report(named("start-frames"), startFrames);
 
     // The driver's own steps wait for the workers, as on the virtual clock they must.
     const auto byDriver = [&](const std::function<void()>& act) {
@@ -197,7 +205,7 @@ void measureWaits() {
         const auto tapped = Clock::now();
         frame([&] { game.tap(tile); });
         frameUntil(where, playable, play);
-        report("open-s", secondsSince(tapped));
+        report(named("open-s"), secondsSince(tapped));
 
         counted = &play;
         for (const auto spin : visit.spins) {
@@ -206,9 +214,9 @@ void measureWaits() {
         }
         counted = &wayIn;
     }
-    startUp.reportAs("start-stall");
-    wayIn.reportAs("way-in-stall");
-    play.reportAs("play-stall");
+    startUp.reportAs(named("start-stall"));
+    wayIn.reportAs(named("way-in-stall"));
+    play.reportAs(named("play-stall"));
 }
 
 } // namespace korvana::figures

@@ -106,7 +106,7 @@ void GreatWinView::addAmount(const Look& look, double amount, std::string_view f
     };
     auto& field = addCentered<TextField>(layout[Key::SCREEN_CENTER_X], layout[look.textY], layout[Key::SCREEN_WIDTH],
                                          layout[look.textHeight], firstText, style);
-    countUp_.emplace(amount, field).startAnimating(field);
+    countUp_.emplace(amount, field).start(field);
 }
 
 void GreatWinView::close() {

@@ -16,7 +16,9 @@ Rect rounded(const Rect& rect) {
 }
 
 Rect textureCoordinates(const TexturePage& page, const Rect& region) {
-    return {region.x / page.width, region.y / page.height, region.width / page.width, region.height / page.height};
+    const double width = page.textureWidth;
+    const double height = page.textureHeight;
+    return {region.x / width, region.y / height, region.width / width, region.height / height};
 }
 
 QuadVertices corners(const Rect& rect, const Matrix& toPixels, const Rect& uv, Rgba color) {
@@ -124,8 +126,11 @@ void Painter::drawUpright(Material material, bool opaque, const Rect& pixels, co
     if (hides && rounded(pixels).intersection(state_.clip).contains(viewport_))
         list_.dropQuads();
     material.effect = state_.effect;
-    material.blended = !(large && hides);
     material.smooth = material.smooth || !large;
+    // Unblended only where that is common, a large fill or a large picture on its own pixels: each way of drawing is
+    // one more that a driver compiles code for.
+    material.blended =
+        !(large && hides && material.effect == Material::noEffect && !(material.page && material.smooth));
     list_.add(material, state_.clip, vertices);
 }
 

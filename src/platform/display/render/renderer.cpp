@@ -103,6 +103,38 @@ GLuint createTexture(int width, int height, const std::uint8_t* pixels) {
     return id;
 }
 
+/// A page's patch touches its right or bottom edge: the texels beyond, which a page whose side is a power of two has
+/// on the GPU, repeat it, as the edge of the texture would repeat itself. These are the patch's rows from `first` on.
+void repeatEdges(const TexturePage& page, const Bitmap& bitmap, int x, int y, int first, int rows) {
+    if (bitmap.width <= 0 || rows <= 0)
+        return;
+    const auto row = [&](int index) { return bitmap.pixels.data() + std::size_t{4} * bitmap.width * index; };
+    const bool right = x + bitmap.width == page.width;
+    const bool bottom = y + bitmap.height == page.height && first + rows == bitmap.height;
+    std::vector<std::uint8_t> column(std::size_t{4} * static_cast<std::size_t>(rows));
+    for (int index = 0; right && index < rows; ++index)
+        std::copy_n(row(first + index) + std::size_t{4} * (bitmap.width - 1), 4, column.begin() + 4 * index);
+    const std::uint8_t* const last = row(bitmap.height - 1);
+    for (int beyond = page.width; right && beyond < page.textureWidth; ++beyond) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, beyond, y + first, 1, rows, GL_RGBA, GL_UNSIGNED_BYTE, column.data());
+        for (int below = page.height; bottom && below < page.textureHeight; ++below)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, beyond, below, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            last + std::size_t{4} * (bitmap.width - 1));
+    }
+    for (int below = page.height; bottom && below < page.textureHeight; ++below)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, below, bitmap.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, last);
+}
+
+using DrawState = Renderer::DrawState;
+using enum DrawState::Program;
+
+DrawState stateOf(const Material& material) {
+    const DrawState::Program program = material.effect != Material::noEffect ? Effects
+                                       : material.page                       ? Textured
+                                                                             : Plain;
+    return {program, material.blended, program == Plain || material.smooth};
+}
+
 } // namespace
 
 class Renderer::Program {
@@ -140,13 +172,25 @@ Renderer::Renderer()
     : plain_(std::make_unique<Program>(plainShader)),
       textured_(std::make_unique<Program>(texturedShader)),
       effects_(std::make_unique<Program>(effectsShader)),
-      white_(std::make_unique<TexturePage>(1, 1)) {
+      white_(std::make_unique<TexturePage>(1, 1, "white")),
+      warmPicture_(std::make_unique<TexturePage>(1, 1, "warming")) {
     white_->write(0, 0, Bitmap::filled(1, 1, 0xFFFFFF));
+    warmPicture_->write(0, 0, Bitmap::filled(1, 1, 0xFFFFFF));
 
     const std::vector<GLushort> indices = quadIndices();
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
+    // A quad over the whole surface, which warming cuts down to a pixel.
+    const Vertex corner{.color = {0xFF, 0xFF, 0xFF, 0xFF}};
+    QuadVertices warmQuad{corner, corner, corner, corner};
+    for (const int index : {1, 3})
+        warmQuad[static_cast<std::size_t>(index)].x = warmQuad[static_cast<std::size_t>(index)].u = 1;
+    for (const int index : {2, 3})
+        warmQuad[static_cast<std::size_t>(index)].y = warmQuad[static_cast<std::size_t>(index)].v = 1;
+    glGenBuffers(1, &warmBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, warmBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(warmQuad), warmQuad.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     for (const GLuint attribute : {Position, Texel, Tint})
@@ -158,9 +202,49 @@ Renderer::Renderer()
 
 Renderer::~Renderer() {
     white_.reset();
+    warmPicture_.reset();
     deleteUnusedTextures();
     glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &warmBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
+}
+
+const std::vector<DrawState>& Renderer::paintedStates() {
+    // In the order in which the start shows them: a large opaque picture on its own pixels (the splash), pictures
+    // scaled and on their own pixels, fills, and filters or masks.
+    static const std::vector<DrawState> states{
+        {Textured, false, false}, {Textured, true, true}, {Textured, true, false}, {Plain, true, true},
+        {Plain, false, true},     {Effects, true, true},  {Effects, true, false},
+    };
+    return states;
+}
+
+int Renderer::warm(int states) {
+    int warmed = 0;
+    for (const DrawState& state : paintedStates()) {
+        if (warmed == states)
+            break;
+        if (std::ranges::find(drawn_, state) != drawn_.end())
+            continue;
+        const std::string kind = state.program == Plain ? "fills" : state.program == Textured ? "pictures" : "filters";
+        const TimedWork warming("warming", kind + (state.blended ? ", blended" : ", opaque") +
+                                               (state.program == Plain ? ""
+                                                : state.smooth         ? ", smoothed"
+                                                                       : ", sharp"));
+        glBindBuffer(GL_ARRAY_BUFFER, warmBuffer_);
+        glEnable(GL_SCISSOR_TEST);
+        // A page of its own, as a mask's filtering is not the picture's.
+        const Material material{.page = state.program == Plain ? nullptr : warmPicture_.get(),
+                                .effect = state.program == Effects ? 0 : Material::noEffect,
+                                .blended = state.blended,
+                                .smooth = state.smooth};
+        const Effect none;
+        prepareQuads(material, &none, {0, 0, 1, 1}, {1, 1}, 0);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        ++warmed;
+    }
+    return warmed;
 }
 
 int Renderer::draw(DrawList& list, runtime::PixelSize surface) {
@@ -179,22 +263,30 @@ int Renderer::draw(DrawList& list, runtime::PixelSize surface) {
 void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, runtime::PixelSize surface) {
     const Material& material = batch.material;
     const bool hasEffect = material.effect != Material::noEffect;
-    const Program& program = hasEffect ? *effects_ : material.page ? *textured_ : *plain_;
-    glUseProgram(program.id);
-    glUniform2f(program.surface, static_cast<float>(surface.width), static_cast<float>(surface.height));
-    if (hasEffect)
-        useEffect(list.effect(material.effect));
-    if (hasEffect || material.page)
-        bind(material.page ? *material.page : *white_, material.smooth);
-
-    (material.blended ? glEnable : glDisable)(GL_BLEND);
-    glScissor(static_cast<GLint>(batch.clip.x), surface.height - static_cast<GLint>(batch.clip.bottom()),
-              static_cast<GLsizei>(batch.clip.width), static_cast<GLsizei>(batch.clip.height));
-    pointAtQuads(batch.offset);
+    prepareQuads(material, hasEffect ? &list.effect(material.effect) : nullptr, batch.clip, surface, batch.offset);
     // The call returns once the driver has the batch, which the GL draws later: this times the submission, and the
     // wait for the drawing shows where a frame is finished.
     const TimedWork submitting("submitting", material.page ? std::string_view(material.page->name) : "shapes");
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
+}
+
+void Renderer::prepareQuads(const Material& material, const Effect* effect, const Rect& clip,
+                            runtime::PixelSize surface, std::size_t offset) {
+    const bool hasEffect = material.effect != Material::noEffect;
+    const Program& program = hasEffect ? *effects_ : material.page ? *textured_ : *plain_;
+    glUseProgram(program.id);
+    glUniform2f(program.surface, static_cast<float>(surface.width), static_cast<float>(surface.height));
+    if (hasEffect)
+        useEffect(*effect);
+    if (hasEffect || material.page)
+        bind(material.page ? *material.page : *white_, material.smooth);
+
+    (material.blended ? glEnable : glDisable)(GL_BLEND);
+    glScissor(static_cast<GLint>(clip.x), surface.height - static_cast<GLint>(clip.bottom()),
+              static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
+    pointAtQuads(offset);
+    if (const DrawState state = stateOf(material); std::ranges::find(drawn_, state) == drawn_.end())
+        drawn_.push_back(state);
 }
 
 void Renderer::useEffect(const Effect& effect) {
@@ -236,9 +328,9 @@ bool Renderer::uploadPart(TexturePage& page, std::size_t bytes) {
         // A picture that fills its page, and goes up whole, makes the page with its pixels at once.
         const TexturePage::Patch* const front = pending.empty() ? nullptr : &pending.front();
         const bool whole = front && front->x == 0 && front->y == 0 && front->rowsUp == 0 &&
-                           front->bitmap.width == page.width && front->bitmap.height == page.height &&
+                           front->bitmap.width == page.textureWidth && front->bitmap.height == page.textureHeight &&
                            front->bitmap.pixels.size() <= bytes;
-        page.id_ = createTexture(page.width, page.height, whole ? front->bitmap.pixels.data() : nullptr);
+        page.id_ = createTexture(page.textureWidth, page.textureHeight, whole ? front->bitmap.pixels.data() : nullptr);
         page.smooth_ = true;
         page.unused_ = unusedTextures_;
         if (whole) {
@@ -255,10 +347,12 @@ bool Renderer::uploadPart(TexturePage& page, std::size_t bytes) {
         const auto row = std::size_t{4} * static_cast<std::size_t>(std::max(bitmap.width, 0));
         const auto left = static_cast<std::size_t>(std::max(bitmap.height - patch.rowsUp, 0));
         const std::size_t rows = row == 0 ? left : std::min(left, std::max<std::size_t>(bytes / row, 1));
-        if (rows > 0)
+        if (rows > 0) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y + patch.rowsUp, bitmap.width, static_cast<int>(rows),
                             GL_RGBA, GL_UNSIGNED_BYTE,
                             bitmap.pixels.data() + row * static_cast<std::size_t>(patch.rowsUp));
+            repeatEdges(page, bitmap, patch.x, patch.y, patch.rowsUp, static_cast<int>(rows));
+        }
         bytes -= std::min(bytes, row * rows);
         if (rows < left) {
             patch.rowsUp += static_cast<int>(rows);

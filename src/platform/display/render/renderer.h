@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace korvana::display {
 
@@ -18,6 +19,24 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    /// A way of drawing that a driver may compile code of its own for, the first time that it draws in it: that can
+    /// take tens of milliseconds.
+    struct DrawState {
+        enum class Program { Plain, Textured, Effects };
+        Program program;
+        bool blended;
+        bool smooth;
+
+        bool operator==(const DrawState&) const = default;
+    };
+    /// The ways that the painter draws in, the first to show first.
+    static const std::vector<DrawState>& paintedStates();
+    /// Those that it has drawn in, or warmed.
+    const std::vector<DrawState>& drawnStates() const { return drawn_; }
+
+    /// Draws in up to so many of the painted ways that it has not drawn in yet, so that their code is compiled before
+    /// a frame needs it. It draws a pixel of the surface that the next frame clears. Tells how many it drew in.
+    int warm(int states);
     /// Gives the number of draw calls.
     int draw(DrawList& list, runtime::PixelSize surface);
     Bitmap readBack(runtime::PixelSize surface) const;
@@ -36,14 +55,21 @@ private:
     class Program;
 
     void drawBatch(const DrawList& list, const DrawList::Batch& batch, runtime::PixelSize surface);
+    /// Sets the GL up to draw quads from `offset` on in that material.
+    void prepareQuads(const Material& material, const Effect* effect, const Rect& clip, runtime::PixelSize surface,
+                      std::size_t offset);
     void useEffect(const Effect& effect);
     void bind(TexturePage& page, bool smooth);
 
     std::unique_ptr<Program> plain_, textured_, effects_;
     std::unique_ptr<TexturePage> white_;
+    std::unique_ptr<TexturePage> warmPicture_;
     std::shared_ptr<std::vector<unsigned>> unusedTextures_ = std::make_shared<std::vector<unsigned>>();
+    std::vector<DrawState> drawn_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    /// One quad, for warming.
+    unsigned warmBuffer_ = 0;
 };
 
 } // namespace korvana::display

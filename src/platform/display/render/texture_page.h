@@ -3,6 +3,7 @@
 #include "platform/display/bitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,7 +38,11 @@ public:
 
     /// A page whose content is undefined wherever nothing is written. The name is the picture's, for diagnostics.
     TexturePage(int pageWidth, int pageHeight, std::string pageName = {})
-        : width(pageWidth), height(pageHeight), name(std::move(pageName)) {}
+        : width(pageWidth),
+          height(pageHeight),
+          name(std::move(pageName)),
+          textureWidth(textureSide(pageWidth)),
+          textureHeight(textureSide(pageHeight)) {}
     TexturePage(const TexturePage&) = delete;
     TexturePage& operator=(const TexturePage&) = delete;
     ~TexturePage() { forgetTexture(); }
@@ -45,6 +50,17 @@ public:
     const int width;
     const int height;
     const std::string name;
+    /// The size of its texture on the GPU. A driver may compile its drawing anew for a texture whose side is a power of
+    /// two, so such a side gets one texel more, a copy of its edge: every page is sampled alike, and the few states of
+    /// drawing that there are can all be made ready before play.
+    const int textureWidth;
+    const int textureHeight;
+
+    static constexpr int textureSide(int side) {
+        while (std::has_single_bit(static_cast<unsigned>(side)))
+            ++side;
+        return side;
+    }
 
     void write(int x, int y, Bitmap bitmap) { pending_.push_back({x, y, std::move(bitmap), {}, 0}); }
     /// The whole page as a file. The page keeps it, so that it can go back to it.
