@@ -150,6 +150,13 @@ StoreProblem problemOf(const fs::path& path, const std::exception& error) {
 struct OutboxStore::Database {
     explicit Database(const fs::path& path) : database(path) { useForSaves(database); }
 
+    /// Appends the save's row under that name, and gives its sequence. Throws sqlite::Error.
+    std::int64_t insertRow(const KeptSave& save, const std::string& name) {
+        insert.bind(1, save.playerId).bind(2, save.writeId).bind(3, changeToJson(save.change).dump()).bind(4, name);
+        insert.runOnce();
+        return database.lastRow();
+    }
+
     sqlite::Database database;
     sqlite::Statement insert{database, insertSql};
 };
@@ -397,17 +404,13 @@ void OutboxStore::moveFormerFileIn(Contents& contents) {
 void OutboxStore::add(KeptSave& save) {
     if (!database_)
         throw StoreFailure({.reason = "the store is not open"});
-    sqlite::Database& database = database_->database;
+    std::int64_t sequence = 0;
     try {
-        database_->insert.bind(1, save.playerId)
-            .bind(2, save.writeId)
-            .bind(3, changeToJson(save.change).dump())
-            .bind(4, name_)
-            .runOnce();
+        sequence = database_->insertRow(save, name_);
     } catch (const sqlite::Error& error) {
         throw StoreFailure({.noRoom = error.full(), .reason = error.what()});
     }
-    save.origin = {name_, database.lastRow()};
+    save.origin = {name_, sequence};
     save.write = ++written_;
     syncSoon();
 }
@@ -425,12 +428,7 @@ void OutboxStore::takeNewName(const std::vector<KeptSave*>& saves) {
         for (const KeptSave* save : saves) {
             if (save->origin.sequence == 0)
                 continue;
-            database_->insert.bind(1, save->playerId)
-                .bind(2, save->writeId)
-                .bind(3, changeToJson(save->change).dump())
-                .bind(4, name)
-                .runOnce();
-            sequences.push_back(database.lastRow());
+            sequences.push_back(database_->insertRow(*save, name));
             remove.bind(1, save->origin.sequence).runOnce();
         }
         renaming.commit();
