@@ -13,6 +13,7 @@
 #include "platform/runtime/temporary_folder.h"
 #include "tests/support/runtime/test_runtime.h"
 
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 namespace korvana::display {
@@ -343,6 +344,57 @@ TEST_F(Pixels, EveryWayThatThePainterDrawsInIsWarmedAhead) {
         renderer.draw(list, window.surfaceSize());
     }
     EXPECT_EQ(renderer.drawnStates().size(), Renderer::paintedStates().size()) << "no way of drawing is met anew";
+}
+
+TEST_F(Pixels, AFrameOfMoreQuadsThanTheIndicesReachIsDrawnWhole) {
+    // A pixel a unit; a quad a pixel, row after row. Pictures, then more fills than 16-bit indices reach: the fills'
+    // first batch ends across the reach, which the vertex buffer holds at a time.
+    stage.stageWidth = 300;
+    stage.stageHeight = 200;
+    stage.viewport = {0, 0, 300, 200};
+    constexpr int pictures = 100, fills = 16500;
+    const Texture red = plain(1, RED);
+    for (int index = 0; index < pictures + fills; ++index) {
+        if (index < pictures)
+            stage.addAt<Image>(index % 300, index / 300, red);
+        else
+            stage.addAt<Quad>(index % 300, index / 300, 1, 1, GREEN);
+    }
+    const Bitmap frame = engine.capture(window);
+    for (const int index : {0, pictures - 1})
+        EXPECT_EQ(frame.colorAt(index % 300, index / 300), RED) << index;
+    for (const int index : {pictures, 16383, 16384, 16385, pictures + 16383, pictures + 16384, pictures + fills - 1})
+        EXPECT_EQ(frame.colorAt(index % 300, index / 300), GREEN) << index;
+    const int beyond = pictures + fills;
+    EXPECT_EQ(frame.colorAt(beyond % 300, beyond / 300), BLACK);
+    EXPECT_EQ(engine.drawCalls(), 4) << "the pictures, and the fills' two batches in three calls, cut at the reach";
+}
+
+TEST_F(Pixels, TheVertexArraysNeverMove) {
+    // A driver may compile its fetching of vertices anew for arrays that it sees moving, in the middle of play.
+    const auto pointers = [] {
+        std::vector<std::pair<void*, GLint>> seen;
+        for (const GLuint attribute : {0, 1, 2}) {
+            void* pointer = nullptr;
+            GLint buffer = 0;
+            glGetVertexAttribPointerv(attribute, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
+            glGetVertexAttribiv(attribute, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+            seen.emplace_back(pointer, buffer);
+        }
+        return seen;
+    };
+    nextFrame();
+    const auto before = pointers();
+    const Texture red = plain(10, RED), green = plain(4, GREEN);
+    for (int column = 0; column < 9; ++column) {
+        stage.addAt<Image>(column * 11, 0, red);
+        stage.addAt<Quad>(column * 11, 0, 4, 4, BLUE).alpha = 0.5;
+        stage.addAt<Image>(column * 11 + 2, 0, green);
+    }
+    nextFrame();
+    ASSERT_GT(engine.drawCalls(), 2);
+    EXPECT_EQ(pointers(), before);
+    EXPECT_EQ(at(3, 1), GREEN);
 }
 
 TEST_F(Pixels, APageWithASideOfAPowerOfTwoEndsInItsOwnEdgeWhenScaled) {

@@ -77,10 +77,9 @@ std::vector<GLushort> quadIndices() {
     return indices;
 }
 
-void pointAtQuads(std::size_t firstQuad) {
-    const auto at = [&](std::size_t member) {
-        return reinterpret_cast<const void*>(firstQuad * sizeof(QuadVertices) + member);
-    };
+/// Points the vertex arrays at the quads from the start of the vertex buffer.
+void pointAtQuads() {
+    const auto at = [](std::size_t member) { return reinterpret_cast<const void*>(member); };
     glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
     glVertexAttribPointer(Texel, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
     glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
@@ -181,20 +180,13 @@ Renderer::Renderer()
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLushort), indices.data(), GL_STATIC_DRAW);
-    // A quad over the whole surface, which warming cuts down to a pixel.
-    const Vertex corner{.color = {0xFF, 0xFF, 0xFF, 0xFF}};
-    QuadVertices warmQuad{corner, corner, corner, corner};
-    for (const int index : {1, 3})
-        warmQuad[static_cast<std::size_t>(index)].x = warmQuad[static_cast<std::size_t>(index)].u = 1;
-    for (const int index : {2, 3})
-        warmQuad[static_cast<std::size_t>(index)].y = warmQuad[static_cast<std::size_t>(index)].v = 1;
-    glGenBuffers(1, &warmBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, warmBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(warmQuad), warmQuad.data(), GL_STATIC_DRAW);
+    // The vertex arrays are pointed once, at the start of the buffer that each frame fills: a driver may compile its
+    // fetching of vertices anew once it sees them move, so they never move.
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     for (const GLuint attribute : {Position, Texel, Tint})
         glEnableVertexAttribArray(attribute);
+    pointAtQuads();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     glClearColor(0, 0, 0, 1);
@@ -205,7 +197,6 @@ Renderer::~Renderer() {
     warmPicture_.reset();
     deleteUnusedTextures();
     glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &warmBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
 }
 
@@ -220,6 +211,13 @@ const std::vector<DrawState>& Renderer::paintedStates() {
 }
 
 int Renderer::warm(int states) {
+    // A quad over the whole surface, which warming cuts down to a pixel.
+    const Vertex corner{.color = {0xFF, 0xFF, 0xFF, 0xFF}};
+    QuadVertices quad{corner, corner, corner, corner};
+    for (const int index : {1, 3})
+        quad[static_cast<std::size_t>(index)].x = quad[static_cast<std::size_t>(index)].u = 1;
+    for (const int index : {2, 3})
+        quad[static_cast<std::size_t>(index)].y = quad[static_cast<std::size_t>(index)].v = 1;
     int warmed = 0;
     for (const DrawState& state : paintedStates()) {
         if (warmed == states)
@@ -231,7 +229,8 @@ int Renderer::warm(int states) {
                                                (state.program == Plain ? ""
                                                 : state.smooth         ? ", smoothed"
                                                                        : ", sharp"));
-        glBindBuffer(GL_ARRAY_BUFFER, warmBuffer_);
+        if (warmed == 0)
+            glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad.data(), GL_STREAM_DRAW);
         glEnable(GL_SCISSOR_TEST);
         // A page of its own, as a mask's filtering is not the picture's.
         const Material material{.page = state.program == Plain ? nullptr : warmPicture_.get(),
@@ -239,9 +238,8 @@ int Renderer::warm(int states) {
                                 .blended = state.blended,
                                 .smooth = state.smooth};
         const Effect none;
-        prepareQuads(material, &none, {0, 0, 1, 1}, {1, 1}, 0);
+        prepareQuads(material, &none, {0, 0, 1, 1}, {1, 1});
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         ++warmed;
     }
     return warmed;
@@ -253,25 +251,43 @@ int Renderer::draw(DrawList& list, runtime::PixelSize surface) {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 
+    // The indices reach so many quads from the start of the vertex buffer: a frame of more goes into it a reach at a
+    // time, and a batch across the end of one is drawn in two calls.
+    constexpr std::size_t reach = DrawList::maxBatchQuads;
     const auto quads = list.finish();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.batches())
-        drawBatch(list, batch, surface);
-    return static_cast<int>(list.batches().size());
+    std::size_t inBuffer = 0;
+    int calls = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        for (std::size_t first = batch.offset, end = batch.offset + batch.count; first < end;) {
+            const std::size_t start = first / reach * reach;
+            if (calls == 0 || start != inBuffer) {
+                inBuffer = start;
+                const auto part = quads.subspan(start, std::min(reach, quads.size() - start));
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(part.size_bytes()), part.data(), GL_STREAM_DRAW);
+            }
+            const std::size_t last = std::min(end, start + reach);
+            drawBatch(list, batch, first - start, last - first, surface);
+            ++calls;
+            first = last;
+        }
+    }
+    return calls;
 }
 
-void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, runtime::PixelSize surface) {
+void Renderer::drawBatch(const DrawList& list, const DrawList::Batch& batch, std::size_t first, std::size_t count,
+                         runtime::PixelSize surface) {
     const Material& material = batch.material;
     const bool hasEffect = material.effect != Material::noEffect;
-    prepareQuads(material, hasEffect ? &list.effect(material.effect) : nullptr, batch.clip, surface, batch.offset);
+    prepareQuads(material, hasEffect ? &list.effect(material.effect) : nullptr, batch.clip, surface);
     // The call returns once the driver has the batch, which the GL draws later: this times the submission, and the
     // wait for the drawing shows where a frame is finished.
     const TimedWork submitting("submitting", material.page ? std::string_view(material.page->name) : "shapes");
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
 }
 
 void Renderer::prepareQuads(const Material& material, const Effect* effect, const Rect& clip,
-                            runtime::PixelSize surface, std::size_t offset) {
+                            runtime::PixelSize surface) {
     const bool hasEffect = material.effect != Material::noEffect;
     const Program& program = hasEffect ? *effects_ : material.page ? *textured_ : *plain_;
     glUseProgram(program.id);
@@ -284,7 +300,6 @@ void Renderer::prepareQuads(const Material& material, const Effect* effect, cons
     (material.blended ? glEnable : glDisable)(GL_BLEND);
     glScissor(static_cast<GLint>(clip.x), surface.height - static_cast<GLint>(clip.bottom()),
               static_cast<GLsizei>(clip.width), static_cast<GLsizei>(clip.height));
-    pointAtQuads(offset);
     if (const DrawState state = stateOf(material); std::ranges::find(drawn_, state) == drawn_.end())
         drawn_.push_back(state);
 }

@@ -54,10 +54,11 @@ public:
 private:
     class Program;
 
-    void drawBatch(const DrawList& list, const DrawList::Batch& batch, runtime::PixelSize surface);
-    /// Sets the GL up to draw quads from `offset` on in that material.
-    void prepareQuads(const Material& material, const Effect* effect, const Rect& clip, runtime::PixelSize surface,
-                      std::size_t offset);
+    /// Draws `count` quads of the batch, from the `first` of those in the vertex buffer.
+    void drawBatch(const DrawList& list, const DrawList::Batch& batch, std::size_t first, std::size_t count,
+                   runtime::PixelSize surface);
+    /// Sets the GL up to draw quads in that material.
+    void prepareQuads(const Material& material, const Effect* effect, const Rect& clip, runtime::PixelSize surface);
     void useEffect(const Effect& effect);
     void bind(TexturePage& page, bool smooth);
 
@@ -68,8 +69,6 @@ private:
     std::vector<DrawState> drawn_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
-    /// One quad, for warming.
-    unsigned warmBuffer_ = 0;
 };
 
 } // namespace korvana::display
