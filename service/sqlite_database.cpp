@@ -249,23 +249,28 @@ private:
     }
 
     void check(int result) const {
-        if (result != SQLITE_OK)
-            raise(result & 0xff, sqlite3_extended_errcode(database_->handle()), sqlite3_errmsg(database_->handle()));
+        if (result == SQLITE_OK)
+            return;
+        try {
+            database_->fail(result);
+        } catch (const sqlite::Error& error) {
+            raise(error);
+        }
     }
 
-    [[noreturn]] void raise(const sqlite::Error& error) const { raise(error.primary(), error.code(), error.what()); }
-
-    [[noreturn]] void raise(int primary, int precise, const char* message) const {
+    [[noreturn]] void raise(const sqlite::Error& error) const {
+        const int precise = error.code();
         if (precise == SQLITE_CONSTRAINT_PRIMARYKEY || precise == SQLITE_CONSTRAINT_UNIQUE)
-            throw SqlConflict(message);
+            throw SqlConflict(error.what());
         if (precise == SQLITE_CONSTRAINT_NOTNULL)
-            throw SqlMissingValue(message);
-        if (primary == SQLITE_FULL)
-            throw SqlNoRoom(fmt::format("Cannot change the player records in {}: {}", file_.string(), message));
+            throw SqlMissingValue(error.what());
+        // A full disk is often only "a disk I/O error" to SQLite, and the system's errno tells it.
+        if (error.full())
+            throw SqlNoRoom(fmt::format("Cannot change the player records in {}: {}", file_.string(), error.what()));
         // Another instance has held the file for longer than the call may wait, and this call has changed nothing.
-        if (primary == SQLITE_BUSY && bounded_ && database_ && !database_->inTransaction())
+        if (error.primary() == SQLITE_BUSY && bounded_ && database_ && !database_->inTransaction())
             unavailable();
-        fail(message, primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
+        fail(error.what(), error.damage());
     }
 
     [[noreturn]] void fail(std::string_view reason, bool damaged) const {

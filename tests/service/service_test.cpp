@@ -23,6 +23,7 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <optional>
 
 namespace korvana::service {
 namespace {
@@ -600,33 +601,48 @@ TEST_F(Program, SaysWhyItCannotStart) {
 }
 
 TEST(FullDisk, IsThePlayersToFreeOnlyWhereTheRecordsAreOnTheirDevice) {
-    for (const bool onPlayersDevice : {true, false}) {
-        SCOPED_TRACE(onPlayersDevice);
-        const test::TempFolder folder;
-        auto database = openSqlite(folder.path() / "records.sqlite");
-        Database& records = *database;
-        std::vector<std::string> lines;
-        std::mutex linesLock;
-        const Service service(std::move(database), {.log =
-                                                        [&](std::string_view line) {
-                                                            const std::lock_guard lock(linesLock);
-                                                            lines.emplace_back(line);
-                                                        },
-                                                    .onPlayersDevice = onPlayersDevice});
-        Client client(service.address());
-        const json player = client.newGuest("kvplayer0000");
-        // The file cannot grow from here on, as on a disk that is full.
-        records.use([](SqlConnection& connection) { connection.run("PRAGMA max_page_count = 1", {}); });
-        Answer answer;
-        int saved = 0;
-        while (saved < 1000 && (answer = client.save(player, addCoins(1))).status == 200)
-            ++saved;
-        EXPECT_EQ(answer.status, onPlayersDevice ? 507 : 503);
-        EXPECT_EQ(answer.body["error"], onPlayersDevice ? "InsufficientStorage" : "ServiceUnavailable");
-        const std::lock_guard lock(linesLock);
-        EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("records.sqlite: database or disk is full")));
-        // The save that found no room changed nothing.
-        EXPECT_EQ(client.record(player)["balance"], 10'000 + saved);
+    // The file that may not grow, which SQLite reports as a full disk, and a disk that is full, which it may report
+    // only as an I/O error, with the system's ENOSPC.
+    for (const bool diskFull : {false, true}) {
+        if (diskFull && !test::SmallDisk::canMount()) {
+            ADD_FAILURE() << "This process may not mount a small disk, to fill it";
+            continue;
+        }
+        for (const bool onPlayersDevice : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (diskFull ? "a full disk" : "a file that may not grow")
+                                            << (onPlayersDevice ? ", on the player's device" : ", on a server"));
+            const test::TempFolder folder;
+            std::optional<test::SmallDisk> disk;
+            auto database = openSqlite((diskFull ? disk.emplace(8).path() : folder.path()) / "records.sqlite");
+            Database& records = *database;
+            std::vector<std::string> lines;
+            std::mutex linesLock;
+            const Service service(std::move(database), {.log =
+                                                            [&](std::string_view line) {
+                                                                const std::lock_guard lock(linesLock);
+                                                                lines.emplace_back(line);
+                                                            },
+                                                        .onPlayersDevice = onPlayersDevice});
+            Client client(service.address());
+            const json player = client.newGuest("kvplayer0000");
+            if (diskFull)
+                disk->fill();
+            else
+                records.use([](SqlConnection& connection) { connection.run("PRAGMA max_page_count = 1", {}); });
+            Answer answer;
+            int saved = 0;
+            while (saved < 1000 && (answer = client.save(player, addCoins(1))).status == 200)
+                ++saved;
+            EXPECT_EQ(answer.status, onPlayersDevice ? 507 : 503);
+            EXPECT_EQ(answer.body["error"], onPlayersDevice ? "InsufficientStorage" : "ServiceUnavailable");
+            const std::lock_guard lock(linesLock);
+            EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("Cannot change the player records in")));
+            if (!diskFull) {
+                EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("records.sqlite: database or disk is full")));
+            }
+            // The save that found no room changed nothing.
+            EXPECT_EQ(client.record(player)["balance"], 10'000 + saved);
+        }
     }
 }
 

@@ -13,7 +13,9 @@ namespace korvana::sqlite {
 namespace fs = std::filesystem;
 
 bool Error::full() const {
-    return primary() == SQLITE_FULL || systemError_ == ENOSPC || systemError_ == EDQUOT;
+    // The errno is that of the connection's last failed system call, which only a failure of the files' own tells.
+    const bool ofFiles = primary() == SQLITE_IOERR || primary() == SQLITE_CANTOPEN;
+    return primary() == SQLITE_FULL || (ofFiles && (systemError_ == ENOSPC || systemError_ == EDQUOT));
 }
 
 bool Error::damage() const {
