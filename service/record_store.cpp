@@ -228,14 +228,31 @@ struct Statements {
     }
     /// With the device $4, the sequence $5, the proof $6 and the write id $7.
     std::string advance = advanceFrom(4, 7, owned);
+    /// As advanceFrom(), for a device that has had a save of the record applied before, and else gives no row. It
+    /// writes only the row's new version: the upsert also locks the row first, and logs the lock, where a save's
+    /// time goes mostly in waiting for its log to reach the disk.
+    static std::string advanceKnownFrom(std::size_t device, std::size_t writeId, std::string_view where) {
+        return fmt::format(R"(
+            UPDATE "DeviceSequences" SET "sequence" = CAST(${1} AS BIGINT), "writeId" = ${2}, "proof" = ${3}
+            WHERE "player" = $1 AND "device" = ${0} AND "sequence" < CAST(${1} AS BIGINT)
+            AND COALESCE("proof", ${3}) = ${3} AND EXISTS (SELECT 1 FROM "PlayerObjects" WHERE {4})
+            RETURNING "sequence")",
+                           device, device + 1, writeId, device + 2, where);
+    }
+
+    /// How a save is made in one statement: with no place, in its device's order, or in the order of a device that
+    /// has had a save of the record applied before.
+    enum class Kind { change, once, onceInOrder, onceInKnownOrder };
+
     /// The change of a save of `shape` as one statement, with the write's id, time and digest after the values of the
-    /// change, and where `inOrder`, the device, the sequence and the proof after those: the change is then made only
-    /// where the sequence was advanced, which has found the record to be the caller's.
-    std::string changeOnce(Shape shape, bool inOrder) const {
+    /// change, and in order, the device, the sequence and the proof after those: the change is then made only where
+    /// the sequence was advanced, which has found the record to be the caller's.
+    std::string changeOnce(Shape shape, Kind kind) const {
         const std::size_t first = 4 + valuesOf(shape);
-        if (!inOrder)
+        if (kind == Kind::once)
             return once("", fmt::format("{} RETURNING {}", update(shape, ownedByProof), record), first);
-        return once(fmt::format(R"("advanced" AS ({}), )", advanceFrom(first + 3, first, ownedByProof)),
+        const auto advanced = kind == Kind::onceInOrder ? advanceFrom : advanceKnownFrom;
+        return once(fmt::format(R"("advanced" AS ({}), )", advanced(first + 3, first, ownedByProof)),
                     fmt::format(R"({} AND EXISTS (SELECT 1 FROM "advanced") RETURNING {})",
                                 update(shape, R"("key" = $1)"), record),
                     first);
@@ -243,12 +260,12 @@ struct Statements {
 
     /// The statement of `kind` for a change of `shape`, made on its first use and kept for as long as the process:
     /// each connection prepares it once.
-    enum class Kind { change, once, onceInOrder };
     const std::string& forChange(Kind kind, Shape shape) const {
+        constexpr unsigned kinds = 4;
         const std::lock_guard lock(madeMutex);
-        auto [made, added] = madeForChanges.try_emplace(shape * 3 + static_cast<unsigned>(kind));
+        auto [made, added] = madeForChanges.try_emplace(shape * kinds + static_cast<unsigned>(kind));
         if (added)
-            made->second = kind == Kind::change ? change(shape) : changeOnce(shape, kind == Kind::onceInOrder);
+            made->second = kind == Kind::change ? change(shape) : changeOnce(shape, kind);
         return made->second;
     }
     mutable std::mutex madeMutex;
@@ -431,6 +448,10 @@ bool mustProve(const std::optional<SqlStep>& prove, const SqlRow& row) {
     return prove && proved && *proved < std::get<double>(prove->values.back());
 }
 
+/// How a write is run: in steps, or as one statement; and then, where it is in its device's order, whether one whose
+/// device has had no save of the record applied is not applied, and left to the other form.
+enum class Form { steps, oneStatement, oneStatementForKnownDevice };
+
 /// A write takes its id in the same transaction as its change. One that comes again while its id is kept finds it
 /// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
 /// another instance, once the first is committed. A write that carries its device's place also advances the device's
@@ -438,7 +459,7 @@ bool mustProve(const std::optional<SqlStep>& prove, const SqlRow& row) {
 /// Where the database allows, it is all one statement. The caller's secret, when it proves the record, proves it at
 /// the write's time, to the minute: a statement of its own brings that time up to date, only once a minute, as the
 /// one statement tells when.
-WriteSteps stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
+WriteSteps stepsOf(const Caller& caller, const Change& change, Form form) {
     SqlRow values = proofsOf(caller);
     for (std::size_t index = 0; index < members.size(); ++index) {
         if (change.set[index])
@@ -456,11 +477,13 @@ WriteSteps stepsOf(const Caller& caller, const Change& change, bool asOneStateme
     if (caller.secretHash)
         prove.emplace(sql().proved, SqlRow{caller.playerId, *caller.secretHash, time, time - provedWithinSeconds});
     using Kind = Statements::Kind;
-    if (asOneStatement) {
+    if (form != Form::steps) {
         values.insert(values.end(), {change.writeId, time, digest});
         values.insert(values.end(), place.begin(), place.end());
-        return {.change = {sql().forChange(change.place ? Kind::onceInOrder : Kind::once, shape), std::move(values)},
-                .prove = std::move(prove)};
+        const Kind kind = !change.place                              ? Kind::once
+                          : form == Form::oneStatementForKnownDevice ? Kind::onceInKnownOrder
+                                                                     : Kind::onceInOrder;
+        return {.change = {sql().forChange(kind, shape), std::move(values)}, .prove = std::move(prove)};
     }
     WriteSteps steps{.change = {sql().forChange(Kind::change, shape), std::move(values)}};
     if (change.place) {
@@ -665,7 +688,7 @@ Record RecordStore::loadOrCreate(const Caller& caller) {
 
 Record RecordStore::save(const Caller& caller, const Change& change) {
     requirePlayer(caller);
-    const WriteSteps steps = stepsOf(caller, change, database_.changesInWith());
+    const WriteSteps steps = stepsOf(caller, change, database_.changesInWith() ? Form::oneStatement : Form::steps);
     // Nothing stands against a write that was not applied only when what stood in its way was undone meanwhile.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (auto record = change.purchase ? saveWithPurchase(database_, caller, change, steps)
@@ -680,7 +703,8 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
     requirePlayer(caller);
     if (change.purchase || !database_.changesInWith())
         return false;
-    WriteSteps steps = stepsOf(caller, change, true);
+    // A device's first save of the record is left to save(), with the rest that this one does not apply.
+    WriteSteps steps = stepsOf(caller, change, Form::oneStatementForKnownDevice);
     const auto arrived = Arrival::ofThisThread();
     const auto saved = [done = std::move(done), prove = std::move(steps.prove), &database = database_, executor,
                         arrived](std::exception_ptr failure, std::optional<SqlRow> row) {
