@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace korvana::service {
 namespace {
@@ -258,6 +259,24 @@ struct Statements {
                     first);
     }
 
+    /// How many shapes of change have statements of their own. A connection keeps each statement that it prepares,
+    /// and its server a plan of it, so changes of every shape, as a hostile caller could send, would have thousands
+    /// of them made on every connection. A change of any other shape is made as one that sets and adds to every
+    /// member.
+    static constexpr std::size_t shapesOfTheirOwn = 32;
+    static constexpr Shape everyMember = (1U << (2 * members.size())) - 1;
+
+    /// The shape that a change of `shape` is made as.
+    Shape madeAs(Shape shape) const {
+        const std::lock_guard lock(madeMutex);
+        if (shape == everyMember || shapesMade.contains(shape))
+            return shape;
+        if (shapesMade.size() == shapesOfTheirOwn)
+            return everyMember;
+        shapesMade.insert(shape);
+        return shape;
+    }
+
     /// The statement of `kind` for a change of `shape`, made on its first use and kept for as long as the process:
     /// each connection prepares it once.
     const std::string& forChange(Kind kind, Shape shape) const {
@@ -269,6 +288,7 @@ struct Statements {
         return made->second;
     }
     mutable std::mutex madeMutex;
+    mutable std::unordered_set<Shape> shapesMade;
     /// Its nodes stay where they are, as the connections keep the texts.
     mutable std::unordered_map<unsigned, std::string> madeForChanges;
 
@@ -460,14 +480,14 @@ enum class Form { steps, oneStatement, oneStatementForKnownDevice };
 /// the write's time, to the minute: a statement of its own brings that time up to date, only once a minute, as the
 /// one statement tells when.
 WriteSteps stepsOf(const Caller& caller, const Change& change, Form form) {
+    const Shape shape = sql().madeAs(shapeOf(change));
     SqlRow values = proofsOf(caller);
     for (std::size_t index = 0; index < members.size(); ++index) {
-        if (change.set[index])
-            values.emplace_back(*change.set[index]);
-        if (change.add[index])
-            values.emplace_back(*change.add[index]);
+        if (sets(shape, index))
+            values.push_back(orNull(change.set[index]));
+        if (addsTo(shape, index))
+            values.emplace_back(change.add[index].value_or(0));
     }
-    const Shape shape = shapeOf(change);
     const double time = now();
     const std::string digest = digestOf(change);
     SqlRow place;
