@@ -1,12 +1,16 @@
 #include "service/record_store.h"
 
+#include "service/arrival.h"
 #include "service/refusal.h"
 #include "service/secrets.h"
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <condition_variable>
 #include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace korvana::service {
 namespace {
@@ -39,8 +43,31 @@ std::string heldExactly(std::string_view value, std::string_view unchangedWhen) 
 /// rewrites it about once a minute, and not with every save.
 constexpr int provedWithinSeconds = 60;
 
-/// Every statement, in words that SQLite and PostgreSQL both understand, but for `changeOnce` and `changeOnceInOrder`,
-/// which change tables in their WITH as only PostgreSQL can. Values only ever come in as parameters.
+/// Which members a change sets, and which it adds to: two bits for each member, in their order.
+using Shape = unsigned;
+
+bool sets(Shape shape, std::size_t member) {
+    return (shape >> (2 * member) & 1) != 0;
+}
+
+bool addsTo(Shape shape, std::size_t member) {
+    return (shape >> (2 * member) & 2) != 0;
+}
+
+/// How many values a change of `shape` comes with: one for each member that it sets and one for each that it adds to.
+std::size_t valuesOf(Shape shape) {
+    return static_cast<std::size_t>(std::popcount(shape));
+}
+
+Shape shapeOf(const Change& change) {
+    Shape shape = 0;
+    for (std::size_t index = 0; index < members.size(); ++index)
+        shape |= (change.set[index] ? 1U : 0U) << (2 * index) | (change.add[index] ? 2U : 0U) << (2 * index);
+    return shape;
+}
+
+/// Every statement, in words that SQLite and PostgreSQL both understand, but for those of `changeOnce`, which change
+/// tables in their WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
     static constexpr int forgetAtOnce = 10'000;
 
@@ -140,14 +167,34 @@ struct Statements {
         ON CONFLICT DO NOTHING RETURNING {})",
                                      numbers, forEachMember("COALESCE(${first}, {column})", 3), templateKey, record);
 
-    /// Changes the caller's record with the values from $4 on. A member that is added to must come out within what the
-    /// record holds exactly, and one that is only set always does.
-    std::string update = fmt::format(
-        R"(UPDATE "PlayerObjects" SET {} WHERE {})",
-        forEachMember("{column} = " + heldExactly("COALESCE(${first}, {column}) + ${second}", "${second} = 0"), 4),
-        owned);
+    /// A proof of the caller's, as `owned` but for a statement that reads the proof once, as "proof".
+    std::string ownedByProof = R"("key" = $1 AND ("fbId" = $3 OR EXISTS (SELECT 1 FROM "proof")))";
+
+    /// Changes the caller's record where `where` holds, with the values of a change of `shape` from $4 on. A member
+    /// that is added to must come out within what the record holds exactly, and one that is only set always does; a
+    /// member that the change leaves is not named, so that the server works out nothing for it.
+    static std::string update(Shape shape, std::string_view where) {
+        std::vector<std::string> assignments;
+        std::size_t parameter = 4;
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            const std::string column = fmt::format("\"{}\"", members[index].name);
+            const bool set = sets(shape, index);
+            const std::string from = set ? fmt::format("COALESCE(${}, {})", parameter++, column) : column;
+            if (addsTo(shape, index)) {
+                const std::string increment = fmt::format("${}", parameter++);
+                assignments.push_back(
+                    fmt::format("{} = {}", column, heldExactly(from + " + " + increment, increment + " = 0")));
+            } else if (set) {
+                assignments.push_back(fmt::format("{} = {}", column, from));
+            }
+        }
+        // A change of nothing still gives the record.
+        if (assignments.empty())
+            assignments.push_back(fmt::format(R"("{0}" = "{0}")", members.front().name));
+        return fmt::format(R"(UPDATE "PlayerObjects" SET {} WHERE {})", fmt::join(assignments, ", "), where);
+    }
     /// The same, giving the record as it is then.
-    std::string change = fmt::format("{} RETURNING {}", update, record);
+    std::string change(Shape shape) const { return fmt::format("{} RETURNING {}", update(shape, owned), record); }
     /// Takes the write's id $4 at the time $5, with the change's digest $6, for the caller's record. An id taken
     /// before fails on the key.
     std::string takeWrite = fmt::format(R"(
@@ -155,26 +202,22 @@ struct Statements {
         SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), $6 FROM "PlayerObjects" WHERE {})",
                                         owned);
     /// A change that gives the record as "changed", after the queries `before`, and its id taken in the same
-    /// statement, with the write's id, time and digest after the values of the change: the id is taken for the record
-    /// that was just changed, or fails on the key and so undoes the change. The secret, if it proved the record, did
-    /// so at the write's time.
-    std::string once(std::string_view before, std::string_view changed) const {
+    /// statement, with the write's id, time and digest at ${first} on: the id is taken for the record that was just
+    /// changed, or fails on the key and so undoes the change. It gives the record with the time of the caller's
+    /// proof after it, read as "proof", which the statement reads once.
+    static std::string once(std::string_view before, std::string_view changed, std::size_t first) {
         return fmt::format(R"(
-        WITH {0}"changed" AS ({1}), "taken" AS (
+        WITH "proof" AS (SELECT "proved" FROM "DeviceProofs" WHERE "player" = $1 AND "secretHash" = $2),
+        {0}"changed" AS ({1}), "taken" AS (
             INSERT INTO "Writes" ("player", "writeId", "time", "digest")
-            SELECT $1, ${2}, CAST(${3} AS DOUBLE PRECISION), ${4} FROM "changed"), "proved" AS (
-            UPDATE "DeviceProofs" SET "proved" = CAST(${3} AS DOUBLE PRECISION)
-            WHERE "player" = $1 AND "secretHash" = $2 AND "proved" < CAST(${3} AS DOUBLE PRECISION) - {5}
-            AND EXISTS (SELECT 1 FROM "changed"))
-        SELECT * FROM "changed")",
-                           before, changed, 4 + 2 * members.size(), 5 + 2 * members.size(), 6 + 2 * members.size(),
-                           provedWithinSeconds);
+            SELECT $1, ${2}, CAST(${3} AS DOUBLE PRECISION), ${4} FROM "changed")
+        SELECT "changed".*, (SELECT "proved" FROM "proof") FROM "changed")",
+                           before, changed, first, first + 1, first + 2);
     }
-    std::string changeOnce = once("", change);
-    /// Advances the highest sequence of the device ${device} for the caller's record to the sequence that follows it in
-    /// the parameters, with the write id and the caller's proof that follow that, and gives a row, only where it is
-    /// higher and the name is the caller's proof's or nobody's yet.
-    std::string advanceFrom(std::size_t device, std::size_t writeId) const {
+    /// Advances the highest sequence of the device ${device} for the caller's record, where `where` finds it, to the
+    /// sequence that follows it in the parameters, with the write id and the caller's proof that follow that, and
+    /// gives a row, only where it is higher and the name is the caller's proof's or nobody's yet.
+    static std::string advanceFrom(std::size_t device, std::size_t writeId, std::string_view where) {
         return fmt::format(R"(
             INSERT INTO "DeviceSequences" ("player", "device", "sequence", "writeId", "proof")
             SELECT $1, ${0}, CAST(${1} AS BIGINT), ${2}, ${3} FROM "PlayerObjects" WHERE {4}
@@ -182,15 +225,73 @@ struct Statements {
             SET "sequence" = excluded."sequence", "writeId" = excluded."writeId", "proof" = excluded."proof"
             WHERE "DeviceSequences"."sequence" < excluded."sequence"
             AND COALESCE("DeviceSequences"."proof", excluded."proof") = excluded."proof" RETURNING "sequence")",
-                           device, device + 1, writeId, device + 2, owned);
+                           device, device + 1, writeId, device + 2, where);
     }
     /// With the device $4, the sequence $5, the proof $6 and the write id $7.
-    std::string advance = advanceFrom(4, 7);
-    /// As `changeOnce`, with the device, the sequence and the proof after the rest: the change is made only where the
-    /// sequence was advanced.
-    std::string changeOnceInOrder =
-        once(fmt::format(R"("advanced" AS ({}), )", advanceFrom(7 + 2 * members.size(), 4 + 2 * members.size())),
-             fmt::format(R"({} AND EXISTS (SELECT 1 FROM "advanced") RETURNING {})", update, record));
+    std::string advance = advanceFrom(4, 7, owned);
+    /// As advanceFrom(), for a device that has had a save of the record applied before, and else gives no row. It
+    /// writes only the row's new version: the upsert also locks the row first, and logs the lock, where a save's
+    /// time goes mostly in waiting for its log to reach the disk.
+    static std::string advanceKnownFrom(std::size_t device, std::size_t writeId, std::string_view where) {
+        return fmt::format(R"(
+            UPDATE "DeviceSequences" SET "sequence" = CAST(${1} AS BIGINT), "writeId" = ${2}, "proof" = ${3}
+            WHERE "player" = $1 AND "device" = ${0} AND "sequence" < CAST(${1} AS BIGINT)
+            AND COALESCE("proof", ${3}) = ${3} AND EXISTS (SELECT 1 FROM "PlayerObjects" WHERE {4})
+            RETURNING "sequence")",
+                           device, device + 1, writeId, device + 2, where);
+    }
+
+    /// How a save is made in one statement: with no place, in its device's order, or in the order of a device that
+    /// has had a save of the record applied before.
+    enum class Kind { change, once, onceInOrder, onceInKnownOrder };
+
+    /// The change of a save of `shape` as one statement, with the write's id, time and digest after the values of the
+    /// change, and in order, the device, the sequence and the proof after those: the change is then made only where
+    /// the sequence was advanced, which has found the record to be the caller's.
+    std::string changeOnce(Shape shape, Kind kind) const {
+        const std::size_t first = 4 + valuesOf(shape);
+        if (kind == Kind::once)
+            return once("", fmt::format("{} RETURNING {}", update(shape, ownedByProof), record), first);
+        const auto advanced = kind == Kind::onceInOrder ? advanceFrom : advanceKnownFrom;
+        return once(fmt::format(R"("advanced" AS ({}), )", advanced(first + 3, first, ownedByProof)),
+                    fmt::format(R"({} AND EXISTS (SELECT 1 FROM "advanced") RETURNING {})",
+                                update(shape, R"("key" = $1)"), record),
+                    first);
+    }
+
+    /// How many shapes of change have statements of their own. A connection keeps each statement that it prepares,
+    /// and its server a plan of it, so changes of every shape, as a hostile caller could send, would have thousands
+    /// of them made on every connection. A change of any other shape is made as one that sets and adds to every
+    /// member.
+    static constexpr std::size_t shapesOfTheirOwn = 32;
+    static constexpr Shape everyMember = (1U << (2 * members.size())) - 1;
+
+    /// The shape that a change of `shape` is made as.
+    Shape madeAs(Shape shape) const {
+        const std::lock_guard lock(madeMutex);
+        if (shape == everyMember || shapesMade.contains(shape))
+            return shape;
+        if (shapesMade.size() == shapesOfTheirOwn)
+            return everyMember;
+        shapesMade.insert(shape);
+        return shape;
+    }
+
+    /// The statement of `kind` for a change of `shape`, made on its first use and kept for as long as the process:
+    /// each connection prepares it once.
+    const std::string& forChange(Kind kind, Shape shape) const {
+        constexpr unsigned kinds = 4;
+        const std::lock_guard lock(madeMutex);
+        auto [made, added] = madeForChanges.try_emplace(shape * kinds + static_cast<unsigned>(kind));
+        if (added)
+            made->second = kind == Kind::change ? change(shape) : changeOnce(shape, kind);
+        return made->second;
+    }
+    mutable std::mutex madeMutex;
+    mutable std::unordered_set<Shape> shapesMade;
+    /// Its nodes stay where they are, as the connections keep the texts.
+    mutable std::unordered_map<unsigned, std::string> madeForChanges;
+
     /// What decides a save that was not applied, read at one moment: the caller's record, the digest of the change
     /// that took the write id $4, and the highest sequence of the device $5 with its write id and proof.
     std::string standing = fmt::format(R"(
@@ -241,8 +342,9 @@ SqlRow proofsOf(const Caller& caller) {
     return {caller.playerId, orNull(caller.secretHash), orNull(caller.socialId)};
 }
 
+/// From a row that begins with the record.
 Record toRecord(const SqlRow& row) {
-    Record record{.fbId = std::get<std::string>(row.back())};
+    Record record{.fbId = std::get<std::string>(row[members.size()])};
     for (std::size_t index = 0; index < members.size(); ++index)
         record.numbers[index] = std::get<double>(row[index]);
     return record;
@@ -352,33 +454,58 @@ struct WriteSteps {
     std::optional<SqlStep> advance;
     SqlStep change;
     std::vector<SqlStep> after;
+    /// Where it is one statement, which gives the time of the caller's proof after the record: what brings that time
+    /// up to date when the statement found it behind the write's by more than it may fall.
+    std::optional<SqlStep> prove;
 
     bool isOneStatement() const { return !advance && after.empty(); }
 };
+
+/// Whether `row`, that a save's one statement gave, asks for `prove`: the time of the caller's proof, which it gives
+/// last, is behind the write's by more than it may fall.
+bool mustProve(const std::optional<SqlStep>& prove, const SqlRow& row) {
+    const auto* proved = std::get_if<double>(&row.back());
+    return prove && proved && *proved < std::get<double>(prove->values.back());
+}
+
+/// How a write is run: in steps, or as one statement; and then, where it is in its device's order, whether one whose
+/// device has had no save of the record applied is not applied, and left to the other form.
+enum class Form { steps, oneStatement, oneStatementForKnownDevice };
 
 /// A write takes its id in the same transaction as its change. One that comes again while its id is kept finds it
 /// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
 /// another instance, once the first is committed. A write that carries its device's place also advances the device's
 /// sequence in that transaction, and is not applied where it cannot: that is a write applied before, however long ago.
 /// Where the database allows, it is all one statement. The caller's secret, when it proves the record, proves it at
-/// the write's time, to the minute.
-WriteSteps stepsOf(const Caller& caller, const Change& change, bool asOneStatement) {
+/// the write's time, to the minute: a statement of its own brings that time up to date, only once a minute, as the
+/// one statement tells when.
+WriteSteps stepsOf(const Caller& caller, const Change& change, Form form) {
+    const Shape shape = sql().madeAs(shapeOf(change));
     SqlRow values = proofsOf(caller);
-    for (const auto& value : change.set)
-        values.push_back(orNull(value));
-    for (const auto& increment : change.add)
-        values.emplace_back(increment.value_or(0));
+    for (std::size_t index = 0; index < members.size(); ++index) {
+        if (sets(shape, index))
+            values.push_back(orNull(change.set[index]));
+        if (addsTo(shape, index))
+            values.emplace_back(change.add[index].value_or(0));
+    }
     const double time = now();
     const std::string digest = digestOf(change);
     SqlRow place;
     if (change.place)
         place = {change.place->device, static_cast<double>(change.place->sequence), proofOf(caller)};
-    if (asOneStatement) {
+    std::optional<SqlStep> prove;
+    if (caller.secretHash)
+        prove.emplace(sql().proved, SqlRow{caller.playerId, *caller.secretHash, time, time - provedWithinSeconds});
+    using Kind = Statements::Kind;
+    if (form != Form::steps) {
         values.insert(values.end(), {change.writeId, time, digest});
         values.insert(values.end(), place.begin(), place.end());
-        return {.change = {change.place ? sql().changeOnceInOrder : sql().changeOnce, std::move(values)}};
+        const Kind kind = !change.place                              ? Kind::once
+                          : form == Form::oneStatementForKnownDevice ? Kind::onceInKnownOrder
+                                                                     : Kind::onceInOrder;
+        return {.change = {sql().forChange(kind, shape), std::move(values)}, .prove = std::move(prove)};
     }
-    WriteSteps steps{.change = {sql().change, std::move(values)}};
+    WriteSteps steps{.change = {sql().forChange(Kind::change, shape), std::move(values)}};
     if (change.place) {
         SqlRow advance = proofsOf(caller);
         advance.insert(advance.end(), place.begin(), place.end());
@@ -388,8 +515,8 @@ WriteSteps stepsOf(const Caller& caller, const Change& change, bool asOneStateme
     SqlRow take = proofsOf(caller);
     take.insert(take.end(), {change.writeId, time, digest});
     steps.after.push_back({sql().takeWrite, std::move(take)});
-    if (caller.secretHash)
-        steps.after.push_back({sql().proved, {caller.playerId, *caller.secretHash, time, time - provedWithinSeconds}});
+    if (prove)
+        steps.after.push_back(std::move(*prove));
     return steps;
 }
 
@@ -404,6 +531,8 @@ std::optional<Record> applyOnce(SqlConnection& connection, const WriteSteps& ste
         return std::nullopt;
     for (const SqlStep& step : steps.after)
         connection.run(step.sql, step.values);
+    if (mustProve(steps.prove, *row))
+        connection.run(steps.prove->sql, steps.prove->values);
     return toRecord(*row);
 }
 
@@ -579,7 +708,7 @@ Record RecordStore::loadOrCreate(const Caller& caller) {
 
 Record RecordStore::save(const Caller& caller, const Change& change) {
     requirePlayer(caller);
-    const WriteSteps steps = stepsOf(caller, change, database_.changesInWith());
+    const WriteSteps steps = stepsOf(caller, change, database_.changesInWith() ? Form::oneStatement : Form::steps);
     // Nothing stands against a write that was not applied only when what stood in its way was undone meanwhile.
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (auto record = change.purchase ? saveWithPurchase(database_, caller, change, steps)
@@ -594,28 +723,42 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
     requirePlayer(caller);
     if (change.purchase || !database_.changesInWith())
         return false;
-    const WriteSteps steps = stepsOf(caller, change, true);
-    return database_.runWithoutWaiting(steps.change.sql, steps.change.values, executor,
-                                       [done = std::move(done)](std::exception_ptr failure, std::optional<SqlRow> row) {
-                                           if (!failure)
-                                               return done(nullptr, row ? std::optional(toRecord(*row)) : std::nullopt);
-                                           try {
-                                               std::rethrow_exception(failure);
-                                           } catch (const SqlConflict&) {
-                                               // The write was applied when its id was taken: save() tells whether it
-                                               // is this one.
-                                               return done(nullptr, std::nullopt);
-                                           } catch (const SqlMissingValue&) {
-                                               // The record cannot hold the change exactly, unless the write was
-                                               // applied before: save() tells which.
-                                               return done(nullptr, std::nullopt);
-                                           } catch (const SqlUndone&) {
-                                               // The server undid it for another's sake: save() runs it again.
-                                               return done(nullptr, std::nullopt);
-                                           } catch (...) {
-                                               done(std::current_exception(), std::nullopt);
-                                           }
-                                       });
+    // A device's first save of the record is left to save(), with the rest that this one does not apply.
+    WriteSteps steps = stepsOf(caller, change, Form::oneStatementForKnownDevice);
+    const auto arrived = Arrival::ofThisThread();
+    const auto saved = [done = std::move(done), prove = std::move(steps.prove), &database = database_, executor,
+                        arrived](std::exception_ptr failure, std::optional<SqlRow> row) {
+        if (!failure && row) {
+            Record record = toRecord(*row);
+            // Answered once the time of the caller's proof is brought up to date, within the request's bound, or at
+            // once where that would wait for a connection: the next save then finds it behind still. The save stands
+            // either way.
+            const Arrival arrival(arrived);
+            if (mustProve(prove, *row) &&
+                database.runWithoutWaiting(
+                    prove->sql, prove->values, executor,
+                    [done, record](std::exception_ptr, std::optional<SqlRow>) { done(nullptr, record); }))
+                return;
+            return done(nullptr, std::move(record));
+        }
+        if (!failure)
+            return done(nullptr, std::nullopt);
+        try {
+            std::rethrow_exception(failure);
+        } catch (const SqlConflict&) {
+            // The write was applied when its id was taken: save() tells whether it is this one.
+            return done(nullptr, std::nullopt);
+        } catch (const SqlMissingValue&) {
+            // The record cannot hold the change exactly, unless the write was applied before: save() tells which.
+            return done(nullptr, std::nullopt);
+        } catch (const SqlUndone&) {
+            // The server undid it for another's sake: save() runs it again.
+            return done(nullptr, std::nullopt);
+        } catch (...) {
+            done(std::current_exception(), std::nullopt);
+        }
+    };
+    return database_.runWithoutWaiting(steps.change.sql, steps.change.values, executor, saved);
 }
 
 void RecordStore::link(const Caller& caller) {

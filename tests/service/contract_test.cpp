@@ -107,6 +107,41 @@ TEST_P(Contract, ARecordStartsAsTheTemplateAndChangesOnlyInWhatIsSaved) {
     EXPECT_EQ(other->record(lost), freshRecord);
 }
 
+TEST_P(Contract, AChangeOfAnyShapeChangesWhatItNamesAndNothingElse) {
+    // More shapes than have statements of their own, so that some are made as changes of every member; every other
+    // one comes from a device in its order.
+    const json player = one->newGuest("kvshapes0000");
+    const std::string device(32, 'c');
+    json expected = one->record(player);
+    const std::pair<const char*, const char*> places[] = {
+        {nullptr, "balance"},         {nullptr, "xp"},
+        {"hourlyBonus", "collected"}, {"hourlyBonus", "collectionTime"},
+        {"megaBonus", "startIndex"},  {"megaBonus", "wheelRotationMagn"}};
+    for (int shape = 1; shape < 64; ++shape) {
+        json change{{"set", json::object()}, {"add", json::object()}};
+        for (int member = 0; member < 6; ++member) {
+            if ((shape >> member & 1) == 0)
+                continue;
+            const auto at = [&, place = places[member]](json& object) -> json& {
+                return place.first ? object[place.first][place.second] : object[place.second];
+            };
+            // Set and added to, set, or added to.
+            const int how = (shape + member) % 3;
+            if (how < 2)
+                at(change["set"]) = at(expected) = shape;
+            if (how != 1) {
+                at(change["add"]) = 1;
+                at(expected) = at(expected).get<double>() + 1;
+            }
+        }
+        if (shape % 2 == 1)
+            change = with(change, fromDevice(device, shape));
+        SCOPED_TRACE(change.dump());
+        ASSERT_EQ(one->save(player, change).status, 200);
+        EXPECT_EQ(other->record(player), expected);
+    }
+}
+
 TEST_P(Contract, WhatIsNotAllowedIsRefusedAndChangesNothing) {
     const json victim = one->newGuest("kvvictim0000");
     const json thief = one->newGuest("kvthief00000");
