@@ -6,11 +6,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <bit>
 #include <condition_variable>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace korvana::service {
 namespace {
@@ -266,31 +266,27 @@ struct Statements {
     static constexpr std::size_t shapesOfTheirOwn = 32;
     static constexpr Shape everyMember = (1U << (2 * members.size())) - 1;
 
-    /// The shape that a change of `shape` is made as.
-    Shape madeAs(Shape shape) const {
-        const std::lock_guard lock(madeMutex);
-        if (shape == everyMember || shapesMade.contains(shape))
-            return shape;
-        if (shapesMade.size() == shapesOfTheirOwn)
-            return everyMember;
-        shapesMade.insert(shape);
-        return shape;
-    }
+    /// A shape that a change is made as, and its statement.
+    struct Made {
+        Shape shape;
+        const std::string& sql;
+    };
 
-    /// The statement of `kind` for a change of `shape`, made on its first use and kept for as long as the process:
-    /// each connection prepares it once.
-    const std::string& forChange(Kind kind, Shape shape) const {
-        constexpr unsigned kinds = 4;
+    /// The shape that a change of `shape` is made as, and its statement of `kind`, made on its first use and kept for
+    /// as long as the process: each connection prepares it once.
+    Made forChange(Shape shape, Kind kind) const {
         const std::lock_guard lock(madeMutex);
-        auto [made, added] = madeForChanges.try_emplace(shape * kinds + static_cast<unsigned>(kind));
-        if (added)
-            made->second = kind == Kind::change ? change(shape) : changeOnce(shape, kind);
-        return made->second;
+        const std::size_t ofTheirOwn = made.size() - made.count(everyMember);
+        if (shape != everyMember && !made.contains(shape) && ofTheirOwn == shapesOfTheirOwn)
+            shape = everyMember;
+        std::string& text = made[shape][static_cast<std::size_t>(kind)];
+        if (text.empty())
+            text = kind == Kind::change ? change(shape) : changeOnce(shape, kind);
+        return {shape, text};
     }
     mutable std::mutex madeMutex;
-    mutable std::unordered_set<Shape> shapesMade;
-    /// Its nodes stay where they are, as the connections keep the texts.
-    mutable std::unordered_map<unsigned, std::string> madeForChanges;
+    /// The statements of each shape made, by kind. Its nodes stay where they are, as the connections keep the texts.
+    mutable std::unordered_map<Shape, std::array<std::string, 4>> made;
 
     /// What decides a save that was not applied, read at one moment: the caller's record, the digest of the change
     /// that took the write id $4, and the highest sequence of the device $5 with its write id and proof.
@@ -480,7 +476,12 @@ enum class Form { steps, oneStatement, oneStatementForKnownDevice };
 /// the write's time, to the minute: a statement of its own brings that time up to date, only once a minute, as the
 /// one statement tells when.
 WriteSteps stepsOf(const Caller& caller, const Change& change, Form form) {
-    const Shape shape = sql().madeAs(shapeOf(change));
+    using Kind = Statements::Kind;
+    const Kind kind = form == Form::steps                        ? Kind::change
+                      : !change.place                            ? Kind::once
+                      : form == Form::oneStatementForKnownDevice ? Kind::onceInKnownOrder
+                                                                 : Kind::onceInOrder;
+    const auto [shape, statement] = sql().forChange(shapeOf(change), kind);
     SqlRow values = proofsOf(caller);
     for (std::size_t index = 0; index < members.size(); ++index) {
         if (sets(shape, index))
@@ -496,16 +497,12 @@ WriteSteps stepsOf(const Caller& caller, const Change& change, Form form) {
     std::optional<SqlStep> prove;
     if (caller.secretHash)
         prove.emplace(sql().proved, SqlRow{caller.playerId, *caller.secretHash, time, time - provedWithinSeconds});
-    using Kind = Statements::Kind;
-    if (form != Form::steps) {
+    if (kind != Kind::change) {
         values.insert(values.end(), {change.writeId, time, digest});
         values.insert(values.end(), place.begin(), place.end());
-        const Kind kind = !change.place                              ? Kind::once
-                          : form == Form::oneStatementForKnownDevice ? Kind::onceInKnownOrder
-                                                                     : Kind::onceInOrder;
-        return {.change = {sql().forChange(kind, shape), std::move(values)}, .prove = std::move(prove)};
+        return {.change = {statement, std::move(values)}, .prove = std::move(prove)};
     }
-    WriteSteps steps{.change = {sql().forChange(Kind::change, shape), std::move(values)}};
+    WriteSteps steps{.change = {statement, std::move(values)}};
     if (change.place) {
         SqlRow advance = proofsOf(caller);
         advance.insert(advance.end(), place.begin(), place.end());
