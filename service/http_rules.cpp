@@ -1,5 +1,7 @@
 #include "service/http_rules.h"
 
+#include "service/request_body.h"
+
 #include <boost/beast/http/field.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -17,14 +19,6 @@ constexpr std::size_t maxFieldLength = 8192;
 /// What HTTP/1.1 names; any other method is not understood at all.
 constexpr std::array<std::string_view, 10> knownMethods = {"GET",     "HEAD",    "POST",  "PUT",   "DELETE",
                                                            "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
-
-/// A POST's body, which is a JSON object.
-nlohmann::json bodyOf(const std::string& text) {
-    auto body = nlohmann::json::parse(text);
-    if (!body.is_object())
-        throw Refusal::malformed();
-    return body;
-}
 
 int hexDigit(char character) {
     if (character >= '0' && character <= '9')
@@ -195,7 +189,7 @@ std::optional<Response> Routes::answerPrompt(const HttpServer::PromptHandler& ha
                                              const HttpServer::Answering& answering) const {
     bool handed = false;
     Response refused = guarded([&] {
-        handler(bodyOf(request.body()), answering);
+        handler(body::parse(request.body()), answering);
         handed = true;
         return Response{};
     });
@@ -229,7 +223,7 @@ Response Routes::answerPost(const std::string& path, const std::string& text) co
     const auto found = posts.find(path);
     if (found == posts.end())
         throw Refusal::notFound();
-    return {.contentType = "application/json", .body = found->second(bodyOf(text)).dump()};
+    return {.contentType = "application/json", .body = found->second(body::parse(text)).dump()};
 }
 
 } // namespace korvana::service

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace simdjson::dom {
+class object;
+} // namespace simdjson::dom
+
 namespace korvana::service {
 
 struct ServiceOptions;
@@ -38,7 +42,8 @@ struct Reply {
 class HttpServer {
 public:
     using GetHandler = std::function<Reply(const Query&)>;
-    using PostHandler = std::function<nlohmann::json(const nlohmann::json& body)>;
+    /// Reads its request's body, a JSON object, in place and only while it runs, by what request_body.h has.
+    using PostHandler = std::function<nlohmann::json(const simdjson::dom::object& body)>;
 
     /// Gives a POST's answer where it is sent, or throws as a PostHandler does.
     using Answer = std::function<nlohmann::json()>;
@@ -54,7 +59,7 @@ public:
     };
     /// Runs on the connection's own thread, where it must not wait. It may throw as a PostHandler does, and is then
     /// answered with that.
-    using PromptHandler = std::function<void(nlohmann::json body, const Answering& answering)>;
+    using PromptHandler = std::function<void(const simdjson::dom::object& body, const Answering& answering)>;
 
     static constexpr std::size_t maxBodySize = 4096;
 
@@ -66,7 +71,8 @@ public:
 
     /// Of the prefixes that fit a path, the longest has it.
     void get(std::string prefix, GetHandler handler);
-    /// The handler is given a JSON object. Reading a member that is missing or of another type refuses the request.
+    /// The handler is given the body's JSON object. Reading a member that is missing or of another type refuses the
+    /// request.
     void post(std::string path, PostHandler handler);
     /// Takes the path from post()'s handler, if it has one.
     void postPrompt(std::string path, PromptHandler handler);

@@ -3,6 +3,7 @@
 #include "service/http_server.h"
 #include "service/record_store.h"
 #include "service/refusal.h"
+#include "service/request_body.h"
 #include "service/secrets.h"
 
 #include <fmt/format.h>
@@ -21,10 +22,7 @@ constexpr double largestNumber = 1e15;
 constexpr double largestWhole = 2147483647;
 constexpr std::size_t longestPurchaseToken = 512;
 
-void require(bool wellFormed) {
-    if (!wellFormed)
-        throw Refusal::malformed();
-}
+using body::require;
 
 /// Whether `text` is `length` characters of `alphabet`.
 bool isWord(std::string_view text, std::size_t length,
@@ -32,62 +30,84 @@ bool isWord(std::string_view text, std::size_t length,
     return text.size() == length && text.find_first_not_of(alphabet) == text.npos;
 }
 
-std::string readKey(const json& value) {
-    const std::string key = value;
+std::string readKey(const body::Value& value) {
+    std::string key = body::textOf(value);
     require(key.starts_with("kv") && isWord(key, templateKey.size()));
     return key;
 }
 
-double readNumber(const json& value, bool whole) {
-    require(value.is_number());
-    const double number = value;
+double readNumber(const body::Value& value, bool whole) {
+    const double number = body::numberOf(value);
     require(std::abs(number) <= (whole ? largestWhole : largestNumber) && (!whole || number == std::trunc(number)));
     return number;
 }
 
-void readGroup(const json& object, std::string_view group, SomeMembers& values) {
-    require(object.is_object());
-    for (const auto& item : object.items()) {
+/// Reads the numbers of an object in the shape of a record, or of one of its groups. A member named `skipped` is left
+/// to the caller.
+void readGroup(const body::Value& value, std::string_view group, SomeMembers& values, std::string_view skipped = {}) {
+    for (const auto [name, item] : body::objectOf(value)) {
+        if (!skipped.empty() && name == skipped)
+            continue;
         const auto member = std::ranges::find_if(
-            members, [&](const Member& known) { return known.group == group && known.name == item.key(); });
+            members, [&](const Member& known) { return known.group == group && known.name == name; });
         if (member != members.end()) {
-            values[member - members.begin()] = readNumber(item.value(), member->whole);
+            values[member - members.begin()] = readNumber(item, member->whole);
         } else {
-            require(group.empty() && !item.key().empty() && std::ranges::count(members, item.key(), &Member::group));
-            readGroup(item.value(), item.key(), values);
+            require(group.empty() && !name.empty() && std::ranges::count(members, name, &Member::group));
+            readGroup(item, name, values);
         }
     }
 }
 
 /// Reads an object in the shape of a record. Anything in it but the record's numbers is refused.
-SomeMembers readMembers(const json& parent, const char* name) {
+SomeMembers readMembers(const body::Object& parent, std::string_view name) {
     SomeMembers values;
-    if (const auto object = parent.find(name); object != parent.end())
+    if (const auto object = body::find(parent, name))
         readGroup(*object, "", values);
     return values;
 }
 
-PurchaseCredit readPurchase(const json& object) {
-    const PurchaseCredit purchase{object.at("token"), readNumber(object.at("coins"), false)};
+PurchaseCredit readPurchase(const body::Value& value) {
+    const body::Object object = body::objectOf(value);
+    const PurchaseCredit purchase{body::textAt(object, "token"), readNumber(body::at(object, "coins"), false)};
     require(!purchase.token.empty() && purchase.token.size() <= longestPurchaseToken && purchase.coins > 0 &&
             std::ranges::all_of(purchase.token, [](char character) { return character > ' ' && character <= '~'; }));
     return purchase;
 }
 
 /// A device's place comes whole or not at all. Its sequence is a whole number that a double holds exactly.
-std::optional<DevicePlace> readPlace(const json& request) {
+std::optional<DevicePlace> readPlace(const body::Object& request) {
     constexpr std::size_t deviceLength = 32;
     constexpr double firstInexact = 0x1p53;
-    const auto device = request.find("device");
-    const auto sequence = request.find("sequence");
-    if (device == request.end() && sequence == request.end())
+    const auto device = body::find(request, "device");
+    const auto sequence = body::find(request, "sequence");
+    if (!device && !sequence)
         return std::nullopt;
-    require(device != request.end() && sequence != request.end() && device->is_string() && sequence->is_number());
-    const double number = *sequence;
+    require(device && sequence && device->is_string() && sequence->is_number());
+    const double number = body::numberOf(*sequence);
     require(number >= 1 && number < firstInexact && number == std::trunc(number));
-    DevicePlace place{device->get<std::string>(), static_cast<std::int64_t>(number)};
+    DevicePlace place{body::textOf(*device), static_cast<std::int64_t>(number)};
     require(isWord(place.device, deviceLength, "0123456789abcdef"));
     return place;
+}
+
+/// What a request shows of its caller, before a social sign-in's token is verified, which may wait.
+struct Shown {
+    std::string playerId;
+    std::optional<std::string> secretHash;
+    std::optional<std::string> socialToken;
+};
+
+Shown shownBy(const body::Object& request) {
+    Shown shown{.playerId = readKey(body::at(request, "userId"))};
+    if (const auto secret = body::find(request, "secret")) {
+        const std::string text = body::textOf(*secret);
+        require(isWellFormedSecret(text));
+        shown.secretHash = hashSecret(text);
+    }
+    if (const auto token = body::find(request, "socialToken"))
+        shown.socialToken = body::textOf(*token);
+    return shown;
 }
 
 json answerWith(const Record& record) {
@@ -123,117 +143,118 @@ struct RecordApi {
         }
     }
 
-    void admit(const json& request) const {
-        const std::string game = request.at("gameId");
-        if (request.at("connectionId") != "public" || (!gameId.empty() && game != gameId))
+    void admit(const body::Object& request) const {
+        const std::string game = body::textAt(request, "gameId");
+        // Any connection but the public one is unknown, whatever it is.
+        std::string_view connection;
+        if (body::at(request, "connectionId").get_string().get(connection) || connection != "public" ||
+            (!gameId.empty() && game != gameId))
             throw Refusal::unknownGame();
     }
 
-    std::string socialIdOf(const json& request) const {
-        const auto socialId = verifyToken(request.at("socialToken"));
+    std::string socialIdOf(const std::string& token) const {
+        const auto socialId = verifyToken(token);
         if (!socialId)
             throw Refusal::invalidToken();
         return *socialId;
     }
 
-    Caller callerOf(const json& request) const {
-        Caller caller{.playerId = readKey(request.at("userId"))};
-        if (request.contains("secret")) {
-            const std::string secret = request.at("secret");
-            require(isWellFormedSecret(secret));
-            caller.secretHash = hashSecret(secret);
-        }
-        if (request.contains("socialToken"))
-            caller.socialId = socialIdOf(request);
+    /// Verifies the caller's social sign-in, where one is shown.
+    Caller callerOf(const Shown& shown) const {
+        Caller caller{.playerId = shown.playerId, .secretHash = shown.secretHash};
+        if (shown.socialToken)
+            caller.socialId = socialIdOf(*shown.socialToken);
         return caller;
     }
 
+    Caller callerOf(const body::Object& request) const { return callerOf(shownBy(request)); }
+
     /// An operation that names a social id must come with that account's token, and one that names none without.
-    static void requireSocialId(const json& named, const std::optional<std::string>& proven) {
-        if (named.get<std::string>() != proven.value_or(""))
+    static void requireSocialId(std::string_view named, const std::optional<std::string>& proven) {
+        if (named != proven.value_or(""))
             throw Refusal::invalidToken();
     }
 
-    json connect(const json&) const { return json::object(); }
+    json connect(const body::Object&) const { return json::object(); }
 
     /// Of a stranger's record, a look-up learns only what the start of a session needs.
-    json find(const json& request) const {
-        const auto record = store.find(readKey(request.at("key")));
+    json find(const body::Object& request) const {
+        const auto record = store.find(readKey(body::at(request, "key")));
         return {{"exists", record.has_value()}, {"linked", record && !record->fbId.empty()}};
     }
 
-    json findByFbId(const json& request) const {
-        const std::string socialId = socialIdOf(request);
-        requireSocialId(request.at("fbId"), socialId);
+    json findByFbId(const body::Object& request) const {
+        const std::string socialId = socialIdOf(body::textAt(request, "socialToken"));
+        requireSocialId(body::textAt(request, "fbId"), socialId);
         const auto key = store.findKeyByFbId(socialId);
         return {{"key", key ? json(*key) : json()}};
     }
 
     /// Only the secret is shown, and only what it proves is answered: a name alone finds nothing.
-    json findBySecret(const json& request) const {
-        const std::string secret = request.at("secret");
+    json findBySecret(const body::Object& request) const {
+        const std::string secret = body::textAt(request, "secret");
         require(isWellFormedSecret(secret));
-        const json& given = request.value("named", json::array());
         std::array<std::optional<std::string>, 2> named;
-        require(given.is_array() && given.size() <= named.size());
-        for (std::size_t index = 0; index < given.size(); ++index)
-            named[index] = readKey(given[index]);
+        if (const auto given = body::find(request, "named")) {
+            simdjson::dom::array keys;
+            require(!given->get_array().get(keys) && keys.size() <= named.size());
+            std::size_t index = 0;
+            for (const body::Value key : keys)
+                named[index++] = readKey(key);
+        }
         const auto key = store.findKeyProvedBy(hashSecret(secret), named);
         return {{"key", key ? json(*key) : json()}};
     }
 
-    json loadTemplate(const json&) const {
+    json loadTemplate(const body::Object&) const {
         const auto record = store.find(std::string(templateKey));
         if (!record)
             throw Refusal::notFound();
         return answerWith(*record);
     }
 
-    json authenticate(const json& request) const {
+    json authenticate(const body::Object& request) const {
         store.authenticate(callerOf(request));
         return json::object();
     }
 
-    json create(const json& request) const {
+    json create(const body::Object& request) const {
         const Caller caller = callerOf(request);
-        json record = request.at("record");
-        requireSocialId(record.value("fbId", ""), caller.socialId);
-        record.erase("fbId");
+        const body::Value record = body::at(request, "record");
+        const auto fbId = body::find(body::objectOf(record), "fbId");
+        requireSocialId(fbId ? body::textOf(*fbId) : "", caller.socialId);
         SomeMembers given;
-        readGroup(record, "", given);
+        readGroup(record, "", given, "fbId");
         return answerWith(store.create(caller, given));
     }
 
-    json load(const json& request) const { return answerWith(store.load(callerOf(request))); }
+    json load(const body::Object& request) const { return answerWith(store.load(callerOf(request))); }
 
-    json loadOrCreate(const json& request) const { return answerWith(store.loadOrCreate(callerOf(request))); }
+    json loadOrCreate(const body::Object& request) const { return answerWith(store.loadOrCreate(callerOf(request))); }
 
-    static Change changeOf(const json& request) {
-        Change change{request.at("writeId"), readMembers(request, "set"), readMembers(request, "add")};
+    static Change changeOf(const body::Object& request) {
+        Change change{body::textAt(request, "writeId"), readMembers(request, "set"), readMembers(request, "add")};
         require(isWord(change.writeId, 16));
-        if (request.contains("purchase"))
-            change.purchase = readPurchase(request.at("purchase"));
+        if (const auto purchase = body::find(request, "purchase"))
+            change.purchase = readPurchase(*purchase);
         change.place = readPlace(request);
         return change;
     }
 
-    json save(const json& request) const {
-        const Change change = changeOf(request);
-        return answerWith(store.save(callerOf(request), change));
-    }
-
-    /// As save(), from the connection's own thread: what the save waits for is waited for there with no thread, where
-    /// the store can, and else on the workers.
-    void saveWithoutWaiting(json body, const HttpServer::Answering& answering) const {
-        admit(body);
-        const auto request = std::make_shared<const json>(std::move(body));
-        const auto onWorkers = [this, request] { return withRoom([&] { return save(*request); }); };
+    /// Saves on the connection's own thread, from its body read there whole: what the save waits for is waited for
+    /// there with no thread, where the store can, and else on the workers.
+    void save(const body::Object& request, const HttpServer::Answering& answering) const {
+        admit(request);
+        const auto shown = std::make_shared<const Shown>(shownBy(request));
+        const auto change = std::make_shared<const Change>(changeOf(request));
+        const auto onWorkers = [this, shown, change] {
+            return withRoom([&] { return answerWith(store.save(callerOf(*shown), *change)); });
+        };
         // A social sign-in's token is verified where that may wait.
-        if (request->contains("socialToken"))
+        if (shown->socialToken)
             return answering.onWorkers(onWorkers);
-        const Change change = changeOf(*request);
         const bool started = store.saveWithoutWaiting(
-            callerOf(*request), change, answering.executor,
+            callerOf(*shown), *change, answering.executor,
             [this, answering, onWorkers](std::exception_ptr failure, std::optional<Record> record) {
                 if (!failure && !record)
                     return answering.onWorkers(onWorkers);
@@ -249,15 +270,15 @@ struct RecordApi {
             answering.onWorkers(onWorkers);
     }
 
-    json link(const json& request) const {
+    json link(const body::Object& request) const {
         const Caller caller = callerOf(request);
-        requireSocialId(request.at("fbId"), caller.socialId);
+        requireSocialId(body::textAt(request, "fbId"), caller.socialId);
         store.link(caller);
         return json::object();
     }
 };
 
-constexpr std::pair<std::string_view, json (RecordApi::*)(const json&) const> operations[] = {
+constexpr std::pair<std::string_view, json (RecordApi::*)(const body::Object&) const> operations[] = {
     {"connect", &RecordApi::connect},
     {"find", &RecordApi::find},
     {"find-by-fb-id", &RecordApi::findByFbId},
@@ -277,14 +298,14 @@ void serveRecords(HttpServer& server, RecordStore& store, RecordsSetting setting
         std::make_shared<const RecordApi>(RecordApi{store, std::move(setting.gameId), std::move(setting.verifyToken),
                                                     std::move(setting.log), setting.onPlayersDevice});
     for (const auto& [name, operation] : operations) {
-        server.post("/records/" + std::string(name), [api, operation = operation](const json& request) {
+        server.post("/records/" + std::string(name), [api, operation = operation](const body::Object& request) {
             api->admit(request);
             return api->withRoom([&] { return (*api.*operation)(request); });
         });
     }
     // The most frequent of them all, which goes to the workers only when it must.
-    server.postPrompt("/records/save", [api](json request, const HttpServer::Answering& answering) {
-        api->saveWithoutWaiting(std::move(request), answering);
+    server.postPrompt("/records/save", [api](const body::Object& request, const HttpServer::Answering& answering) {
+        api->save(request, answering);
     });
 }
 

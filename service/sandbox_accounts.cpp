@@ -4,6 +4,7 @@
 #include "service/http_server.h"
 #include "service/portrait.h"
 #include "service/refusal.h"
+#include "service/request_body.h"
 #include "service/secrets.h"
 
 #include <nlohmann/json.hpp>
@@ -66,17 +67,17 @@ SandboxAccounts::SandboxAccounts(HttpServer& server, Database& database) : datab
     });
 
     server.get("/sandbox/", pictureFor);
-    server.post("/sandbox/accounts", [](const json&) {
+    server.post("/sandbox/accounts", [](const body::Object&) {
         json list;
         for (const Account& account : accounts)
             list.push_back(profileOf(account));
         return json{{"accounts", list}};
     });
-    server.post("/sandbox/sign-in", [this](const json& request) {
-        return json{{"socialToken", signIn(request.at("account"))}};
+    server.post("/sandbox/sign-in", [this](const body::Object& request) {
+        return json{{"socialToken", signIn(body::textAt(request, "account"))}};
     });
-    server.post("/sandbox/me", [this](const json& request) {
-        const auto id = verify(request.at("socialToken"));
+    server.post("/sandbox/me", [this](const body::Object& request) {
+        const auto id = verify(body::textAt(request, "socialToken"));
         if (!id)
             throw Refusal::invalidToken();
         return profileOf(accountOf(*id));

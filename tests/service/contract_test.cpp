@@ -204,7 +204,8 @@ TEST_P(Contract, WhatIsNotAllowedIsRefusedAndChangesNothing) {
           fromDevice(phone, nullptr)}) {
         EXPECT_EQ(other->call("save", victim, with(write, place)).status, 400) << place.dump();
     }
-    for (const char* body : {"", "{", "[]", "null", R"({"gameId": 5})", "\xff\xfe"})
+    for (const char* body : {"", "{", "[]", "null", R"({"gameId": 5})", "\xff\xfe", R"({"gameId": ""} {})",
+                             "{\"gameId\": \"\xff\"}", R"({"gameId": "", "connectionId": "public"},)"})
         EXPECT_EQ(other->post("/records/save", body).status, 400) << body;
     EXPECT_EQ(Client(first->address()).call("save", victim, with(write, {{"pad", std::string(5000, ' ')}})).status,
               413);

@@ -1,5 +1,7 @@
 #include "service/http_rules.h"
 
+#include "service/request_body.h"
+
 #include <boost/asio/buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/write.hpp>
@@ -127,8 +129,10 @@ TEST(HttpRules, ARouteAnswersAndWhatItThrowsBecomesItsError) {
             throw Refusal::unavailable(2);
         return Reply{.contentType = "application/zip", .file = query.path};
     };
-    routes.posts["/echo"] = [](const nlohmann::json& body) { return nlohmann::json{{"said", body.at("say")}}; };
-    routes.posts["/broken"] = [](const nlohmann::json&) -> nlohmann::json { throw std::runtime_error("disk gone"); };
+    routes.posts["/echo"] = [](const body::Object& body) {
+        return nlohmann::json{{"said", body::textAt(body, "say")}};
+    };
+    routes.posts["/broken"] = [](const body::Object&) -> nlohmann::json { throw std::runtime_error("disk gone"); };
 
     const auto answer = [&](const std::string& method, const std::string& target, const std::string& body = "") {
         Request request =
@@ -168,9 +172,9 @@ TEST(HttpRules, ARouteAnswersAndWhatItThrowsBecomesItsError) {
 TEST(HttpRules, APromptRouteTakesItsPostsAndAnswersByTheWayItChooses) {
     Routes routes;
     routes.log = [](std::string_view) {};
-    routes.posts["/echo"] = [](const nlohmann::json&) -> nlohmann::json { throw std::logic_error("not this one"); };
-    routes.prompts["/echo"] = [](nlohmann::json body, const HttpServer::Answering& answering) {
-        const std::string said = body.at("say");
+    routes.posts["/echo"] = [](const body::Object&) -> nlohmann::json { throw std::logic_error("not this one"); };
+    routes.prompts["/echo"] = [](const body::Object& body, const HttpServer::Answering& answering) {
+        const std::string said = body::textAt(body, "say");
         (said == "later" ? answering.onWorkers : answering.now)([said]() -> nlohmann::json {
             if (said == "busy")
                 throw Refusal::unavailable(1);
