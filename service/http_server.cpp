@@ -90,7 +90,11 @@ public:
             if (listening < 0)
                 throw boost::system::system_error(errno, boost::system::system_category());
             protocol_ = endpoint.protocol();
-            acceptor_.assign(protocol_, listening);
+            boost::system::error_code error;
+            if (acceptor_.assign(protocol_, listening, error); error) {
+                ::close(listening);
+                throw boost::system::system_error(error);
+            }
             acceptor_.non_blocking(true);
             // So that a restarted service takes its port while old connections linger. Unlike SO_REUSEPORT, it does
             // not let a second service share the port unnoticed.
@@ -162,9 +166,9 @@ private:
         });
     }
 
-    /// Takes a connection that waits, or waits for one. Each is taken close-on-exec, as Asio's own accept cannot: in
-    /// the moment before it could be marked, a program started by another thread would have it. Each takes a turn of
-    /// the strand, so that a crowd of them does not keep the first loop from its connections.
+    /// Takes a connection that waits, or waits for one. Each is close-on-exec from the moment that it is taken, which
+    /// Asio's own accept cannot give: marked after, it would go to a program that another thread starts in between.
+    /// Each takes a turn of the strand, so that a crowd of them does not keep the first loop from its connections.
     void takeNext() {
         const int taken = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
         if (taken < 0) {
@@ -222,6 +226,7 @@ private:
     /// The loop of the next connection, on the acceptor's strand.
     std::size_t nextLoop_ = 0;
     tcp::acceptor acceptor_{asio::make_strand(*loops_.front().context)};
+    /// The port's, which its connections share.
     tcp protocol_ = tcp::v4();
     /// Waits for a file to be freed when the process has none left for a new connection.
     asio::steady_timer full_{acceptor_.get_executor()};
