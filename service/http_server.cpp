@@ -12,7 +12,10 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <future>
 #include <thread>
 #include <vector>
@@ -81,7 +84,18 @@ public:
                 tcp::resolver(*loops_.front().context)
                     .resolve(options.host, std::to_string(options.port), tcp::resolver::passive)
                     ->endpoint();
-            acceptor_.open(endpoint.protocol());
+            // Neither the port nor a connection goes to a program that the process starts: one that held them would
+            // keep them open after the service had closed them, taking connections and requests that nobody answers.
+            const int listening = ::socket(endpoint.protocol().family(), SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (listening < 0)
+                throw boost::system::system_error(errno, boost::system::system_category());
+            protocol_ = endpoint.protocol();
+            boost::system::error_code error;
+            if (acceptor_.assign(protocol_, listening, error); error) {
+                ::close(listening);
+                throw boost::system::system_error(error);
+            }
+            acceptor_.non_blocking(true);
             // So that a restarted service takes its port while old connections linger. Unlike SO_REUSEPORT, it does
             // not let a second service share the port unnoticed.
             acceptor_.set_option(tcp::acceptor::reuse_address(true));
@@ -146,33 +160,49 @@ public:
 private:
     /// Runs on the acceptor's strand, as does the stop's closing of it.
     void accept() {
+        acceptor_.async_wait(tcp::acceptor::wait_read, [this](boost::system::error_code error) {
+            if (!sessions_.stopping && !error)
+                takeNext();
+        });
+    }
+
+    /// Takes a connection that waits, or waits for one. Each is close-on-exec from the moment that it is taken, which
+    /// Asio's own accept cannot give: marked after, it would go to a program that another thread starts in between.
+    /// Each takes a turn of the strand, so that a crowd of them does not keep the first loop from its connections.
+    void takeNext() {
+        const int taken = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+        if (taken < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                full_.expires_after(fullPause);
+                full_.async_wait([this](boost::system::error_code) {
+                    if (!sessions_.stopping)
+                        accept();
+                });
+                return;
+            }
+            // Nothing waits, or what waited went before it was taken.
+            return accept();
+        }
         // In turn, so that each loop has its share. One thread runs each loop, so the session's strand orders nothing
         // that its loop would not; the session's correctness rests on it all the same, and not on how many threads
         // run a loop, which is a matter of speed, and the database's statements that run without a thread are
         // promised an executor that runs one handler at a time. Uncontended, it costs a lock a hand-over.
         Loop& loop = loops_[nextLoop_++ % loops_.size()];
-        acceptor_.async_accept(asio::make_strand(*loop.context),
-                               [this](boost::system::error_code error, tcp::socket socket) {
-                                   if (sessions_.stopping)
-                                       return;
-                                   if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
-                                       error == asio::error::no_memory) {
-                                       full_.expires_after(fullPause);
-                                       full_.async_wait([this](boost::system::error_code) {
-                                           if (!sessions_.stopping)
-                                               accept();
-                                       });
-                                       return;
-                                   }
-                                   if (!error) {
-                                       boost::system::error_code ignored;
-                                       socket.set_option(tcp::no_delay(true), ignored);
-                                       const auto session = std::make_shared<Session>(std::move(socket), serving_);
-                                       sessions_.add(session);
-                                       session->run();
-                                   }
-                                   accept();
-                               });
+        tcp::socket socket(asio::make_strand(*loop.context));
+        boost::system::error_code error;
+        socket.assign(protocol_, taken, error);
+        if (error) {
+            ::close(taken);
+        } else {
+            socket.set_option(tcp::no_delay(true), error);
+            const auto session = std::make_shared<Session>(std::move(socket), serving_);
+            sessions_.add(session);
+            session->run();
+        }
+        asio::post(acceptor_.get_executor(), [this] {
+            if (!sessions_.stopping)
+                takeNext();
+        });
     }
 
     /// A thread and the context that it runs. A connection stays with the loop that took it, whose thread waits for
@@ -196,6 +226,8 @@ private:
     /// The loop of the next connection, on the acceptor's strand.
     std::size_t nextLoop_ = 0;
     tcp::acceptor acceptor_{asio::make_strand(*loops_.front().context)};
+    /// The port's, which its connections share.
+    tcp protocol_ = tcp::v4();
     /// Waits for a file to be freed when the process has none left for a new connection.
     asio::steady_timer full_{acceptor_.get_executor()};
     int port_ = 0;

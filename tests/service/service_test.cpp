@@ -186,6 +186,28 @@ TEST_F(Hosting, ResetsAReaderThatItCutsOffSoThatTheKernelHoldsNothingForIt) {
     EXPECT_EQ(answer.size() - answer.find("\r\n\r\n") - 4, 32U << 20);
 }
 
+TEST(StartedPrograms, HoldNeitherAConnectionThatTheServiceEndsNorItsPort) {
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    auto service = std::make_unique<Service>(folder.path() / "records.sqlite", ServiceOptions{});
+    const int port = service->port();
+    // A connection kept open after its answer, while the process starts a program, as a test starts its database's.
+    const RawClient idle(port);
+    idle.send("GET /nothing HTTP/1.1\r\n\r\n");
+    std::string answer;
+    for (char piece[256]; !answer.ends_with(R"({"error":"NotFound"})");) {
+        const ssize_t size = ::recv(idle.socket(), piece, sizeof piece, 0);
+        ASSERT_GT(size, 0) << answer;
+        answer.append(piece, static_cast<std::size_t>(size));
+    }
+    const test::ChildProcess program({"/bin/sleep", "60"});
+    // Ended once it has been idle for as long as the service keeps one, and not left open, its next request unread.
+    EXPECT_TRUE(idle.closed(20s));
+    // And a stopped service's port is refused, not taken for nobody.
+    service.reset();
+    EXPECT_THROW(RawClient{port}, std::runtime_error);
+}
+
 TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     using Clock = std::chrono::steady_clock;
     using namespace std::chrono_literals;

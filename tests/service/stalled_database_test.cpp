@@ -11,9 +11,12 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <charconv>
 #include <future>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -136,56 +139,98 @@ TEST_F(FrozenPostgres, AnswersContentAtOnceWhileSavesWait) {
 
 /// What a save sent on a connection of its own was answered, and how long after it was sent.
 struct Reply {
+    /// -1 when the connection was closed or refused without an answer, 0 when none came in time.
     int status = 0;
+    std::string head;
     std::string retryAfter;
     Clock::duration took{};
 };
 
 /// Sends `count` saves at once, each on a connection of its own and each with a write id of its own, to the players in
-/// turn, and gives what each was answered.
+/// turn, and gives what each was answered. The connections are all begun together, and each save is sent the moment
+/// that its connection is made, as a client sends its request: one made and left waiting for the others would be one
+/// that the service may end as idle, and on a busy machine a connection whose first try is lost is made a second or
+/// more after the rest. Each answer is timed from its own save.
 std::vector<Reply> saveAtOnce(int port, const std::vector<json>& players, int count, const std::string& round) {
-    std::vector<RawClient> clients;
-    for (int index = 0; index < count; ++index)
-        clients.emplace_back(port);
-    const auto start = Clock::now();
+    struct Saver {
+        Saver() = default;
+        Saver(const Saver&) = delete;
+        ~Saver() {
+            if (socket >= 0)
+                ::close(socket);
+        }
+
+        int socket = -1;
+        std::string request;
+        std::optional<Clock::time_point> sent;
+        std::string received;
+    };
+    std::vector<Saver> savers(count);
+    std::vector<Reply> replies(count);
+    int left = count;
+    const auto fail = [&](int index) {
+        replies[index].status = -1;
+        --left;
+    };
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     for (int index = 0; index < count; ++index) {
         const json body =
             with(with(players[index % players.size()], addCoins(1)),
                  {{"gameId", gameId}, {"connectionId", "public"}, {"writeId", fmt::format("{}{:011}", round, index)}});
         const std::string text = body.dump();
-        clients[index].send(fmt::format("POST /records/save HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                                        "application/json\r\nContent-Length: {}\r\n\r\n{}",
-                                        text.size(), text));
+        Saver& saver = savers[index];
+        saver.request = fmt::format("POST /records/save HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                    "application/json\r\nContent-Length: {}\r\n\r\n{}",
+                                    text.size(), text);
+        saver.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (saver.socket < 0 || (::connect(saver.socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
+                                 errno != EINPROGRESS))
+            fail(index);
     }
-    std::vector<std::string> received(count);
-    std::vector<Reply> replies(count);
-    int left = count;
-    for (const auto giveUp = start + 60s; left > 0 && Clock::now() < giveUp;) {
+
+    for (const auto giveUp = Clock::now() + 60s; left > 0 && Clock::now() < giveUp;) {
         std::vector<pollfd> waits;
+        std::vector<int> waiting;
         for (int index = 0; index < count; ++index) {
-            if (replies[index].status == 0)
-                waits.push_back({.fd = clients[index].socket(), .events = POLLIN});
+            if (replies[index].status == 0) {
+                waits.push_back(
+                    {.fd = savers[index].socket, .events = static_cast<short>(savers[index].sent ? POLLIN : POLLOUT)});
+                waiting.push_back(index);
+            }
         }
         if (::poll(waits.data(), waits.size(), 100) <= 0)
             continue;
-        for (int index = 0; index < count; ++index) {
-            if (replies[index].status != 0)
+        for (std::size_t at = 0; at < waits.size(); ++at) {
+            if (waits[at].revents == 0)
                 continue;
-            char piece[4096];
-            const ssize_t size = ::recv(clients[index].socket(), piece, sizeof piece, MSG_DONTWAIT);
-            if (size == 0) {
-                replies[index].status = -1; // Closed without an answer.
-                --left;
+            const int index = waiting[at];
+            Saver& saver = savers[index];
+            if (!saver.sent) {
+                int error = 0;
+                socklen_t size = sizeof error;
+                // It fits an empty buffer whole.
+                if (::getsockopt(saver.socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0 ||
+                    ::send(saver.socket, saver.request.data(), saver.request.size(), MSG_NOSIGNAL) !=
+                        static_cast<ssize_t>(saver.request.size()))
+                    fail(index);
+                saver.sent = Clock::now();
+                continue;
             }
+            char piece[4096];
+            const ssize_t size = ::recv(saver.socket, piece, sizeof piece, MSG_DONTWAIT);
+            if (size == 0 || (size < 0 && errno != EAGAIN))
+                fail(index);
             if (size <= 0)
                 continue;
-            std::string& head = received[index];
+            std::string& head = saver.received;
             head.append(piece, static_cast<std::size_t>(size));
             const auto end = head.find("\r\n\r\n");
             if (end == std::string::npos)
                 continue;
             Reply& reply = replies[index];
-            reply.took = Clock::now() - start;
+            reply.took = Clock::now() - *saver.sent;
+            reply.head = head.substr(0, end);
             reply.status = std::stoi(head.substr(9, 3));
             constexpr std::string_view field = "\r\nRetry-After: ";
             if (const auto at = head.find(field); at < end)
@@ -264,14 +309,21 @@ TEST_P(StalledDatabase, AnswersEachOfAStampedeOfSaves503WithinItsBound) {
     for (const std::string round : {"first", "again"}) {
         SCOPED_TRACE(round);
         std::map<int, int> statuses;
+        // The first reply that is not a 503 with a Retry-After within a minute.
+        std::optional<Reply> amiss;
         Clock::duration slowest{};
         for (const Reply& reply : saveAtOnce(service.port(), players, saves, round)) {
             ++statuses[reply.status];
-            const int retryAfter = std::stoi(reply.retryAfter);
-            EXPECT_TRUE(retryAfter >= 1 && retryAfter <= 60) << retryAfter;
+            int retryAfter = 0;
+            std::from_chars(reply.retryAfter.data(), reply.retryAfter.data() + reply.retryAfter.size(), retryAfter);
+            if (reply.status != 503 || retryAfter < 1 || retryAfter > 60) {
+                amiss = amiss.value_or(reply);
+                continue;
+            }
             retries.insert(retryAfter);
             slowest = std::max(slowest, reply.took);
         }
+        EXPECT_FALSE(amiss) << amiss->status << " (-1: closed without an answer, 0: none in a minute)\n" << amiss->head;
         std::cout << fmt::format("{} saves ({}): the slowest answered in {} ms\n", saves, round,
                                  std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
         EXPECT_EQ(statuses, (std::map<int, int>{{503, saves}}));
