@@ -10,10 +10,12 @@
 #include <boost/asio/query.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <libpq-fe.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -644,14 +646,16 @@ private:
 /// ready for it, until the server has answered or the pool's bound is over.
 class PostgresDatabase::Exchange : public std::enable_shared_from_this<Exchange> {
 public:
-    Exchange(PostgresDatabase& pool, std::unique_ptr<Connection> connection, const std::string& sql,
-             const SqlRow& values, const boost::asio::any_io_executor& executor, StatementDone done)
+    /// Watches `socket`, a copy of the connection's own.
+    Exchange(PostgresDatabase& pool, std::unique_ptr<Connection> connection,
+             boost::asio::posix::stream_descriptor socket, const std::string& sql, const SqlRow& values,
+             const boost::asio::any_io_executor& executor, StatementDone done)
         : pool_(pool),
           connection_(std::move(connection)),
           sql_(sql),
           values_(values),
           parameters_(values_),
-          socket_(executor, connection_->socket()),
+          socket_(std::move(socket)),
           deadline_(executor, Arrival::ofThisThread() + pool.bound_),
           done_(std::move(done)) {}
 
@@ -747,8 +751,8 @@ private:
     void giveBack() {
         if (!connection_)
             return;
-        // The connection keeps its socket.
-        socket_.release();
+        boost::system::error_code ignored;
+        socket_.close(ignored);
         pool_.giveBack(std::move(connection_), since_);
     }
 
@@ -770,6 +774,20 @@ private:
     unsigned turns_ = 0;
 };
 
+/// A copy of the connection's socket, watched by the executor's loop, or nothing where none can be had.
+std::optional<boost::asio::posix::stream_descriptor> watchOf(const Connection& connection,
+                                                             const boost::asio::any_io_executor& executor) {
+    const int copy = fcntl(connection.socket(), F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return std::nullopt;
+    try {
+        return boost::asio::posix::stream_descriptor(executor, copy);
+    } catch (const boost::system::system_error&) {
+        ::close(copy);
+        return std::nullopt;
+    }
+}
+
 bool PostgresDatabase::runWithoutWaiting(const std::string& sql, const SqlRow& values,
                                          const boost::asio::any_io_executor& executor, StatementDone done) {
     // The executor's loop runs the statements of all its connections on one thread.
@@ -783,8 +801,18 @@ bool PostgresDatabase::runWithoutWaiting(const std::string& sql, const SqlRow& v
         giveBack(std::move(connection), Clock::now());
         return false;
     }
+    // The exchange watches a copy of the connection's socket, its own to close: the library closes the connection's
+    // own when the server goes, and by the time that the exchange ended, its number could be another's, whose events
+    // the loop would no longer be told of. Where no copy can be had, as when the process has no file left, the
+    // statement is left to a thread that waits for it.
+    auto socket = watchOf(*connection, executor);
+    if (!socket) {
+        giveBack(std::move(connection), Clock::now());
+        return false;
+    }
     connection->useBy(loop);
-    std::make_shared<Exchange>(*this, std::move(connection), sql, values, executor, std::move(done))->start();
+    std::make_shared<Exchange>(*this, std::move(connection), std::move(*socket), sql, values, executor, std::move(done))
+        ->start();
     return true;
 }
 

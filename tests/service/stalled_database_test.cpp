@@ -6,10 +6,12 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -645,6 +647,45 @@ TEST(PostgresWithoutWaiting, GivesEachStatementItsRowOrItsErrorOnItsStrand) {
     std::optional<SqlRow> row;
     database->use([&](SqlConnection& connection) { row = connection.run(insert, {"c"}); });
     EXPECT_EQ(row, (SqlRow{"c"}));
+}
+
+TEST(PostgresWithoutWaiting, LeavesToAThreadAStatementThatItCannotWatchAndKeepsItsConnection) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizers' checks of memory take a file of their own, which the test leaves none of";
+#endif
+    test::TemporaryPostgres postgres;
+    const auto database = openPostgres(postgres.address(), 1, bound);
+    static const std::string select = "SELECT 1";
+    database->use([](SqlConnection& connection) { connection.run(select, {}); });
+    boost::asio::io_context context;
+    const auto strand = boost::asio::make_strand(context);
+    const auto done = [](std::exception_ptr, std::optional<SqlRow>) {};
+    // As a loop that serves has already, the loop's own files.
+    const boost::asio::steady_timer serving(context);
+
+    // The process has no file left: the lowest free number is past its limit.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit none = limit;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool started = database->runWithoutWaiting(select, {}, strand, done);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_FALSE(started);
+
+    // The pool's one connection is there for the next, which waits for it, and for the next without a thread.
+    std::optional<SqlRow> row;
+    EXPECT_NO_THROW(database->use([&](SqlConnection& connection) { row = connection.run(select, {}); }));
+    EXPECT_EQ(row, (SqlRow{1.0}));
+    std::optional<SqlRow> streamed;
+    ASSERT_TRUE(database->runWithoutWaiting(select, {}, strand, [&](std::exception_ptr failure, auto got) {
+        EXPECT_FALSE(failure);
+        streamed = std::move(got);
+    }));
+    context.run();
+    EXPECT_EQ(streamed, (SqlRow{1.0}));
 }
 
 TEST(LockedSqlite, AnswersASaveWithinItsBoundWhileAnotherInstanceHoldsTheFile) {
