@@ -26,9 +26,11 @@ struct ServiceOptions {
     /// saves on PostgreSQL, which wait for the server on their connection's thread. Any number of connections may be
     /// open, and their requests wait for a worker in one queue without holding one.
     int workers = 16;
-    /// Whether each of the threads that read and write the connections keeps to a core of its own. It pays on a machine
-    /// that serves nothing else (see docs/deployment.md); where others share the cores, or a quota bounds them, a
-    /// pinned thread waits for its core while others stand idle.
+    /// Whether each of the threads that read and write the connections keeps to a core of its own. Left to move, a loop
+    /// that wakes is often queued behind a busy core while others stand idle (see docs/performance.md); kept, the
+    /// service takes about a tenth more saves a second, and as many beside neighbours that keep cores busy. The
+    /// service program keeps them so; a service inside the game shares the player's cores with the game's drawing and
+    /// has little to do, so by default its loops move.
     bool pinLoops = false;
     /// Takes a line about a request that failed on the service's side, on any thread. The default is standard error.
     std::function<void(std::string_view)> log;

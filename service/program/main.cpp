@@ -37,7 +37,7 @@ sigset_t holdEndSignals() {
 } // namespace
 
 int main(int argc, char** argv) {
-    ServiceOptions options{.port = 8080, .sandbox = false, .workers = 256, .onPlayersDevice = false};
+    ServiceOptions options{.port = 8080, .sandbox = false, .workers = 256, .pinLoops = true, .onPlayersDevice = false};
     std::string database;
     int poolSize = 32;
     int databaseBound = static_cast<int>(defaultDatabaseBound.count());
@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 768))
         ->capture_default_str();
     app.add_option("--pool", poolSize, "Connections to PostgreSQL")->check(CLI::Range(1, 128))->capture_default_str();
-    app.add_flag("--pin-loops", options.pinLoops,
-                 "Keep each thread that reads and writes the connections to a core of its own: measured, about 7 % "
-                 "more saves a second on a machine that runs nothing else, and no gain that shows where "
-                 "others share the cores, whom a pinned thread waits for (docs/deployment.md)");
+    app.add_flag("--pin-loops,!--no-pin-loops", options.pinLoops,
+                 "Keep each thread that reads and writes the connections to a core of its own, as by default: "
+                 "measured, about 10 % more saves a second, and no fewer beside other work that keeps cores busy; "
+                 "--no-pin-loops leaves them to move (docs/deployment.md)");
     app.add_option("--db-timeout", databaseBound,
                    "Seconds that a request waits for the database, counted from its arrival: for a worker, a "
                    "connection and its statements, before it is answered 503 with Retry-After")

@@ -416,11 +416,19 @@ TEST(Shutdown, FinishesTheRequestsUnderWayWithinABoundAndTakesNoMore) {
     EXPECT_EQ(Client(again.address()).record(player)["balance"], 10000 + answered);
 }
 
-/// How many threads of this process may run on one core only.
-int threadsKeptToOneCore() {
+/// How many cores this process may run on.
+int coresOfThisProcess() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+}
+
+/// How many threads of the process `process` (this one by default) may run on one core only.
+int threadsKeptToOneCore(const std::string& process = "self") {
     int kept = 0;
     std::error_code error;
-    for (fs::directory_iterator task("/proc/self/task", error), end; !error && task != end; task.increment(error)) {
+    for (fs::directory_iterator task(fs::path("/proc") / process / "task", error), end; !error && task != end;
+         task.increment(error)) {
         cpu_set_t allowed;
         CPU_ZERO(&allowed);
         if (sched_getaffinity(std::stoi(task->path().filename()), sizeof allowed, &allowed) == 0 &&
@@ -431,10 +439,7 @@ int threadsKeptToOneCore() {
 }
 
 TEST(Loops, KeepToACoreOnlyWhenAsked) {
-    cpu_set_t process;
-    CPU_ZERO(&process);
-    ASSERT_EQ(sched_getaffinity(0, sizeof process, &process), 0);
-    if (CPU_COUNT(&process) < 2)
+    if (coresOfThisProcess() < 2)
         GTEST_SKIP() << "The process may run on one core only";
     ASSERT_EQ(threadsKeptToOneCore(), 0);
     for (const bool pinned : {false, true}) {
@@ -531,6 +536,29 @@ TEST_F(Program, KeepsAnsweredSavesThroughAKillAndTakesSandboxSignInsOnlyWhenAske
     EXPECT_EQ(after.post("/sandbox/sign-in", json{{"account", alice}}.dump()).status, 404);
     EXPECT_EQ(after.call("link", player, signIn).status, 401);
     EXPECT_EQ(without.stop(), 0);
+}
+
+TEST_F(Program, KeepsItsLoopsToTheirCoresUnlessToldNot) {
+    if (coresOfThisProcess() < 2)
+        GTEST_SKIP() << "The process may run on one core only";
+    for (const auto& [option, pinned] : {std::pair{"", true}, {"--pin-loops", true}, {"--no-pin-loops", false}}) {
+        std::vector<std::string> options{"--listen", "127.0.0.1:0", "--db", database};
+        if (*option)
+            options.emplace_back(option);
+        auto service = run(options);
+        EXPECT_EQ(Client(addressOf(service)).http.Get("/")->status, 200) << option;
+        // Each loop keeps to its core as its thread begins.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (pinned && threadsKeptToOneCore(std::to_string(service.id())) < 4 &&
+               std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int kept = threadsKeptToOneCore(std::to_string(service.id()));
+        if (pinned)
+            EXPECT_GE(kept, 4) << option;
+        else
+            EXPECT_EQ(kept, 0) << option;
+        EXPECT_EQ(service.stop(), 0);
+    }
 }
 
 TEST_F(Program, ManyClientsThatNeverReadTheirDownloadCostLittleAndStallNoOne) {

@@ -30,7 +30,7 @@ void measureDrive();
 /// korvana-bake from nothing into `folder`, and again.
 void measureBake(const std::filesystem::path& folder);
 
-/// korvana-bench-service's saves beside pgbench's updates, as deployed by default and with the loops pinned.
+/// korvana-bench-service's saves beside pgbench's updates, as deployed by default and with the loops left to move.
 void measureService();
 
 } // namespace korvana::figures

@@ -31,9 +31,9 @@ void runBench(const std::vector<std::string>& options, const std::string& prefix
 } // namespace
 
 void measureService() {
-    // As it is deployed by default, and with its loops kept to their cores beside it.
+    // As it is deployed by default, and with its loops left to move beside it.
     runBench({}, "service-");
-    runBench({"--pin-loops"}, "service-pinned-");
+    runBench({"--no-pin-loops"}, "service-moving-");
 }
 
 } // namespace korvana::figures

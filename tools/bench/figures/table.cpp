@@ -68,8 +68,8 @@ std::vector<Row> rows(const Figures& f) {
         {"baking it again with nothing changed", f["rebake-s"], fmt::format("{:.2f} s", f["rebake-s"]),
          atMost(1, " s")},
         {"service on PostgreSQL, 32 clients saving / pgbench one-row updates", f["service-ratio"],
-         fmt::format("{:.2f} ({:.0f} / {:.0f} a second); with its loops pinned {:.2f}", f["service-ratio"],
-                     f["service-saves"], f["service-updates"], f["service-pinned-ratio"]),
+         fmt::format("{:.2f} ({:.0f} / {:.0f} a second); with its loops left to move {:.2f}", f["service-ratio"],
+                     f["service-saves"], f["service-updates"], f["service-moving-ratio"]),
          atLeast(0.5)},
     };
 }

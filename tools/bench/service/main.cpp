@@ -138,15 +138,16 @@ double pgbenchRate(const test::TemporaryPostgres& postgres, int seconds) {
 int main(int argc, char** argv) try {
     int rounds = 3;
     int seconds = 3;
-    bool pinned = false;
+    bool pinned = true;
     bool alone = false;
     CLI::App app("Compares the service's saves on PostgreSQL with pgbench's one-row updates.", "korvana-bench-service");
     app.add_option("--rounds", rounds, "How often the two take turns")
         ->check(CLI::Range(1, 100))
         ->capture_default_str();
     app.add_option("--seconds", seconds, "The length of a turn")->check(CLI::Range(1, 600))->capture_default_str();
-    app.add_flag("--pin-loops", pinned,
-                 "Keep the service's loop threads to a core each, as korvana-service --pin-loops");
+    app.add_flag("--pin-loops,!--no-pin-loops", pinned,
+                 "Keep the service's loop threads to a core each, as korvana-service does by default; "
+                 "--no-pin-loops leaves them to move");
     app.add_flag("--store", alone,
                  "Also time the same saves made on the record store straight, without HTTP, which tells the "
                  "service's part of a save from the database's");
