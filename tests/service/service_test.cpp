@@ -438,6 +438,15 @@ int threadsKeptToOneCore(const std::string& process = "self") {
     return kept;
 }
 
+/// As threadsKeptToOneCore(), once the service's loops have begun: each keeps to its core as its thread begins, and a
+/// service has at least 4.
+int loopsKeptToTheirCores(const std::string& process = "self") {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (threadsKeptToOneCore(process) < 4 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return threadsKeptToOneCore(process);
+}
+
 TEST(Loops, KeepToACoreOnlyWhenAsked) {
     if (coresOfThisProcess() < 2)
         GTEST_SKIP() << "The process may run on one core only";
@@ -450,11 +459,7 @@ TEST(Loops, KeepToACoreOnlyWhenAsked) {
             EXPECT_EQ(threadsKeptToOneCore(), 0);
             continue;
         }
-        // A loop keeps to its core as its thread begins.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (threadsKeptToOneCore() < 4 && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_GE(threadsKeptToOneCore(), 4);
+        EXPECT_GE(loopsKeptToTheirCores(), 4);
     }
 }
 
@@ -547,16 +552,11 @@ TEST_F(Program, KeepsItsLoopsToTheirCoresUnlessToldNot) {
             options.emplace_back(option);
         auto service = run(options);
         EXPECT_EQ(Client(addressOf(service)).http.Get("/")->status, 200) << option;
-        // Each loop keeps to its core as its thread begins.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (pinned && threadsKeptToOneCore(std::to_string(service.id())) < 4 &&
-               std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        const int kept = threadsKeptToOneCore(std::to_string(service.id()));
+        const std::string process = std::to_string(service.id());
         if (pinned)
-            EXPECT_GE(kept, 4) << option;
+            EXPECT_GE(loopsKeptToTheirCores(process), 4) << option;
         else
-            EXPECT_EQ(kept, 0) << option;
+            EXPECT_EQ(threadsKeptToOneCore(process), 0) << option;
         EXPECT_EQ(service.stop(), 0);
     }
 }
