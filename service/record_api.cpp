@@ -83,7 +83,7 @@ std::optional<DevicePlace> readPlace(const body::Object& request) {
     const auto sequence = body::find(request, "sequence");
     if (!device && !sequence)
         return std::nullopt;
-    require(device && sequence && device->is_string() && sequence->is_number());
+    require(device && sequence);
     const double number = body::numberOf(*sequence);
     require(number >= 1 && number < firstInexact && number == std::trunc(number));
     DevicePlace place{body::textOf(*device), static_cast<std::int64_t>(number)};
