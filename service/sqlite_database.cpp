@@ -30,10 +30,9 @@ constexpr std::string_view checkedLater = "Writes";
 SqlRow readRow(const sqlite::Statement& statement) {
     SqlRow row;
     for (int column = 0; column < statement.columns(); ++column) {
-        const int type = statement.type(column);
-        if (type == SQLITE_NULL)
+        if (statement.isNull(column))
             row.emplace_back();
-        else if (type == SQLITE_TEXT)
+        else if (statement.isText(column))
             row.emplace_back(statement.text(column));
         else
             row.emplace_back(statement.real(column));
@@ -60,16 +59,8 @@ public:
         } catch (const sqlite::Error& error) {
             raise(error);
         }
-        sqlite3* const handle = database_->handle();
         database_->waitForLocks(busyMilliseconds);
-        // Two instances that open one new file at once contend for the change of journal, and SQLite reports that
-        // contention at once, without waiting as it does for a lock.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyMilliseconds);
-        int opened;
-        while ((opened = sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr)) == SQLITE_BUSY &&
-               std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        check(opened);
+        useLog();
         execute("PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
         checkIntegrity();
         checkWriteIdsLater();
@@ -114,7 +105,7 @@ private:
             database.bounded_ = deadline.has_value();
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline.value_or(Clock::now() + std::chrono::milliseconds(busyMilliseconds)) - Clock::now());
-            sqlite3_busy_timeout(database.database_->handle(), static_cast<int>(std::max<long long>(left.count(), 1)));
+            database.database_->waitForLocks(static_cast<int>(std::max<long long>(left.count(), 1)));
         }
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
@@ -132,8 +123,23 @@ private:
             work(*this);
             execute("COMMIT");
         } catch (...) {
-            sqlite3_exec(database_->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            database_->rollBack();
             throw;
+        }
+    }
+
+    /// Two instances that open one new file at once contend for the change of journal, and SQLite reports that
+    /// contention at once, without waiting as it does for a lock.
+    void useLog() {
+        const auto giveUp = Clock::now() + std::chrono::milliseconds(busyMilliseconds);
+        for (;;) {
+            try {
+                return database_->run("PRAGMA journal_mode = WAL");
+            } catch (const sqlite::Error& error) {
+                if (!error.busy() || Clock::now() >= giveUp)
+                    raise(error);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 
@@ -170,7 +176,7 @@ private:
 
     static void bind(sqlite::Statement& statement, std::size_t number, const SqlValue& value) {
         // To SQLite "$2" is a name, and its place is that of its first appearance.
-        const int place = sqlite3_bind_parameter_index(statement.handle(), fmt::format("${}", number).c_str());
+        const int place = statement.placeOf(fmt::format("${}", number));
         if (const auto* text = std::get_if<std::string>(&value))
             statement.bind(place, *text);
         else if (const auto* real = std::get_if<double>(&value))
@@ -203,8 +209,8 @@ private:
             raise(error);
         }
         for (const std::string& table : tables) {
-            if (const auto verdict = checkTable(*database_, table); verdict != "ok")
-                fail(damageOf(verdict.value_or(sqlite3_errmsg(database_->handle()))), true);
+            if (const auto verdict = checkTable(*database_, table); !isSound(verdict))
+                fail(damageOf(verdict), true);
         }
     }
 
@@ -214,30 +220,43 @@ private:
         checker_ = std::jthread([this](const std::stop_token& stop) {
             std::optional<sqlite::Database> opened;
             try {
-                opened.emplace(file_, SQLITE_OPEN_READONLY);
+                opened.emplace(file_, sqlite::Database::readOnly);
             } catch (const sqlite::Error&) {
                 return;
             }
-            std::optional<std::string> verdict;
+            Verdict verdict;
             {
-                const std::stop_callback interrupt(stop, [handle = opened->handle()] { sqlite3_interrupt(handle); });
+                const std::stop_callback interrupt(stop, [&database = *opened] { database.interrupt(); });
                 verdict = checkTable(*opened, std::string(checkedLater));
             }
             // A table that is not there yet, or a check that was stopped, has found nothing.
-            if (verdict == "ok" || (!verdict && (sqlite3_errcode(opened->handle()) & 0xff) != SQLITE_CORRUPT))
+            if (const auto* failed = std::get_if<sqlite::Error>(&verdict);
+                isSound(verdict) || (failed && !failed->damage()))
                 return;
             const std::lock_guard lock(mutex_);
-            damage_ = damageOf(verdict.value_or(sqlite3_errmsg(opened->handle())));
+            damage_ = damageOf(verdict);
         });
     }
 
-    /// Gives "ok", or the first thing that is wrong; nothing when the check did not run to its end.
-    static std::optional<std::string> checkTable(sqlite::Database& database, const std::string& table) {
+    /// "ok", or the first thing that is wrong; or why the check did not run to its end.
+    using Verdict = std::variant<std::string, sqlite::Error>;
+
+    static Verdict checkTable(sqlite::Database& database, const std::string& table) {
         try {
             return sqlite::verdictOn(database, sqlite::Depth::Full, table);
-        } catch (const sqlite::Error&) {
-            return std::nullopt;
+        } catch (const sqlite::Error& error) {
+            return error;
         }
+    }
+
+    static bool isSound(const Verdict& verdict) {
+        const auto* found = std::get_if<std::string>(&verdict);
+        return found && *found == "ok";
+    }
+
+    static std::string damageOf(const Verdict& verdict) {
+        const auto* found = std::get_if<std::string>(&verdict);
+        return damageOf(found ? *found : std::get<sqlite::Error>(verdict).what());
     }
 
     static std::string damageOf(std::string verdict) {
@@ -248,27 +267,16 @@ private:
         return "the file is damaged (" + verdict + ")";
     }
 
-    void check(int result) const {
-        if (result == SQLITE_OK)
-            return;
-        try {
-            database_->fail(result);
-        } catch (const sqlite::Error& error) {
-            raise(error);
-        }
-    }
-
     [[noreturn]] void raise(const sqlite::Error& error) const {
-        const int precise = error.code();
-        if (precise == SQLITE_CONSTRAINT_PRIMARYKEY || precise == SQLITE_CONSTRAINT_UNIQUE)
+        if (error.conflict())
             throw SqlConflict(error.what());
-        if (precise == SQLITE_CONSTRAINT_NOTNULL)
+        if (error.missingValue())
             throw SqlMissingValue(error.what());
         // A full disk is often only "a disk I/O error" to SQLite, and the system's errno tells it.
         if (error.full())
             throw SqlNoRoom(fmt::format("Cannot change the player records in {}: {}", file_.string(), error.what()));
         // Another instance has held the file for longer than the call may wait, and this call has changed nothing.
-        if (error.primary() == SQLITE_BUSY && bounded_ && database_ && !database_->inTransaction())
+        if (error.busy() && bounded_ && database_ && !database_->inTransaction())
             unavailable();
         fail(error.what(), error.damage());
     }

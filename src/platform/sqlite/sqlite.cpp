@@ -22,6 +22,18 @@ bool Error::damage() const {
     return primary() == SQLITE_CORRUPT || primary() == SQLITE_NOTADB || code_ == SQLITE_IOERR_SHORT_READ;
 }
 
+bool Error::busy() const {
+    return primary() == SQLITE_BUSY;
+}
+
+bool Error::conflict() const {
+    return code_ == SQLITE_CONSTRAINT_PRIMARYKEY || code_ == SQLITE_CONSTRAINT_UNIQUE;
+}
+
+bool Error::missingValue() const {
+    return code_ == SQLITE_CONSTRAINT_NOTNULL;
+}
+
 Database::Database(const fs::path& file, int flags) : file_(file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
@@ -44,6 +56,11 @@ Database::~Database() {
 void Database::run(const char* sql) {
     if (const int result = sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr); result != SQLITE_OK)
         fail(result);
+}
+
+void Database::rollBack() noexcept {
+    if (inTransaction())
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::fail(int result) const {
@@ -117,14 +134,26 @@ Transaction::Transaction(Database& database) : database_(database) {
 }
 
 Transaction::~Transaction() {
-    // SQLite may have taken it back itself already.
-    if (!done_ && database_.inTransaction())
-        sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!done_)
+        database_.rollBack();
 }
 
 void Transaction::commit() {
     database_.run("COMMIT");
     done_ = true;
+}
+
+void copy(Database& from, Database& to) {
+    sqlite3_backup* const backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
+    if (!backup)
+        to.fail(sqlite3_errcode(to.handle()));
+    // One step takes all the pages at one moment of `from`.
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        to.fail(stepped);
+    if (finished != SQLITE_OK)
+        to.fail(finished);
 }
 
 namespace {
@@ -187,11 +216,15 @@ void moveJournals(const fs::path& from, const fs::path& to) {
 
 fs::path setAside(const fs::path& file) {
     fs::path aside = asideName(file);
+    setAside(file, aside);
+    return aside;
+}
+
+void setAside(const fs::path& file, const fs::path& aside) {
     moveJournals(file, aside);
     if (fs::exists(file))
         fs::rename(file, aside);
     sync(file.parent_path());
-    return aside;
 }
 
 } // namespace korvana::sqlite

@@ -27,6 +27,12 @@ public:
     bool full() const;
     /// The file is not one that SQLite wrote, or is garbled where SQLite keeps its own structure.
     bool damage() const;
+    /// Another connection held the file for longer than this one would wait for it.
+    bool busy() const;
+    /// A change would have given a unique key, or a primary key, a second row.
+    bool conflict() const;
+    /// A change would have left a row without a value where its column needs one.
+    bool missingValue() const;
 
 private:
     int code_;
@@ -38,6 +44,9 @@ private:
 class Database {
 public:
     static constexpr int readWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    /// A file that must be there already.
+    static constexpr int existing = SQLITE_OPEN_READWRITE;
+    static constexpr int readOnly = SQLITE_OPEN_READONLY;
 
     /// Throws Error.
     explicit Database(const std::filesystem::path& file, int flags = readWrite);
@@ -55,6 +64,11 @@ public:
     void waitForLocks(int milliseconds) { sqlite3_busy_timeout(handle_, milliseconds); }
     std::int64_t lastRow() const { return sqlite3_last_insert_rowid(handle_); }
     bool inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+    /// Ends the statement that runs on this connection at its next step, with an error. Any thread may call it, for as
+    /// long as the connection lives.
+    void interrupt() { sqlite3_interrupt(handle_); }
+    /// Takes back the transaction that is open, if SQLite has not taken it back itself already. Throws nothing.
+    void rollBack() noexcept;
 
     /// Throws the error that SQLite reports for `result`, in its words.
     [[noreturn]] void fail(int result) const;
@@ -73,6 +87,8 @@ public:
     ~Statement() { sqlite3_finalize(handle_); }
 
     sqlite3_stmt* handle() const { return handle_; }
+    /// The place of the parameter of that name, such as "$2", where the statement names it; 0 where it does not.
+    int placeOf(const std::string& name) const { return sqlite3_bind_parameter_index(handle_, name.c_str()); }
 
     Statement& bind(int place, std::string_view text);
     Statement& bind(int place, std::int64_t number);
@@ -91,6 +107,8 @@ public:
     std::int64_t number(int column) const { return sqlite3_column_int64(handle_, column); }
     double real(int column) const { return sqlite3_column_double(handle_, column); }
     std::string text(int column) const;
+    bool isNull(int column) const { return type(column) == SQLITE_NULL; }
+    bool isText(int column) const { return type(column) == SQLITE_TEXT; }
 
 private:
     Database& database_;
@@ -110,6 +128,10 @@ private:
     Database& database_;
     bool done_ = false;
 };
+
+/// Copies every page of `from` over `to`, as they are at one moment, with SQLite's backup. Throws Error, in the words
+/// of `to`'s connection.
+void copy(Database& from, Database& to);
 
 enum class Depth {
     /// The structure of every page, without comparing the indexes with their tables.
@@ -136,6 +158,8 @@ std::filesystem::path asideName(const std::filesystem::path& file);
 /// with another file of its name, and waits for the folder. Nothing is deleted. Gives the new name; throws
 /// std::filesystem::filesystem_error.
 std::filesystem::path setAside(const std::filesystem::path& file);
+/// The same under a name that was chosen earlier with `asideName`, which the player may have been told.
+void setAside(const std::filesystem::path& file, const std::filesystem::path& aside);
 
 /// Moves the journals of one database beside another name.
 void moveJournals(const std::filesystem::path& from, const std::filesystem::path& to);
