@@ -1,33 +1,24 @@
 #include "service/record_store.h"
 
 #include "service/arrival.h"
+#include "service/record_layout.h"
 #include "service/refusal.h"
-#include "service/secrets.h"
+#include "service/save_decision.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
-#include <bit>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace korvana::service {
 namespace {
 
-/// Writes `pattern` once for each member, with commas between. {first} and {second} are the member's parameters in
-/// two runs of parameters that begin at `parameter`.
-std::string forEachMember(std::string_view pattern, std::size_t parameter = 0) {
-    std::vector<std::string> pieces;
-    for (const Member& member : members) {
-        pieces.push_back(fmt::format(fmt::runtime(pattern), fmt::arg("column", fmt::format("\"{}\"", member.name)),
-                                     fmt::arg("type", member.whole ? "BIGINT" : "DOUBLE PRECISION"),
-                                     fmt::arg("initial", member.initial), fmt::arg("first", parameter),
-                                     fmt::arg("second", parameter + members.size())));
-        ++parameter;
-    }
-    return fmt::to_string(fmt::join(pieces, ", "));
-}
+using namespace saves;
 
 /// Every number of a record is held to the unit below this, and none is kept that reaches it.
 constexpr std::string_view exactBelow = "9007199254740992";
@@ -54,11 +45,6 @@ bool addsTo(Shape shape, std::size_t member) {
     return (shape >> (2 * member) & 2) != 0;
 }
 
-/// How many values a change of `shape` comes with: one for each member that it sets and one for each that it adds to.
-std::size_t valuesOf(Shape shape) {
-    return static_cast<std::size_t>(std::popcount(shape));
-}
-
 Shape shapeOf(const Change& change) {
     Shape shape = 0;
     for (std::size_t index = 0; index < members.size(); ++index)
@@ -66,93 +52,31 @@ Shape shapeOf(const Change& change) {
     return shape;
 }
 
-/// Every statement, in words that SQLite and PostgreSQL both understand, but for those of `changeOnce`, which change
-/// tables in their WITH as only PostgreSQL can. Values only ever come in as parameters.
+/// How a save's statements are run.
+enum class Form {
+    /// The change alone, with the advance of its device's highest before it, and the taking of its id and the time of
+    /// the caller's proof after it, in one transaction: for SQLite, whose WITH only reads.
+    steps,
+    /// All in one statement, which changes tables in its WITH.
+    oneStatement,
+    /// The same, for a device that has had a save of the record applied before: it only updates the device's row, and
+    /// applies nothing where there is none.
+    oneStatementForKnownDevice,
+};
+
+/// Every statement, in words that SQLite and PostgreSQL both understand, but for a save's one statement, which changes
+/// tables in its WITH as only PostgreSQL can. Values only ever come in as parameters.
 struct Statements {
     static constexpr int forgetAtOnce = 10'000;
 
-    std::string numbers = forEachMember("{column}");
+    std::string numbers = layout::forEachMember("{column}");
     std::string record = numbers + R"(, "fbId")";
-    std::string linked = fmt::format(R"("fbId" <> '' AND "key" <> '{}')", templateKey);
-
-    /// $1 is the key, $2 the hash of a secret and $3 a social id; a proof that is null matches nothing.
-    std::string owned = R"("key" = $1 AND ("fbId" = $3
-        OR EXISTS (SELECT 1 FROM "DeviceProofs" WHERE "player" = $1 AND "secretHash" = $2)))";
-
-    /// Which layout of the tables this version keeps, in "SchemaVersion". A database without one is of the versions
-    /// before it; that and one of an earlier version are upgraded once, and one of a later version is refused.
-    /// Versions that keep write ids or devices' sequences in different places, or not at all, must never share a
-    /// database, or a save retried through the other would count twice.
-    static constexpr int schemaVersion = 6;
-
-    std::string makeVersionTable = R"(CREATE TABLE IF NOT EXISTS "SchemaVersion" ("version" BIGINT NOT NULL))";
-    std::string readVersion = R"(SELECT "version" FROM "SchemaVersion")";
-
-    /// The tables as the versions before "SchemaVersion" made them, where they are missing. "Writes" has no reference
-    /// to the record: taking an id finds the record first, and the ids of a record that goes are forgotten with the
-    /// others.
-    std::string unversioned = fmt::format(R"(
-        CREATE TABLE IF NOT EXISTS "PlayerObjects" (
-            "key" TEXT PRIMARY KEY, {0}, "fbId" TEXT NOT NULL DEFAULT '', "recentWrites" TEXT NOT NULL DEFAULT '');
-        CREATE UNIQUE INDEX IF NOT EXISTS "ByFbId" ON "PlayerObjects" ("fbId") WHERE {1};
-        CREATE TABLE IF NOT EXISTS "DeviceProofs" (
-            "player" TEXT NOT NULL REFERENCES "PlayerObjects" ON DELETE CASCADE, "secretHash" TEXT NOT NULL,
-            PRIMARY KEY ("player", "secretHash"));
-        CREATE TABLE IF NOT EXISTS "Purchases" (
-            "token" TEXT PRIMARY KEY, "player" TEXT NOT NULL, "coins" DOUBLE PRECISION NOT NULL);
-        CREATE TABLE IF NOT EXISTS "Writes" (
-            "player" TEXT NOT NULL, "writeId" TEXT NOT NULL,
-            "time" DOUBLE PRECISION NOT NULL, "token" TEXT NOT NULL, PRIMARY KEY ("player", "writeId"));
-        CREATE INDEX IF NOT EXISTS "WritesByTime" ON "Writes" ("time");)",
-                                          forEachMember("{column} {type} NOT NULL"), linked);
-
-    /// From there to version 3. The first versions kept a record's last eight write ids in "recentWrites", 16
-    /// characters and a space each: they move to "Writes" as if written at {0}, and the column goes, so that a version
-    /// that still reads it fails instead of counting a write again. "token" was never written. A change's digest tells
-    /// a write that comes again from another that reuses its id; the ids taken before have none.
-    std::string upgradeToVersion3 = R"(
-        WITH RECURSIVE "places" ("place") AS (SELECT 0 UNION ALL SELECT "place" + 1 FROM "places" WHERE "place" < 7)
-        INSERT INTO "Writes" SELECT "key", substr("recentWrites", 1 + 17 * "place", 16), {0}, ''
-        FROM "PlayerObjects", "places" WHERE length(substr("recentWrites", 1 + 17 * "place", 16)) = 16
-        ON CONFLICT DO NOTHING;
-        ALTER TABLE "PlayerObjects" DROP COLUMN "recentWrites";
-        ALTER TABLE "Writes" DROP COLUMN "token";
-        ALTER TABLE "Writes" ADD COLUMN "digest" TEXT NOT NULL DEFAULT '';
-        INSERT INTO "SchemaVersion" VALUES (3);)";
-
-    /// From version 3 to 4: each proof keeps when its secret last proved its record, which is taken to be the record's
-    /// last write where that is kept, and the proofs of a secret are found by an index.
-    std::string upgradeToVersion4 = R"(
-        ALTER TABLE "DeviceProofs" ADD COLUMN "proved" DOUBLE PRECISION NOT NULL DEFAULT 0;
-        UPDATE "DeviceProofs" SET "proved" =
-            COALESCE((SELECT MAX("time") FROM "Writes" WHERE "Writes"."player" = "DeviceProofs"."player"), 0);
-        CREATE INDEX "ProofsBySecret" ON "DeviceProofs" ("secretHash");
-        UPDATE "SchemaVersion" SET "version" = 4;)";
-
-    /// From version 4 to 5: the highest sequence applied of each device's saves to each record. It is kept for as long
-    /// as the record, as a device may keep a save for any time before its answer comes. No reference to the record,
-    /// as in "Writes": a sequence is advanced only for a record that the statement has found.
-    std::string upgradeToVersion5 = R"(
-        CREATE TABLE "DeviceSequences" (
-            "player" TEXT NOT NULL, "device" TEXT NOT NULL, "sequence" BIGINT NOT NULL,
-            PRIMARY KEY ("player", "device"));
-        UPDATE "SchemaVersion" SET "version" = 5;)";
-
-    /// From version 5 to 6: beside each highest sequence, the write id of the save that set it, which tells that save
-    /// coming again from a device whose numbers went back; and the proof that first used the device's name for the
-    /// record, so that no other proof can take its numbers. Rows kept before have neither until their next save.
-    std::string upgradeToVersion6 = R"(
-        ALTER TABLE "DeviceSequences" ADD COLUMN "writeId" TEXT;
-        ALTER TABLE "DeviceSequences" ADD COLUMN "proof" TEXT;
-        UPDATE "SchemaVersion" SET "version" = 6;)";
-
-    std::string addTemplate =
-        fmt::format(R"(INSERT INTO "PlayerObjects" ("key", {}) VALUES ('{}', {}) ON CONFLICT DO NOTHING)", numbers,
-                    templateKey, forEachMember("{initial}"));
+    std::string linked = layout::linked();
 
     std::string find = fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE "key" = $1)", record);
     std::string findByFbId = fmt::format(R"(SELECT "key" FROM "PlayerObjects" WHERE "fbId" = $1 AND {})", linked);
-    std::string load = fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE {})", record, owned);
+    /// The caller's record; a proof that is null matches nothing.
+    Statement load = callersRecord(fmt::format(R"(SELECT {} FROM "PlayerObjects" WHERE )", record));
     /// $1 is the hash of a secret, $2 and $3 the keys that are named. Of records that the secret proved at the same
     /// time, as those whose proofs were upgraded without a write, the one with more experience was played more.
     std::string findProvedBy = fmt::format(R"(
@@ -162,102 +86,134 @@ struct Statements {
         LIMIT 1)",
                                            templateKey);
 
-    std::string create = fmt::format(R"(
+    std::string create =
+        fmt::format(R"(
         INSERT INTO "PlayerObjects" ("key", "fbId", {}) SELECT $1, $2, {} FROM "PlayerObjects" WHERE "key" = '{}'
         ON CONFLICT DO NOTHING RETURNING {})",
-                                     numbers, forEachMember("COALESCE(${first}, {column})", 3), templateKey, record);
+                    numbers, layout::forEachMember("COALESCE(${first}, {column})", 3), templateKey, record);
 
-    /// A proof of the caller's, as `owned` but for a statement that reads the proof once, as "proof".
-    std::string ownedByProof = R"("key" = $1 AND ("fbId" = $3 OR EXISTS (SELECT 1 FROM "proof")))";
+    /// `text`, and then the condition that the record is the caller's.
+    static Statement callersRecord(std::string_view text, ProofRead read = ProofRead::lookedUp) {
+        Statement statement;
+        statement.add(text);
+        conditions(statement, HeldBy::recordCondition, read);
+        return statement;
+    }
 
-    /// Changes the caller's record where `where` holds, with the values of a change of `shape` from $4 on. A member
-    /// that is added to must come out within what the record holds exactly, and one that is only set always does; a
-    /// member that the change leaves is not named, so that the server works out nothing for it.
-    static std::string update(Shape shape, std::string_view where) {
-        std::vector<std::string> assignments;
-        std::size_t parameter = 4;
+    /// The changes of a save of `shape` to the record: a member that is added to must come out within what the record
+    /// holds exactly, and one that is only set always does; a member that the change leaves is not named, so that the
+    /// server works out nothing for it. The condition on the record follows.
+    static void changeRecord(Statement& statement, Shape shape) {
+        statement.add(R"(UPDATE "PlayerObjects" SET )");
+        bool first = true;
         for (std::size_t index = 0; index < members.size(); ++index) {
-            const std::string column = fmt::format("\"{}\"", members[index].name);
             const bool set = sets(shape, index);
-            const std::string from = set ? fmt::format("COALESCE(${}, {})", parameter++, column) : column;
-            if (addsTo(shape, index)) {
-                const std::string increment = fmt::format("${}", parameter++);
-                assignments.push_back(
-                    fmt::format("{} = {}", column, heldExactly(from + " + " + increment, increment + " = 0")));
-            } else if (set) {
-                assignments.push_back(fmt::format("{} = {}", column, from));
+            const bool added = addsTo(shape, index);
+            if (!set && !added)
+                continue;
+            if (!std::exchange(first, false))
+                statement.add(", ");
+            const std::string column = fmt::format("\"{}\"", members[index].name);
+            const std::string from =
+                set ? fmt::format("COALESCE({}, {})", statement.parameter(setsTo(index)), column) : column;
+            if (!added) {
+                statement.add(fmt::format("{} = {}", column, from));
+                continue;
             }
+            const std::string increment = statement.parameter(addsUp(index));
+            statement.add(fmt::format("{} = {}", column, heldExactly(from + " + " + increment, increment + " = 0")));
         }
         // A change of nothing still gives the record.
-        if (assignments.empty())
-            assignments.push_back(fmt::format(R"("{0}" = "{0}")", members.front().name));
-        return fmt::format(R"(UPDATE "PlayerObjects" SET {} WHERE {})", fmt::join(assignments, ", "), where);
+        if (first)
+            statement.add(fmt::format(R"("{0}" = "{0}")", members.front().name));
+        statement.add(" WHERE ");
     }
-    /// The same, giving the record as it is then.
-    std::string change(Shape shape) const { return fmt::format("{} RETURNING {}", update(shape, owned), record); }
-    /// Takes the write's id $4 at the time $5, with the change's digest $6, for the caller's record. An id taken
-    /// before fails on the key.
-    std::string takeWrite = fmt::format(R"(
-        INSERT INTO "Writes" ("player", "writeId", "time", "digest")
-        SELECT $1, $4, CAST($5 AS DOUBLE PRECISION), $6 FROM "PlayerObjects" WHERE {})",
-                                        owned);
-    /// A change that gives the record as "changed", after the queries `before`, and its id taken in the same
-    /// statement, with the write's id, time and digest at ${first} on: the id is taken for the record that was just
-    /// changed, or fails on the key and so undoes the change. It gives the record with the time of the caller's
-    /// proof after it, read as "proof", which the statement reads once.
-    static std::string once(std::string_view before, std::string_view changed, std::size_t first) {
-        return fmt::format(R"(
-        WITH "proof" AS (SELECT "proved" FROM "DeviceProofs" WHERE "player" = $1 AND "secretHash" = $2),
-        {0}"changed" AS ({1}), "taken" AS (
-            INSERT INTO "Writes" ("player", "writeId", "time", "digest")
-            SELECT $1, ${2}, CAST(${3} AS DOUBLE PRECISION), ${4} FROM "changed")
-        SELECT "changed".*, (SELECT "proved" FROM "proof") FROM "changed")",
-                           before, changed, first, first + 1, first + 2);
+
+    /// Takes the save's id, with its time and its change's digest, for each row of `rows`. An id taken before fails on
+    /// the key.
+    static void takeWrite(Statement& statement, std::string_view rows) {
+        statement.add(R"(INSERT INTO "Writes" ("player", "writeId", "time", "digest")
+            SELECT {}, {}, CAST({} AS DOUBLE PRECISION), {} FROM )",
+                      Given::key, Given::writeId, Given::time, Given::digest);
+        statement.add(rows);
     }
-    /// Advances the highest sequence of the device ${device} for the caller's record, where `where` finds it, to the
-    /// sequence that follows it in the parameters, with the write id and the caller's proof that follow that, and
-    /// gives a row, only where it is higher and the name is the caller's proof's or nobody's yet.
-    static std::string advanceFrom(std::size_t device, std::size_t writeId, std::string_view where) {
-        return fmt::format(R"(
-            INSERT INTO "DeviceSequences" ("player", "device", "sequence", "writeId", "proof")
-            SELECT $1, ${0}, CAST(${1} AS BIGINT), ${2}, ${3} FROM "PlayerObjects" WHERE {4}
+
+    /// Advances the highest sequence of the save's device for the caller's record to the save's own, with its write
+    /// id and the caller's proof, and gives a row, only where the device's row passes its checks. `known` takes only a
+    /// row that is there already: it writes only the row's new version, where the upsert also locks the row first, and
+    /// logs the lock, and a save's time goes mostly in waiting for its log to reach the disk.
+    static void advance(Statement& statement, bool known, ProofRead read) {
+        if (known) {
+            statement.add(R"(UPDATE "DeviceSequences" SET "sequence" = CAST({} AS BIGINT), "writeId" = {}, "proof" = {}
+                WHERE "player" = {} AND "device" = {} AND )",
+                          Given::sequence, Given::writeId, Given::proof, Given::key, Given::device);
+            conditions(statement, HeldBy::deviceRowCondition);
+            statement.add(R"( AND EXISTS (SELECT 1 FROM "PlayerObjects" WHERE )");
+            conditions(statement, HeldBy::recordCondition, read);
+            statement.add(R"()
+                RETURNING "sequence")");
+            return;
+        }
+        statement.add(R"(INSERT INTO "DeviceSequences" ("player", "device", "sequence", "writeId", "proof")
+            SELECT {}, {}, CAST({} AS BIGINT), {}, {} FROM "PlayerObjects" WHERE )",
+                      Given::key, Given::device, Given::sequence, Given::writeId, Given::proof);
+        conditions(statement, HeldBy::recordCondition, read);
+        statement.add(R"(
             ON CONFLICT ("player", "device") DO UPDATE
             SET "sequence" = excluded."sequence", "writeId" = excluded."writeId", "proof" = excluded."proof"
-            WHERE "DeviceSequences"."sequence" < excluded."sequence"
-            AND COALESCE("DeviceSequences"."proof", excluded."proof") = excluded."proof" RETURNING "sequence")",
-                           device, device + 1, writeId, device + 2, where);
-    }
-    /// With the device $4, the sequence $5, the proof $6 and the write id $7.
-    std::string advance = advanceFrom(4, 7, owned);
-    /// As advanceFrom(), for a device that has had a save of the record applied before, and else gives no row. It
-    /// writes only the row's new version: the upsert also locks the row first, and logs the lock, where a save's
-    /// time goes mostly in waiting for its log to reach the disk.
-    static std::string advanceKnownFrom(std::size_t device, std::size_t writeId, std::string_view where) {
-        return fmt::format(R"(
-            UPDATE "DeviceSequences" SET "sequence" = CAST(${1} AS BIGINT), "writeId" = ${2}, "proof" = ${3}
-            WHERE "player" = $1 AND "device" = ${0} AND "sequence" < CAST(${1} AS BIGINT)
-            AND COALESCE("proof", ${3}) = ${3} AND EXISTS (SELECT 1 FROM "PlayerObjects" WHERE {4})
-            RETURNING "sequence")",
-                           device, device + 1, writeId, device + 2, where);
+            WHERE )");
+        conditions(statement, HeldBy::deviceRowCondition);
+        statement.add(R"( RETURNING "sequence")");
     }
 
-    /// How a save is made in one statement: with no place, in its device's order, or in the order of a device that
-    /// has had a save of the record applied before.
-    enum class Kind { change, once, onceInOrder, onceInKnownOrder };
-
-    /// The change of a save of `shape` as one statement, with the write's id, time and digest after the values of the
-    /// change, and in order, the device, the sequence and the proof after those: the change is then made only where
-    /// the sequence was advanced, which has found the record to be the caller's.
-    std::string changeOnce(Shape shape, Kind kind) const {
-        const std::size_t first = 4 + valuesOf(shape);
-        if (kind == Kind::once)
-            return once("", fmt::format("{} RETURNING {}", update(shape, ownedByProof), record), first);
-        const auto advanced = kind == Kind::onceInOrder ? advanceFrom : advanceKnownFrom;
-        return once(fmt::format(R"("advanced" AS ({}), )", advanced(first + 3, first, ownedByProof)),
-                    fmt::format(R"({} AND EXISTS (SELECT 1 FROM "advanced") RETURNING {})",
-                                update(shape, R"("key" = $1)"), record),
-                    first);
+    /// The statement of `form` that changes the record for a save of `shape`, `placed` where it carries its device's
+    /// place. In steps, it is the change alone, which gives the record. In one statement, the change gives the record
+    /// as "changed", and its id is taken for the record that was just changed, or fails on the key and so undoes the
+    /// change; where the save is placed, the change is made only where its device's highest was advanced, which has
+    /// found the record to be the caller's. The statement then gives the time of the caller's proof after the record,
+    /// read as "proof", which it reads once.
+    Statement changeOf(Shape shape, Form form, bool placed) const {
+        Statement statement;
+        if (form == Form::steps) {
+            changeRecord(statement, shape);
+            conditions(statement, HeldBy::recordCondition);
+            statement.add(fmt::format(" RETURNING {}", record));
+            return statement;
+        }
+        statement.add(R"(
+            WITH "proof" AS (SELECT "proved" FROM "DeviceProofs" WHERE "player" = {} AND "secretHash" = {}), )",
+                      Given::key, Given::secretHash);
+        if (placed) {
+            statement.add(R"("advanced" AS ()");
+            advance(statement, form == Form::oneStatementForKnownDevice, ProofRead::fromStatement);
+            statement.add("), ");
+        }
+        statement.add(R"("changed" AS ()");
+        changeRecord(statement, shape);
+        if (placed)
+            statement.add(R"("key" = {} AND EXISTS (SELECT 1 FROM "advanced"))", Given::key);
+        else
+            conditions(statement, HeldBy::recordCondition, ProofRead::fromStatement);
+        statement.add(fmt::format(" RETURNING {}), ", record));
+        statement.add(R"("taken" AS ()");
+        takeWrite(statement, R"("changed")");
+        statement.add(R"()
+            SELECT "changed".*, (SELECT "proved" FROM "proof") FROM "changed")");
+        return statement;
     }
+
+    /// In steps: the advance before the change, and the taking of the id after it.
+    Statement advanceInSteps = [] {
+        Statement statement;
+        advance(statement, false, ProofRead::lookedUp);
+        return statement;
+    }();
+    Statement takeWriteInSteps = [] {
+        Statement statement;
+        takeWrite(statement, R"("PlayerObjects" WHERE )");
+        conditions(statement, HeldBy::recordCondition);
+        return statement;
+    }();
 
     /// How many shapes of change have statements of their own. A connection keeps each statement that it prepares,
     /// and its server a plan of it, so changes of every shape, as a hostile caller could send, would have thousands
@@ -266,37 +222,41 @@ struct Statements {
     static constexpr std::size_t shapesOfTheirOwn = 32;
     static constexpr Shape everyMember = (1U << (2 * members.size())) - 1;
 
-    /// A shape that a change is made as, and its statement.
-    struct Made {
-        Shape shape;
-        const std::string& sql;
-    };
-
-    /// The shape that a change of `shape` is made as, and its statement of `kind`, made on its first use and kept for
-    /// as long as the process: each connection prepares it once.
-    Made forChange(Shape shape, Kind kind) const {
-        const std::lock_guard lock(madeMutex);
-        const std::size_t ofTheirOwn = made.size() - made.count(everyMember);
-        if (shape != everyMember && !made.contains(shape) && ofTheirOwn == shapesOfTheirOwn)
+    /// The statement that changes the record for a save of `shape`, made on its first use and kept for as long as the
+    /// process: each connection prepares it once.
+    const Statement& changeFor(Shape shape, Form form, bool placed) const {
+        const std::lock_guard lock(changesMutex);
+        const std::size_t ofTheirOwn = changes.size() - changes.count(everyMember);
+        if (shape != everyMember && !changes.contains(shape) && ofTheirOwn == shapesOfTheirOwn)
             shape = everyMember;
-        std::string& text = made[shape][static_cast<std::size_t>(kind)];
-        if (text.empty())
-            text = kind == Kind::change ? change(shape) : changeOnce(shape, kind);
-        return {shape, text};
+        auto& made = changes[shape][static_cast<std::size_t>(form) * 2 + (placed ? 1 : 0)];
+        if (!made)
+            made = changeOf(shape, form, placed);
+        return *made;
     }
-    mutable std::mutex madeMutex;
-    /// The statements of each shape made, by kind. Its nodes stay where they are, as the connections keep the texts.
-    mutable std::unordered_map<Shape, std::array<std::string, 4>> made;
+    mutable std::mutex changesMutex;
+    /// The statements of each shape that are made, by form and whether placed. Its nodes stay where they are, as the
+    /// connections keep the texts.
+    mutable std::unordered_map<Shape, std::array<std::optional<Statement>, 6>> changes;
 
-    /// What decides a save that was not applied, read at one moment: the caller's record, the digest of the change
-    /// that took the write id $4, and the highest sequence of the device $5 with its write id and proof.
-    std::string standing = fmt::format(R"(
-        SELECT {}, (SELECT "digest" FROM "Writes" WHERE "player" = $1 AND "writeId" = $4),
-            (SELECT "sequence" FROM "DeviceSequences" WHERE "player" = $1 AND "device" = $5),
-            (SELECT "writeId" FROM "DeviceSequences" WHERE "player" = $1 AND "device" = $5),
-            (SELECT "proof" FROM "DeviceSequences" WHERE "player" = $1 AND "device" = $5)
-        FROM "PlayerObjects" WHERE {})",
-                                       record, owned);
+    /// How a save that was not applied stands: the caller's record, the digest of the change that took its write id,
+    /// and its device's highest sequence, with the write id and the proof beside it.
+    Statement standing = [this] {
+        Statement statement;
+        statement.add(fmt::format("SELECT {}, ", record));
+        statement.add(R"((SELECT "digest" FROM "Writes" WHERE "player" = {} AND "writeId" = {}), )", Given::key,
+                      Given::writeId);
+        const char* separator = "";
+        for (const char* column : {"sequence", "writeId", "proof"}) {
+            statement.add(
+                fmt::format(R"({}(SELECT "{}" FROM "DeviceSequences" WHERE "player" = {{}} AND "device" = {{}}))",
+                            std::exchange(separator, ", "), column),
+                Given::key, Given::device);
+        }
+        statement.add(R"( FROM "PlayerObjects" WHERE )");
+        conditions(statement, HeldBy::recordCondition);
+        return statement;
+    }();
     std::string beginChange = R"(SAVEPOINT "change")";
     std::string undoChange = R"(ROLLBACK TO SAVEPOINT "change")";
     /// Some of the ids taken before $1, few enough to go well within the wait for a statement; gives a row while
@@ -329,29 +289,12 @@ const Statements& sql() {
     return statements;
 }
 
-template <class T>
-SqlValue orNull(const std::optional<T>& value) {
-    return value ? SqlValue(*value) : SqlValue();
-}
-
-SqlRow proofsOf(const Caller& caller) {
-    return {caller.playerId, orNull(caller.secretHash), orNull(caller.socialId)};
-}
-
 /// From a row that begins with the record.
 Record toRecord(const SqlRow& row) {
     Record record{.fbId = std::get<std::string>(row[members.size()])};
     for (std::size_t index = 0; index < members.size(); ++index)
         record.numbers[index] = std::get<double>(row[index]);
     return record;
-}
-
-double secondsSinceEpoch(std::chrono::system_clock::time_point time) {
-    return std::chrono::duration<double>(time.time_since_epoch()).count();
-}
-
-double now() {
-    return secondsSinceEpoch(std::chrono::system_clock::now());
 }
 
 /// Nobody owns the template, whatever its "fbId" says.
@@ -361,7 +304,7 @@ void requirePlayer(const Caller& caller) {
 }
 
 Record loadOwn(SqlConnection& connection, const Caller& caller) {
-    const auto row = connection.run(sql().load, proofsOf(caller));
+    const auto row = connection.run(sql().load.sql(), sql().load.valuesOf(Givens(caller)));
     if (!row)
         throw Refusal::notOwner();
     return toRecord(*row);
@@ -386,150 +329,87 @@ Record loadOrInsert(SqlConnection& connection, const Caller& caller) {
     return loadOwn(connection, caller);
 }
 
-/// What a write changes, in a few characters: the same for the same change however it was sent, and another for
-/// another. A purchase is part of it, as the write is applied with it or not at all.
-std::string digestOf(const Change& change) {
-    std::string text;
-    for (std::size_t index = 0; index < members.size(); ++index) {
-        const auto& set = change.set[index];
-        text += set ? fmt::format("{} ", *set) : "- ";
-        text += fmt::format("{};", change.add[index].value_or(0));
-    }
-    if (change.purchase)
-        text += fmt::format("{} {}", change.purchase->coins, change.purchase->token);
-    return fingerprint(text);
+template <class T>
+std::optional<T> optionalOf(const SqlValue& value) {
+    const auto* held = std::get_if<T>(&value);
+    return held ? std::optional(*held) : std::nullopt;
 }
 
-/// Whom a device's name belongs to for a record: the secret where one is shown, and else the social account.
-std::string proofOf(const Caller& caller) {
-    return caller.secretHash ? "secret " + *caller.secretHash : "social " + caller.socialId.value_or("");
-}
-
-/// Decides a write that was not applied from how its record stands, in the order that the protocol gives: gives the
-/// record when the write is one that was applied, or throws the refusal that it earns. Gives nothing when nothing
-/// stands against it, as after a write in its way that was undone. `tooLarge` tells that the record could not hold it.
-std::optional<Record> decide(SqlConnection& connection, const Caller& caller, const Change& change, bool tooLarge) {
-    SqlRow values = proofsOf(caller);
-    values.insert(values.end(), {change.writeId, change.place ? SqlValue(change.place->device) : SqlValue()});
-    const auto row = connection.run(sql().standing, values);
+/// Reads how a save that was not applied stands.
+Standing standingOf(SqlConnection& connection, const Givens& givens, bool tooLarge) {
+    const Statement& statement = sql().standing;
+    Standing standing{.tooLarge = tooLarge};
+    const auto row = connection.run(statement.sql(), statement.valuesOf(givens));
     if (!row)
-        throw Refusal::notOwner();
-    const auto standing = row->begin() + members.size() + 1;
-    const Record record = toRecord(SqlRow(row->begin(), standing));
-    if (const auto* digest = std::get_if<std::string>(&standing[0])) {
-        // The ids taken by the versions that kept no digest have an empty one, and are taken for the same change.
-        if (!digest->empty() && *digest != digestOf(change))
-            throw Refusal::writeIdReused();
-        return record;
-    }
-    if (change.place) {
-        if (const auto* proof = std::get_if<std::string>(&standing[3]); proof && *proof != proofOf(caller))
-            throw Refusal::deviceNameTaken();
-        if (const auto* highest = std::get_if<double>(&standing[1]);
-            highest && static_cast<double>(change.place->sequence) <= *highest) {
-            const auto* writeId = std::get_if<std::string>(&standing[2]);
-            if (static_cast<double>(change.place->sequence) == *highest && writeId && *writeId == change.writeId)
-                return record;
-            throw Refusal::sequenceBehind(static_cast<std::int64_t>(*highest));
+        return standing;
+    const auto after = row->begin() + members.size() + 1;
+    standing.record = toRecord(SqlRow(row->begin(), after));
+    standing.digestOfWriteId = optionalOf<std::string>(after[0]);
+    standing.highest = optionalOf<double>(after[1]);
+    standing.highestWriteId = optionalOf<std::string>(after[2]);
+    standing.nameProof = optionalOf<std::string>(after[3]);
+    return standing;
+}
+
+/// The statements of one save, and the values that they take.
+struct SaveRun {
+    Givens givens;
+    /// In steps: the advance of the device's highest before the change, where the save is placed.
+    const Statement* advanceStep = nullptr;
+    const Statement* changeStep;
+    /// In steps: the taking of the save's id after the change.
+    const Statement* takeWriteStep = nullptr;
+    /// What brings the time of the caller's proof up to the save's, where it has fallen behind by more than it may:
+    /// the key, the secret's hash, the save's time and the time before which it is behind.
+    std::optional<SqlRow> proving;
+
+    SaveRun(const Caller& caller, const Change& change, Form form) : givens(caller, change) {
+        // Without a place, there is no device to know.
+        if (!change.place && form == Form::oneStatementForKnownDevice)
+            form = Form::oneStatement;
+        changeStep = &sql().changeFor(shapeOf(change), form, change.place.has_value());
+        if (caller.secretHash) {
+            const double time = std::get<double>(givens[Given::time]);
+            proving = SqlRow{caller.playerId, *caller.secretHash, time, time - provedWithinSeconds};
         }
+        if (form != Form::steps)
+            return;
+        if (change.place)
+            advanceStep = &sql().advanceInSteps;
+        takeWriteStep = &sql().takeWriteInSteps;
     }
-    if (tooLarge)
-        throw Refusal::resultTooLarge();
-    return std::nullopt;
-}
 
-/// A statement and the values for its parameters.
-struct SqlStep {
-    const std::string& sql;
-    SqlRow values;
+    bool isOneStatement() const { return !takeWriteStep; }
 };
 
-/// What a write runs: the change, and where the database cannot do it all in one statement, the advance of its
-/// device's sequence before it and, after it, the taking of its id and the time of the caller's proof.
-struct WriteSteps {
-    std::optional<SqlStep> advance;
-    SqlStep change;
-    std::vector<SqlStep> after;
-    /// Where it is one statement, which gives the time of the caller's proof after the record: what brings that time
-    /// up to date when the statement found it behind the write's by more than it may fall.
-    std::optional<SqlStep> prove;
-
-    bool isOneStatement() const { return !advance && after.empty(); }
-};
-
-/// Whether `row`, that a save's one statement gave, asks for `prove`: the time of the caller's proof, which it gives
-/// last, is behind the write's by more than it may fall.
-bool mustProve(const std::optional<SqlStep>& prove, const SqlRow& row) {
+/// Whether `row`, that a save's one statement gave, asks for `proving`: the time of the caller's proof, which it gives
+/// last, is behind the save's by more than it may fall.
+bool proofIsBehind(const std::optional<SqlRow>& proving, const SqlRow& row) {
     const auto* proved = std::get_if<double>(&row.back());
-    return prove && proved && *proved < std::get<double>(prove->values.back());
+    return proving && proved && *proved < std::get<double>(proving->back());
 }
 
-/// How a write is run: in steps, or as one statement; and then, where it is in its device's order, whether one whose
-/// device has had no save of the record applied is not applied, and left to the other form.
-enum class Form { steps, oneStatement, oneStatementForKnownDevice };
-
-/// A write takes its id in the same transaction as its change. One that comes again while its id is kept finds it
-/// taken, which fails on the key of "Writes" and undoes the change; so does one that comes at the same moment through
-/// another instance, once the first is committed. A write that carries its device's place also advances the device's
-/// sequence in that transaction, and is not applied where it cannot: that is a write applied before, however long ago.
-/// Where the database allows, it is all one statement. The caller's secret, when it proves the record, proves it at
-/// the write's time, to the minute: a statement of its own brings that time up to date, only once a minute, as the
-/// one statement tells when.
-WriteSteps stepsOf(const Caller& caller, const Change& change, Form form) {
-    using Kind = Statements::Kind;
-    const Kind kind = form == Form::steps                        ? Kind::change
-                      : !change.place                            ? Kind::once
-                      : form == Form::oneStatementForKnownDevice ? Kind::onceInKnownOrder
-                                                                 : Kind::onceInOrder;
-    const auto [shape, statement] = sql().forChange(shapeOf(change), kind);
-    SqlRow values = proofsOf(caller);
-    for (std::size_t index = 0; index < members.size(); ++index) {
-        if (sets(shape, index))
-            values.push_back(orNull(change.set[index]));
-        if (addsTo(shape, index))
-            values.emplace_back(change.add[index].value_or(0));
-    }
-    const double time = now();
-    const std::string digest = digestOf(change);
-    SqlRow place;
-    if (change.place)
-        place = {change.place->device, static_cast<double>(change.place->sequence), proofOf(caller)};
-    std::optional<SqlStep> prove;
-    if (caller.secretHash)
-        prove.emplace(sql().proved, SqlRow{caller.playerId, *caller.secretHash, time, time - provedWithinSeconds});
-    if (kind != Kind::change) {
-        values.insert(values.end(), {change.writeId, time, digest});
-        values.insert(values.end(), place.begin(), place.end());
-        return {.change = {statement, std::move(values)}, .prove = std::move(prove)};
-    }
-    WriteSteps steps{.change = {statement, std::move(values)}};
-    if (change.place) {
-        SqlRow advance = proofsOf(caller);
-        advance.insert(advance.end(), place.begin(), place.end());
-        advance.emplace_back(change.writeId);
-        steps.advance.emplace(sql().advance, std::move(advance));
-    }
-    SqlRow take = proofsOf(caller);
-    take.insert(take.end(), {change.writeId, time, digest});
-    steps.after.push_back({sql().takeWrite, std::move(take)});
-    if (prove)
-        steps.after.push_back(std::move(*prove));
-    return steps;
+std::optional<SqlRow> run(SqlConnection& connection, const Statement& statement, const Givens& givens) {
+    return connection.run(statement.sql(), statement.valuesOf(givens));
 }
 
-/// Gives the record as the write changed it, or nothing when it changed nothing: the record is not the caller's, or
-/// the write's place shows it applied before. Throws SqlConflict when the write's id was taken before, and
-/// SqlMissingValue when the record cannot hold the change exactly; a write whose id was taken may throw either.
-std::optional<Record> applyOnce(SqlConnection& connection, const WriteSteps& steps) {
-    if (steps.advance && !connection.run(steps.advance->sql, steps.advance->values))
+/// Applies a save, in one transaction: gives the record as the save changed it, or nothing where it changed nothing,
+/// as the record is not the caller's or its device's row did not pass. Throws SqlConflict when its write id was taken
+/// before, and SqlMissingValue when the record cannot hold the change exactly; a save whose id was taken may throw
+/// either.
+std::optional<Record> applyOnce(SqlConnection& connection, const SaveRun& save) {
+    if (save.advanceStep && !run(connection, *save.advanceStep, save.givens))
         return std::nullopt;
-    const auto row = connection.run(steps.change.sql, steps.change.values);
+    const auto row = run(connection, *save.changeStep, save.givens);
     if (!row)
         return std::nullopt;
-    for (const SqlStep& step : steps.after)
-        connection.run(step.sql, step.values);
-    if (mustProve(steps.prove, *row))
-        connection.run(steps.prove->sql, steps.prove->values);
+    if (save.takeWriteStep) {
+        run(connection, *save.takeWriteStep, save.givens);
+        if (save.proving)
+            connection.run(sql().proved, *save.proving);
+    } else if (proofIsBehind(save.proving, *row)) {
+        connection.run(sql().proved, *save.proving);
+    }
     return toRecord(*row);
 }
 
@@ -542,15 +422,18 @@ void addCoins(SqlConnection& connection, const std::string& key, double coins) {
     }
 }
 
-/// A save that is applied, or refused, or nothing when nothing stood against it and it was not applied.
-std::optional<Record> saveAlone(Database& database, const Caller& caller, const Change& change,
-                                const WriteSteps& steps) {
+/// A save that is applied, or refused, or nothing when it passed every check and was not applied. Where it was not
+/// applied, it is decided after its transaction, from one read of how its record stands. That read finds what stopped
+/// it still standing: a device's highest only grows, a name's proof is set once, and a write id is kept for as long
+/// as the window; what could have gone meanwhile (a save in its way that was undone, an id forgotten) lets it through
+/// the check, and it is tried again.
+std::optional<Record> saveAlone(Database& database, const Caller& caller, const Change& change, const SaveRun& save) {
     std::optional<Record> changed;
-    const auto apply = [&](SqlConnection& connection) { changed = applyOnce(connection, steps); };
+    const auto apply = [&](SqlConnection& connection) { changed = applyOnce(connection, save); };
     bool tooLarge = false;
     try {
         // One statement stands alone; those that SQLite needs are one transaction.
-        steps.isOneStatement() ? database.use(apply) : database.transact(apply);
+        save.isOneStatement() ? database.use(apply) : database.transact(apply);
         if (changed)
             return changed;
     } catch (const SqlConflict&) {
@@ -559,16 +442,18 @@ std::optional<Record> saveAlone(Database& database, const Caller& caller, const 
         // Unless it was applied before, when the record could still hold it.
         tooLarge = true;
     }
-    database.use([&](SqlConnection& connection) { changed = decide(connection, caller, change, tooLarge); });
+    database.use([&](SqlConnection& connection) {
+        changed = decide(standingOf(connection, save.givens, tooLarge), change, caller);
+    });
     return changed;
 }
 
-/// As saveAlone(), for a write that brings a purchase.
+/// As saveAlone(), for a save that brings a purchase, decided in its own transaction: a refusal takes the purchase
+/// back with it, and a save that was applied before still leaves the purchase credited.
 std::optional<Record> saveWithPurchase(Database& database, const Caller& caller, const Change& change,
-                                       const WriteSteps& steps) {
-    /// Takes the purchase back with a write that nothing decided.
-    struct Undecided {};
-    // A refusal takes the purchase back with it. A write that was applied before still leaves the purchase credited.
+                                       const SaveRun& save) {
+    /// Takes the purchase back with a save that passed every check and was not applied.
+    struct NotDecided {};
     std::optional<Record> record;
     try {
         database.transact([&](SqlConnection& connection) {
@@ -578,44 +463,25 @@ std::optional<Record> saveWithPurchase(Database& database, const Caller& caller,
             connection.run(sql().beginChange, {});
             bool tooLarge = false;
             try {
-                record = applyOnce(connection, steps);
+                record = applyOnce(connection, save);
             } catch (const SqlConflict&) {
                 connection.run(sql().undoChange, {});
             } catch (const SqlMissingValue&) {
                 connection.run(sql().undoChange, {});
                 tooLarge = true;
             }
-            if (!record && !(record = decide(connection, caller, change, tooLarge)))
-                throw Undecided{};
+            if (!record && !(record = decide(standingOf(connection, save.givens, tooLarge), change, caller)))
+                throw NotDecided{};
         });
-    } catch (const Undecided&) {
+    } catch (const NotDecided&) {
     }
     return record;
 }
 
 } // namespace
-
 RecordStore::RecordStore(Database& database, std::chrono::seconds keepWrites)
     : database_(database), keepWrites_(keepWrites) {
-    database_.setUp([](SqlConnection& connection) {
-        connection.execute(sql().makeVersionTable);
-        const auto row = connection.run(sql().readVersion, {});
-        const double version = row ? std::get<double>(row->front()) : 0;
-        if (version > Statements::schemaVersion)
-            throw std::runtime_error(fmt::format("Cannot use the player records: they are in the layout of a later "
-                                                 "version of the service ({}, where this one knows {}). Run that "
-                                                 "version, or a later one",
-                                                 version, Statements::schemaVersion));
-        if (version < 3)
-            connection.execute(sql().unversioned + fmt::format(fmt::runtime(sql().upgradeToVersion3), now()));
-        if (version < 4)
-            connection.execute(sql().upgradeToVersion4);
-        if (version < 5)
-            connection.execute(sql().upgradeToVersion5);
-        if (version < 6)
-            connection.execute(sql().upgradeToVersion6);
-        connection.execute(sql().addTemplate);
-    });
+    database_.setUp(layout::setUp);
     pruner_ = std::jthread([this](const std::stop_token& stop) {
         std::mutex mutex;
         std::unique_lock lock(mutex);
@@ -705,11 +571,11 @@ Record RecordStore::loadOrCreate(const Caller& caller) {
 
 Record RecordStore::save(const Caller& caller, const Change& change) {
     requirePlayer(caller);
-    const WriteSteps steps = stepsOf(caller, change, database_.changesInWith() ? Form::oneStatement : Form::steps);
-    // Nothing stands against a write that was not applied only when what stood in its way was undone meanwhile.
+    const SaveRun save(caller, change, database_.changesInWith() ? Form::oneStatement : Form::steps);
+    // Nothing stands against a save that was not applied only when what stood in its way was undone meanwhile.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (auto record = change.purchase ? saveWithPurchase(database_, caller, change, steps)
-                                          : saveAlone(database_, caller, change, steps))
+        if (auto record = change.purchase ? saveWithPurchase(database_, caller, change, save)
+                                          : saveAlone(database_, caller, change, save))
             return *record;
     }
     throw std::runtime_error("A save was neither applied nor refused, twice");
@@ -721,9 +587,9 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
     if (change.purchase || !database_.changesInWith())
         return false;
     // A device's first save of the record is left to save(), with the rest that this one does not apply.
-    WriteSteps steps = stepsOf(caller, change, Form::oneStatementForKnownDevice);
+    const SaveRun save(caller, change, Form::oneStatementForKnownDevice);
     const auto arrived = Arrival::ofThisThread();
-    const auto saved = [done = std::move(done), prove = std::move(steps.prove), &database = database_, executor,
+    const auto saved = [done = std::move(done), proving = save.proving, &database = database_, executor,
                         arrived](std::exception_ptr failure, std::optional<SqlRow> row) {
         if (!failure && row) {
             Record record = toRecord(*row);
@@ -731,9 +597,9 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
             // once where that would wait for a connection: the next save then finds it behind still. The save stands
             // either way.
             const Arrival arrival(arrived);
-            if (mustProve(prove, *row) &&
+            if (proofIsBehind(proving, *row) &&
                 database.runWithoutWaiting(
-                    prove->sql, prove->values, executor,
+                    sql().proved, *proving, executor,
                     [done, record](std::exception_ptr, std::optional<SqlRow>) { done(nullptr, record); }))
                 return;
             return done(nullptr, std::move(record));
@@ -755,7 +621,7 @@ bool RecordStore::saveWithoutWaiting(const Caller& caller, const Change& change,
             done(std::current_exception(), std::nullopt);
         }
     };
-    return database_.runWithoutWaiting(steps.change.sql, steps.change.values, executor, saved);
+    return database_.runWithoutWaiting(save.changeStep->sql(), save.changeStep->valuesOf(save.givens), executor, saved);
 }
 
 void RecordStore::link(const Caller& caller) {

@@ -114,9 +114,10 @@ public:
     /// when it brings another change than the one that took the id. A numbered write under a device name that another
     /// proof first used for the record is refused. One whose sequence is above the highest that its device has had
     /// applied is applied, and sets the highest and its write id; one at the highest under that write id changes
-    /// nothing, for as long as the record is kept; any other is refused with the highest. A purchase's coins are added
-    /// only the first time its token is seen. A change that would take a number of the record to 2^53 or beyond,
-    /// where it could no longer count single units, is refused whole.
+    /// nothing, for as long as the record is kept, and so does any not above a highest that a version before the write
+    /// ids kept, until the next applied save gives it one; any other is refused with the highest. A purchase's coins
+    /// are added only the first time its token is seen. A change that would take a number of the record to 2^53 or
+    /// beyond, where it could no longer count single units, is refused whole.
     Record save(const Caller& caller, const Change& change);
 
     /// Takes the record as a save left it; nothing when the rest is save()'s; or else what save() would have thrown.

@@ -43,12 +43,8 @@ DamagedRecords damageIn(const fs::path& records, std::string_view verdict) {
                                       records.string(), verdict));
 }
 
-bool isDamage(const sqlite::Error& error) {
-    return error.primary() == SQLITE_CORRUPT || error.primary() == SQLITE_NOTADB;
-}
-
 [[noreturn]] void refuseCopy(const fs::path& records, const sqlite::Error& error) {
-    if (isDamage(error))
+    if (error.damage())
         throw damageIn(records, error.what());
     throw std::runtime_error(fmt::format("Cannot copy {}: {}", records.string(), error.what()));
 }
@@ -59,7 +55,7 @@ std::string verdictOn(sqlite::Database& database, const fs::path& file) {
     try {
         return sqlite::verdictOn(database, sqlite::Depth::Full);
     } catch (const sqlite::Error& error) {
-        if (isDamage(error))
+        if (error.damage())
             return error.what();
         throw std::runtime_error(fmt::format("Cannot check {}: {}", file.string(), error.what()));
     }
@@ -93,21 +89,12 @@ void RecordsCopy::prepare() const {
     Scratch made{draft()};
     removeWithJournals(made.path); // What a killed start left.
     {
-        const auto source = open(records_, SQLITE_OPEN_READWRITE);
+        const auto source = open(records_, sqlite::Database::existing);
         const auto target = open(made.path, sqlite::Database::readWrite);
         try {
             // keep() syncs the copy once it is whole; the start does not wait for the disk meanwhile.
             target->run("PRAGMA synchronous = OFF");
-            sqlite3_backup* const backup = sqlite3_backup_init(target->handle(), "main", source->handle(), "main");
-            if (!backup)
-                target->fail(sqlite3_errcode(target->handle()));
-            // One step takes all the pages at one moment of the records.
-            const int stepped = sqlite3_backup_step(backup, -1);
-            const int finished = sqlite3_backup_finish(backup);
-            if (stepped != SQLITE_DONE)
-                target->fail(stepped);
-            if (finished != SQLITE_OK)
-                target->fail(finished);
+            sqlite::copy(*source, *target);
             // The copy is a file on its own, with no journal beside it to be lost when it is renamed.
             target->run("PRAGMA journal_mode = DELETE");
         } catch (const sqlite::Error& error) {
@@ -132,7 +119,7 @@ std::optional<RecordsCopy::Time> RecordsCopy::lastGood() const {
     if (missing)
         return std::nullopt;
     try {
-        if (verdictOn(*open(copy_, SQLITE_OPEN_READONLY), copy_) != "ok")
+        if (verdictOn(*open(copy_, sqlite::Database::readOnly), copy_) != "ok")
             return std::nullopt;
     } catch (const std::runtime_error&) {
         return std::nullopt;
@@ -159,8 +146,12 @@ void RecordsCopy::goBack() const {
     sqlite::sync(records_.parent_path());
 }
 
-void RecordsCopy::setAside() const {
-    sqlite::setAside(records_);
+fs::path RecordsCopy::asideName() const {
+    return sqlite::asideName(records_);
+}
+
+void RecordsCopy::setAside(const std::optional<std::filesystem::path>& as) const {
+    sqlite::setAside(records_, as.value_or(asideName()));
 }
 
 } // namespace korvana::service

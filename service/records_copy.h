@@ -34,8 +34,11 @@ public:
     /// be written, leaving the records in their place.
     void goBack() const;
 
-    /// Sets the damaged records aside, so that the next use makes new ones.
-    void setAside() const;
+    /// The name that the damaged records would be set aside as now.
+    std::filesystem::path asideName() const;
+    /// Sets the damaged records aside, so that the next use makes new ones: under `as` when it is given, a name that
+    /// asideName() gave earlier.
+    void setAside(const std::optional<std::filesystem::path>& as = std::nullopt) const;
 
 private:
     /// Where prepare() makes the new copy.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <string>
 
 namespace korvana::service {
 
@@ -19,6 +20,9 @@ struct Refusal : std::exception {
     int retryAfter = 0;
     /// The highest sequence applied of the save's device, sent beside the error type.
     std::optional<std::int64_t> highest;
+    /// The write id of the save that set it, where the service knows it: a device that still holds that save's row
+    /// under that name did not go back, and knows that its player's rows up to it were answered.
+    std::optional<std::string> highestWriteId;
 
     static Refusal malformed() { return {400, "MalformedRequest"}; }
     static Refusal unknownGame() { return {401, "UnknownGame"}; }
@@ -31,9 +35,10 @@ struct Refusal : std::exception {
     static Refusal writeIdReused() { return {409, "WriteIdReused"}; }
     /// A numbered save whose device has had a higher one applied, or the same one under another write id: the device's
     /// numbers went back, and it must send its saves under a new name.
-    static Refusal sequenceBehind(std::int64_t highest) {
+    static Refusal sequenceBehind(std::int64_t highest, std::optional<std::string> writeId) {
         Refusal refusal{409, "SequenceBehind"};
         refusal.highest = highest;
+        refusal.highestWriteId = std::move(writeId);
         return refusal;
     }
     /// A numbered save under a device name that another proof first used for the record.

@@ -384,10 +384,13 @@ TEST_P(Contract, RacingClientsLoseNothingAndDoubleNothing) {
     std::atomic<int> applied = 0;
     race(8, [&](Client& client, int) {
         const Answer answer = client.save(player, with(addCoins(0.125), fromDevice(phone, 2)));
-        if (answer.status == 200)
+        if (answer.status == 200) {
             ++applied;
-        else
-            EXPECT_EQ(answer.body, (json{{"error", "SequenceBehind"}, {"highest", 2}}));
+        } else {
+            EXPECT_EQ(answer.body["error"], "SequenceBehind");
+            EXPECT_EQ(answer.body["highest"], 2);
+            EXPECT_TRUE(answer.body["highestWriteId"].is_string()) << answer.body;
+        }
     });
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(one->record(player)["balance"], 10000 + 8 * 10 + 10 * 1000 + 0.5 + 0.25 + 0.125);
@@ -443,7 +446,7 @@ TEST_P(Contract, ASaveThatCarriesItsDevicesNumberCountsOnceAndOneNotAboveItIsRef
     // However long the device kept it: the save at the highest under its own id was applied, and is answered with the
     // record; one below the highest, or at it under another id, comes from a device whose numbers went back.
     forgetWriteIds();
-    const json behind{{"error", "SequenceBehind"}, {"highest", 9}};
+    const json behind{{"error", "SequenceBehind"}, {"highest", 9}, {"highestWriteId", "9999999999999999"}};
     const struct {
         json save;
         int status;
@@ -465,10 +468,13 @@ TEST_P(Contract, ASaveThatCarriesItsDevicesNumberCountsOnceAndOneNotAboveItIsRef
     EXPECT_EQ(one->record(partner)["balance"], 10001);
 
     // The largest number there is, and then one below it.
-    EXPECT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 9007199254740991))).body["record"]["balance"],
+    EXPECT_EQ(one->call("save", player,
+                        with(with(addCoins(1), fromDevice(phone, 9007199254740991)), {{"writeId", "7777777777777777"}}))
+                  .body["record"]["balance"],
               11111);
-    EXPECT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 9007199254740990))).body,
-              (json{{"error", "SequenceBehind"}, {"highest", 9007199254740991}}));
+    EXPECT_EQ(
+        one->save(player, with(addCoins(1), fromDevice(phone, 9007199254740990))).body,
+        (json{{"error", "SequenceBehind"}, {"highest", 9007199254740991}, {"highestWriteId", "7777777777777777"}}));
 
     // An id reused for another change is refused while the id is known, whatever the number, and takes no number.
     const json taken = with(with(addCoins(2), fromDevice(tablet, 2)), {{"writeId", "1111111111111111"}});
@@ -551,9 +557,12 @@ TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) 
     change(R"(DROP TABLE "DeviceSequences"; UPDATE "SchemaVersion" SET "version" = 4)");
     first = startInstance();
     Client client(first->address());
-    EXPECT_EQ(client.save(player, with(addCoins(5), fromDevice(phone, 1))).body["record"]["balance"], 10006);
+    const json firstId{{"writeId", "0000000000000001"}};
+    EXPECT_EQ(
+        client.call("save", player, with(with(addCoins(5), fromDevice(phone, 1)), firstId)).body["record"]["balance"],
+        10006);
     EXPECT_EQ(client.save(player, with(addCoins(5), fromDevice(phone, 1))).body,
-              (json{{"error", "SequenceBehind"}, {"highest", 1}}));
+              (json{{"error", "SequenceBehind"}, {"highest", 1}, {"highestWriteId", "0000000000000001"}}));
 
     change(R"(UPDATE "SchemaVersion" SET "version" = 7)");
     try {
@@ -567,7 +576,8 @@ TEST_P(Contract, ADatabaseOfEarlierVersionsIsUpgradedOnceAndNoLongerServesThem) 
 TEST_P(Contract, HighestSequencesKeptWithoutTheirWriteIdsAreUpgradedAndBoundByTheirNextSave) {
     const json player = one->newGuest("kvolder00000");
     const json thief = with(one->newGuest("kvthief00000"), {{"userId", "kvolder00000"}});
-    ASSERT_EQ(one->save(player, with(addCoins(1), fromDevice(phone, 7))).status, 200);
+    const json seventh = with(with(addCoins(1), fromDevice(phone, 7)), {{"writeId", "7777777777777777"}});
+    ASSERT_EQ(one->call("save", player, seventh).status, 200);
     ASSERT_EQ(one->save(player, with(addCoins(1), fromDevice(tablet, 3))).status, 200);
     first.reset();
     second.reset();
@@ -581,16 +591,50 @@ TEST_P(Contract, HighestSequencesKeptWithoutTheirWriteIdsAreUpgradedAndBoundByTh
 
     first = startInstance();
     Client client(first->address());
-    // Each row keeps its highest, and its write id and proof come with the next save that it applies.
-    EXPECT_EQ(client.save(player, with(addCoins(10), fromDevice(phone, 7))).body,
-              (json{{"error", "SequenceBehind"}, {"highest", 7}}));
-    EXPECT_EQ(client.save(player, with(addCoins(10), fromDevice(phone, 8))).body["record"]["balance"], 10012);
+    forgetWriteIds();
+    const json kept = with(addCoins(1), {{"writeId", "abababababababab"}});
+    ASSERT_EQ(client.call("save", player, kept).status, 200);
+
+    // A row without its write id cannot tell a repeat from a device that went back, so a save not above its highest
+    // is answered as applied, as that version answered it, and changes nothing; but a write id kept with another
+    // change is still refused.
+    const json record = with(freshRecord, {{"balance", 10003}});
+    const struct {
+        json credentials;
+        json save;
+        json body;
+    } cases[] = {
+        {player, seventh, {{"record", record}}},
+        {player,
+         with(with(addCoins(10), fromDevice(phone, 7)), {{"writeId", "0000000000000007"}}),
+         {{"record", record}}},
+        {player,
+         with(with(addCoins(10), fromDevice(phone, 2)), {{"writeId", "0000000000000002"}}),
+         {{"record", record}}},
+        {thief,
+         with(with(addCoins(10), fromDevice(tablet, 3)), {{"writeId", "0000000000000003"}}),
+         {{"record", record}}},
+        {player,
+         with(with(addCoins(5), fromDevice(tablet, 2)), {{"writeId", "abababababababab"}}),
+         {{"error", "WriteIdReused"}}},
+    };
+    for (const auto& [credentials, save, body] : cases) {
+        SCOPED_TRACE(save.dump());
+        EXPECT_EQ(client.call("save", credentials, save).body, body);
+    }
+    EXPECT_EQ(client.record(player)["balance"], 10003);
+
+    // The next save that a row applies gives it its write id and proof, and it is bound by them from then on.
+    const json eighth = with(with(addCoins(10), fromDevice(phone, 8)), {{"writeId", "8888888888888888"}});
+    EXPECT_EQ(client.call("save", player, eighth).body["record"]["balance"], 10013);
+    EXPECT_EQ(client.call("save", player, seventh).body,
+              (json{{"error", "SequenceBehind"}, {"highest", 8}, {"highestWriteId", "8888888888888888"}}));
     EXPECT_EQ(client.save(thief, with(addCoins(100), fromDevice(phone, 9))).body, (json{{"error", "DeviceNameTaken"}}));
     // A row that no save has bound yet is bound by the first proof that uses it.
-    EXPECT_EQ(client.save(thief, with(addCoins(100), fromDevice(tablet, 4))).body["record"]["balance"], 10112);
+    EXPECT_EQ(client.save(thief, with(addCoins(100), fromDevice(tablet, 4))).body["record"]["balance"], 10113);
     EXPECT_EQ(client.save(player, with(addCoins(100), fromDevice(tablet, 5))).body,
               (json{{"error", "DeviceNameTaken"}}));
-    EXPECT_EQ(client.record(player)["balance"], 10112);
+    EXPECT_EQ(client.record(player)["balance"], 10113);
 }
 
 TEST_P(Contract, ProofsKeptWithoutTheirTimesAreUpgradedToTheirRecordsLastWrite) {
