@@ -2,13 +2,15 @@
 
 #include "service/request_body.h"
 
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/field.hpp>
+#include <boost/beast/http/rfc7230.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <iterator>
 
 namespace korvana::service {
 namespace {
@@ -61,6 +63,15 @@ bool isPlainPath(std::string_view path) {
     }
 }
 
+/// Whether a field comes once and names just that one token.
+bool isOnly(const Request& request, http::field field, std::string_view token) {
+    if (request.count(field) != 1)
+        return false;
+    const http::token_list tokens(request[field]);
+    const auto first = tokens.begin();
+    return first != tokens.end() && boost::beast::iequals(*first, token) && std::next(first) == tokens.end();
+}
+
 } // namespace
 
 Query queryOf(std::string_view target) {
@@ -86,20 +97,10 @@ std::optional<Refusal> screen(const Request& request) {
         return Refusal::tooLarge();
     if (!isPlainPath(target.substr(0, target.find('?'))))
         return Refusal::malformed();
-    if (request.count(http::field::transfer_encoding) || request.count(http::field::content_encoding))
+    const http::verb method = request.method();
+    if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
         return Refusal::malformed();
-
-    const auto stated = request.find(http::field::content_length);
-    const std::string_view length = stated == request.end() ? std::string_view() : stated->value();
-    const std::string_view method = request.method_string();
-    if (method == "GET" || method == "HEAD")
-        return length.empty() || length == "0" ? std::nullopt : std::optional(Refusal::malformed());
-
-    std::size_t size = 0;
-    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), size);
-    if (method != "POST" || length.empty() || error != std::errc() || end != length.data() + length.size())
-        return Refusal::malformed();
-    return size > HttpServer::maxBodySize ? std::optional(Refusal::tooLarge()) : std::nullopt;
+    return std::nullopt;
 }
 
 std::optional<http::status> misframed(const Request& request) {
@@ -113,6 +114,22 @@ std::optional<http::status> misframed(const Request& request) {
         if (field.name_string().size() + field.value().size() + 2 > maxFieldLength)
             return http::status::bad_request;
     }
+    const bool stated = request.count(http::field::content_length) > 0;
+    const bool coded = request.count(http::field::transfer_encoding) > 0;
+    // Two framings of one body would be read one way here and another way by whatever stands in between.
+    if (stated && coded)
+        return http::status::bad_request;
+    // Chunks are read, as HTTP/1.1 asks of every server; a coding beside or instead of them is not.
+    if (coded && !isOnly(request, http::field::transfer_encoding, "chunked"))
+        return http::status::not_implemented;
+    if (request.count(http::field::content_encoding) > 0 && !isOnly(request, http::field::content_encoding, "identity"))
+        return http::status::unsupported_media_type;
+    const bool hasBody = coded || (stated && request[http::field::content_length] != "0");
+    const http::verb method = request.method();
+    if ((method == http::verb::get || method == http::verb::head) && hasBody)
+        return http::status::bad_request;
+    if (method == http::verb::post && !stated && !coded)
+        return http::status::length_required;
     return std::nullopt;
 }
 
@@ -126,8 +143,12 @@ Response Response::error(http::status status, std::string_view type) {
 Response Response::error(const Refusal& refusal) {
     Response answer = error(static_cast<http::status>(refusal.status), refusal.type);
     answer.retryAfter = refusal.retryAfter;
-    if (refusal.highest)
-        answer.body = nlohmann::json{{"error", refusal.type}, {"highest", *refusal.highest}}.dump();
+    if (refusal.highest) {
+        nlohmann::json body{{"error", refusal.type}, {"highest", *refusal.highest}};
+        if (refusal.highestWriteId)
+            body["highestWriteId"] = *refusal.highestWriteId;
+        answer.body = body.dump();
+    }
     return answer;
 }
 

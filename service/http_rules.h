@@ -23,12 +23,14 @@ constexpr std::uint32_t maxHeadSize = 64 * 1024;
 /// A request's path, decoded once, and the parameters of its query.
 Query queryOf(std::string_view target);
 
-/// Judges a request by its head, so that nothing unbounded is ever read: a body has a stated, small size and is
-/// neither chunked nor compressed. A path with an encoded slash or a dot segment, which a proxy would read as another
-/// path than the one served, is refused.
+/// Judges a request by its path and method, once its framing is sound: a path with an encoded slash or a dot segment,
+/// which a proxy would read as another path than the one served, is refused, and so is a method that is not served.
 std::optional<Refusal> screen(const Request& request);
 
-/// Whether the head is one that HTTP itself does not allow, which is answered with a bare status.
+/// Whether the head is one that HTTP itself does not allow, or frames a body in a way that is not read: two framings at
+/// once, a transfer or content coding other than chunks, a GET with a body, a POST with no length. It is answered with
+/// a bare status, which no client takes for the service's word on what the request asked. The body's size is bounded by
+/// the parser, whether it is stated or comes in chunks.
 std::optional<http::status> misframed(const Request& request);
 
 /// What a request is answered with: a body, or a file's bytes.

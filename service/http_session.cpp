@@ -13,7 +13,6 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
 
-#include <limits>
 #include <vector>
 
 namespace korvana::service {
@@ -132,8 +131,9 @@ void Session::awaitRequest() {
 void Session::readHead() {
     parser_.emplace();
     parser_->header_limit(maxHeadSize);
-    // The stated length is judged with the rest of the head, and no body of another kind is read.
-    parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+    // One bound however the body is framed: a stated length past it is refused with the head, and chunks as soon as
+    // they add up past it.
+    parser_->body_limit(HttpServer::maxBodySize);
     // One deadline for the whole request, its head and its body.
     stream_.expires_after(requestDeadline);
     if (beast::error_code error; parseBuffered(false, error))
@@ -145,13 +145,8 @@ void Session::readHead() {
 void Session::onHead(beast::error_code error, std::size_t) {
     if (closed_)
         return;
-    if (error == http::error::bad_content_length || error == http::error::bad_transfer_encoding)
-        return refuse(Response::error(Refusal::malformed()));
-    if (error && error.category() == make_error_code(http::error::bad_target).category() &&
-        error != http::error::end_of_stream && error != http::error::partial_message)
-        return refuse(Response::bare(http::status::bad_request));
     if (error)
-        return close();
+        return refuseUnread(error);
 
     const Request& request = parser_->get();
     if (const auto status = misframed(request))
@@ -189,12 +184,24 @@ bool Session::parseBuffered(bool whole, beast::error_code& error) {
 
 void Session::readBody() {
     if (beast::error_code error; parseBuffered(true, error))
-        return error ? close() : handle();
+        return error ? refuseUnread(error) : handle();
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
-        if (error || self->closed_)
-            return self->close();
+        if (self->closed_)
+            return;
+        if (error)
+            return self->refuseUnread(error);
         self->handle();
     });
+}
+
+void Session::refuseUnread(beast::error_code error) {
+    if (error == http::error::body_limit)
+        return refuse(Response::error(Refusal::tooLarge()));
+    // A framing that HTTP does not allow is answered bare: it says nothing of what the request asked.
+    if (error.category() == make_error_code(http::error::bad_target).category() &&
+        error != http::error::end_of_stream && error != http::error::partial_message)
+        return refuse(Response::bare(http::status::bad_request));
+    close();
 }
 
 void Session::handle() {

@@ -98,6 +98,8 @@ private:
     /// the error that the parser found; else the rest is still to be read.
     bool parseBuffered(bool whole, boost::beast::error_code& error);
     void readBody();
+    /// Answers what the parser could not read, where it was the request's fault, and else closes the connection.
+    void refuseUnread(boost::beast::error_code error);
     void handle();
     /// Runs a handler that never waits, on the strand, for a request that arrived then.
     void handlePrompt(const HttpServer::PromptHandler& handler, const Request& request,

@@ -38,28 +38,37 @@ TEST(HttpRules, AQueryIsDecodedAndSplitIntoItsParameters) {
     EXPECT_EQ(queryOf("/plain").parameters.size(), 0U);
 }
 
-TEST(HttpRules, OnlyABodyOfAStatedSmallSizeIsRead) {
-    const std::string longPath(1025, 'a');
+TEST(HttpRules, ABodyIsReadByItsLengthOrItsChunksAndAnyOtherFramingIsAnsweredBare) {
     const struct {
         std::string head;
-        int status; // 0 for none
+        std::optional<http::status> status;
     } cases[] = {
-        {"GET / HTTP/1.1\r\n\r\n", 0},
-        {"HEAD / HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 0},
-        {"POST /records/save HTTP/1.1\r\nContent-Length: 4096\r\n\r\n", 0},
-        {"GET /" + std::string(300, 'a') + std::string(300, 'b') + "%41%41%41%41%41 HTTP/1.1\r\n\r\n", 0},
-        {"GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\n", 400},
-        {"POST /records/save HTTP/1.1\r\n\r\n", 400},
-        {"POST /records/save HTTP/1.1\r\nContent-Length: 4097\r\n\r\n", 413},
-        {"POST /records/save HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 400},
-        {"POST /records/save HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\n", 400},
-        {"PUT /records/save HTTP/1.1\r\nContent-Length: 3\r\n\r\n", 400},
-        {"GET /" + longPath + " HTTP/1.1\r\n\r\n", 413},
+        {"GET / HTTP/1.1\r\n\r\n", std::nullopt},
+        {"HEAD / HTTP/1.1\r\nContent-Length: 0\r\n\r\n", std::nullopt},
+        {"POST /records/save HTTP/1.1\r\nContent-Length: 4096\r\n\r\n", std::nullopt},
+        {"POST /records/save HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n", std::nullopt},
+        {"POST /records/save HTTP/1.1\r\nContent-Encoding: identity\r\nContent-Length: 3\r\n\r\n", std::nullopt},
+        {"GET / HTTP/1.1\r\nContent-Length: 5\r\n\r\n", http::status::bad_request},
+        {"GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", http::status::bad_request},
+        {"POST /records/save HTTP/1.1\r\n\r\n", http::status::length_required},
+        {"POST /records/save HTTP/1.1\r\nTransfer-Encoding: gzip\r\n\r\n", http::status::not_implemented},
+        {"POST /records/save HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n", http::status::not_implemented},
+        {"POST /records/save HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\n",
+         http::status::unsupported_media_type},
     };
-    for (const auto& [head, status] : cases) {
-        const auto refusal = screen(parse(head));
-        EXPECT_EQ(refusal ? refusal->status : 0, status) << head.substr(0, 60);
-    }
+    for (const auto& [head, status] : cases)
+        EXPECT_EQ(misframed(parse(head)), status) << head.substr(0, 60);
+    // The parser refuses a length beside chunks, and this holds if it ever takes one.
+    Request both(http::verb::post, "/records/save", 11);
+    both.set(http::field::content_length, "3");
+    both.set(http::field::transfer_encoding, "chunked");
+    EXPECT_EQ(misframed(both), http::status::bad_request);
+
+    // What is framed soundly is judged by its method and path, in the service's own words.
+    EXPECT_FALSE(screen(parse("POST /records/save HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n")));
+    EXPECT_EQ(screen(parse("PUT /records/save HTTP/1.1\r\nContent-Length: 3\r\n\r\n"))->type,
+              std::string_view("MalformedRequest"));
+    EXPECT_EQ(screen(parse("GET /" + std::string(1025, 'a') + " HTTP/1.1\r\n\r\n"))->status, 413);
 }
 
 TEST(HttpRules, APathIsServedAsAProxySeesIt) {

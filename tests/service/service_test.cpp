@@ -1,4 +1,5 @@
 #include "platform/runtime/files.h"
+#include "platform/sqlite/sqlite.h"
 #include "service/database.h"
 #include "service/http_session.h"
 #include "service/service.h"
@@ -14,7 +15,6 @@
 #include <poll.h>
 #include <pugixml.hpp>
 #include <sched.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -81,13 +81,48 @@ TEST_F(Hosting, TellsTheTimeAndDrawsProfilePicturesToSize) {
     EXPECT_EQ(client.http.Get("/sandbox/42/picture")->status, 404);
 }
 
-TEST_F(Hosting, ReadsNoBodyWhoseSizeItDoesNotKnow) {
-    const std::string request = R"({"gameId": "", "connectionId": "public"})";
-    EXPECT_EQ(client.post("/records/connect", request).status, 200);
-    for (const auto& header : httplib::Headers{{"Content-Encoding", "gzip"}, {"Transfer-Encoding", "chunked"}}) {
-        // The connection may be closed before the client has finished writing.
-        const auto response = Client(service.address()).http.Post("/records/connect", {header}, request, "text/plain");
-        EXPECT_TRUE(!response || response->status == 400) << header.first;
+TEST_F(Hosting, ReadsABodyInChunksWithinItsBoundAndAnswersAFramingThatItDoesNotReadBare) {
+    const std::string body = R"({"gameId": "", "connectionId": "public"})";
+    const std::string head = "POST /records/connect HTTP/1.1\r\nConnection: close\r\n";
+    const auto chunked = [](const std::vector<std::string>& chunks) {
+        std::string framed;
+        for (const std::string& chunk : chunks)
+            framed += fmt::format("{:x};piece=1\r\n{}\r\n", chunk.size(), chunk);
+        return framed + "0\r\nX-Trailer: end\r\n\r\n";
+    };
+    const std::string half(3000, ' ');
+    const struct {
+        const char* framing;
+        std::string request;
+        const char* answer;
+    } cases[] = {
+        {"chunks", head + "Transfer-Encoding: chunked\r\n\r\n" + chunked({body.substr(0, 9), body.substr(9)}),
+         "HTTP/1.1 200 OK\r\n"},
+        {"chunks that add up past the bound",
+         head + "Transfer-Encoding: chunked\r\n\r\n" + chunked({half, half + body}),
+         "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Length: 27\r\nContent-Type: "
+         "application/json\r\n\r\n{\"error\":\"RequestTooLarge\"}"},
+        {"a length beside chunks",
+         head + fmt::format("Content-Length: {}\r\nTransfer-Encoding: chunked\r\n\r\n", body.size()) + body,
+         "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+        {"a compressed body",
+         head + fmt::format("Content-Encoding: gzip\r\nContent-Length: {}\r\n\r\n", body.size()) + body,
+         "HTTP/1.1 415 Unsupported Media Type\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+        {"a transfer coding that is not chunks", head + "Transfer-Encoding: gzip\r\n\r\n" + body,
+         "HTTP/1.1 501 Not Implemented\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+        {"a chunk that is no chunk", head + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + body,
+         "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+    };
+    for (const auto& [framing, request, answer] : cases) {
+        SCOPED_TRACE(framing);
+        const RawClient raw(service.port());
+        raw.send(request);
+        const std::string received = raw.receiveToEnd();
+        EXPECT_THAT(received, testing::StartsWith(answer));
+        // A bare answer holds nothing more.
+        if (std::string_view(answer).ends_with("Content-Length: 0\r\n\r\n")) {
+            EXPECT_EQ(received, answer);
+        }
     }
 }
 
@@ -336,9 +371,8 @@ TEST(SlowClients, ContentAndTheTimeAreServedWhileEverySaveWaitsForTheDatabase) {
     const json player = client.newGuest("kvaaaaaaaaaa");
 
     // Another process holds the database, so every worker waits for it.
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open((folder.path() / "records.sqlite").c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite::Database holder(folder.path() / "records.sqlite");
+    holder.run("BEGIN EXCLUSIVE");
     std::vector<std::future<int>> saves;
     for (int index = 0; index < 4; ++index) {
         saves.push_back(std::async(std::launch::async, [&] {
@@ -358,8 +392,7 @@ TEST(SlowClients, ContentAndTheTimeAreServedWhileEverySaveWaitsForTheDatabase) {
         EXPECT_LT(Clock::now() - before, 500ms * sanitizerSlowdown) << path;
     }
     EXPECT_EQ(saves.front().wait_for(0s), std::future_status::timeout);
-    sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
+    holder.run("COMMIT");
     for (auto& save : saves)
         EXPECT_EQ(save.get(), 200);
 }

@@ -109,15 +109,29 @@ struct FaultProxy::State {
             return answer(client, 409, R"({"error": "SequenceBehind", "highest": 9007199254740991})");
         if (fault == Fault::NameTaken)
             return answer(client, 403, R"({"error": "DeviceNameTaken"})");
+        if (fault == Fault::NotRouted)
+            return answer(client, 404, R"({"error":"NotFound"})", "Content-Type: application/json\r\n");
+        if (fault == Fault::Unavailable)
+            return answer(client, 503, R"({"error":"ServiceUnavailable"})",
+                          "Content-Type: application/json\r\nRetry-After: 2\r\n");
         if (fault == Fault::Garble)
             return answer(client, 200, R"({"record": {"balance": "plenty"}})");
 
         httplib::Client service(serviceAddress);
         service.set_tcp_nodelay(true);
         service.set_url_encode(false);
-        const auto response = request->method == "POST"
-                                  ? service.Post(request->target, request->body, "application/json")
-                                  : service.Get(request->target);
+        // Chunks of a few bytes, the last of them cut wherever the body ends.
+        const auto inChunks = [&body = request->body](std::size_t offset, httplib::DataSink& sink) {
+            constexpr std::size_t chunk = 7;
+            if (offset < body.size())
+                return sink.write(body.data() + offset, std::min(chunk, body.size() - offset));
+            sink.done();
+            return true;
+        };
+        const auto response = request->method != "POST" ? service.Get(request->target)
+                              : fault == Fault::Chunked
+                                  ? service.Post(request->target, inChunks, "application/json")
+                                  : service.Post(request->target, request->body, "application/json");
         if (fault == Fault::Delay)
             std::this_thread::sleep_for(30ms);
         return response && fault != Fault::DropAnswer && answer(client, response->status, response->body);

@@ -45,6 +45,13 @@ enum class Fault {
     Behind,
     /// The same as the service answers a save under a device name that another proof holds: 403 `DeviceNameTaken`.
     NameTaken,
+    /// The request never reaches the service, and is answered as the service answers a path that it does not route,
+    /// as a wrong prefix or a deployment rolling back makes it: 404 `NotFound`.
+    NotRouted,
+    /// The same as the service answers while its database is away: 503 `ServiceUnavailable`, with "Retry-After: 2".
+    Unavailable,
+    /// The request reaches the service with its body in chunks, as a proxy may frame it again.
+    Chunked,
 };
 
 /// Stands between the game and a service, on a loopback port of its own, and spoils chosen requests.
