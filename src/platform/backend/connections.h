@@ -73,7 +73,8 @@ struct RecordChange {
 struct SaveOrigin {
     /// The store's name: 32 small hexadecimal digits.
     std::string device;
-    /// Grows with every save that the store keeps, whoever it is for; never reused, and below 2^53.
+    /// Grows from 1 with every save that the store keeps under the name, whoever it is for; never reused, and below
+    /// 2^53.
     std::int64_t sequence = 0;
 };
 

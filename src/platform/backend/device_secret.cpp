@@ -4,12 +4,15 @@
 #include "platform/backend/stored_json.h"
 #include "platform/base/diagnostics.h"
 #include "platform/runtime/files.h"
+#include "platform/sqlite/sqlite.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <regex>
 
 namespace korvana::backend {
+namespace {
 
 constexpr std::size_t secretBytes = 32;
 
@@ -18,26 +21,140 @@ constexpr std::size_t secretBytes = 32;
 constexpr auto orderMember = "order";
 constexpr auto lastProvedLast = "last proved last";
 
+constexpr std::array secretFiles{DeviceSecret::file, DeviceSecret::copyFile};
+
+bool isSecret(const std::string& text) {
+    return text.size() == 2 * secretBytes && text.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+/// What one of the secret's files holds.
+struct SecretFile {
+    enum class State { Gone, Whole, Salvaged, Unreadable };
+    State state = State::Gone;
+    std::string secret;
+    /// The whole file, when it parses.
+    nlohmann::json stored;
+};
+
+SecretFile readSecretFile(const std::string& address) {
+    using State = SecretFile::State;
+    if (!runtime::exists(address))
+        return {};
+    std::string text;
+    try {
+        text = runtime::readFile(address);
+    } catch (const std::exception&) {
+        return {.state = State::Unreadable};
+    }
+    try {
+        auto stored = nlohmann::json::parse(text);
+        if (const std::string secret = stored.at("secret"); isSecret(secret))
+            return {.state = State::Whole, .secret = secret, .stored = std::move(stored)};
+    } catch (const std::exception&) {
+    }
+    // A file cut short, or with a byte changed elsewhere, still holds the secret whole.
+    static const std::regex whole(R"re("secret"\s*:\s*"([0-9a-f]{64})")re");
+    if (std::smatch found; std::regex_search(text, found, whole))
+        return {.state = State::Salvaged, .secret = found[1]};
+    return {.state = State::Unreadable};
+}
+
+} // namespace
+
 DeviceSecret::DeviceSecret() : secret_(randomToken(secretBytes)) {
-    readStoredJson(file, [this](const nlohmann::json& stored) {
-        const std::string secret = stored.at("secret");
-        if (secret.size() != secret_.size() || secret.find_first_not_of("0123456789abcdef") != std::string::npos)
-            throw std::invalid_argument("not a secret");
-        secret_ = secret;
-        kept_ = true;
-        const auto proved = stored.find("proves");
-        if (proved == stored.end() || !proved->is_array() ||
-            !std::ranges::all_of(*proved, [](const nlohmann::json& key) { return key.is_string(); })) {
-            // The service still knows what the secret proves.
-            console(std::string(file) + " names its players in a damaged list, which is left out; the secret is kept");
-            return;
+    const nlohmann::json stored = readSecret();
+    if (runtime::exists(proofsFile))
+        readStoredJson(proofsFile, [this](const nlohmann::json& proofs) { takeKeys(proofsFile, proofs); });
+    else if (stored.contains("proves"))
+        takeKeys(file, stored);
+}
+
+nlohmann::json DeviceSecret::readSecret() {
+    using State = SecretFile::State;
+    const std::array files{readSecretFile(file), readSecretFile(copyFile)};
+    const auto in = [&files](State state) { return std::ranges::find(files, state, &SecretFile::state); };
+    const auto chosen = in(State::Whole) != files.end() ? in(State::Whole) : in(State::Salvaged);
+    if (chosen == files.end()) {
+        Loss loss;
+        for (std::size_t at = 0; at < files.size(); ++at)
+            if (files[at].state != State::Gone)
+                loss.damaged.emplace_back(secretFiles[at], sqlite::asideName(runtime::resolve(secretFiles[at])));
+        // The list is written only after the secret: beside it, a secret whose files are both gone was kept once.
+        if (!loss.damaged.empty() || runtime::exists(proofsFile)) {
+            console("The device's secret can be read from neither of its files");
+            loss_ = std::move(loss);
         }
-        for (const std::string key : *proved)
-            if (std::ranges::find(keys_, key) == keys_.end())
-                keys_.push_back(key);
-        const auto order = stored.find(orderMember);
-        ordered_ = (order != stored.end() && *order == lastProvedLast) || keys_.size() < 2;
-    });
+        return {};
+    }
+    secret_ = chosen->secret;
+    kept_ = true;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        written_[at] = files[at].state == State::Whole;
+        if (written_[at] && files[at].secret != secret_)
+            // Both are well formed, and nothing tells which was changed: the first is used, and neither is written
+            // over.
+            console("The two files of the device's secret hold different secrets; the first is used");
+    }
+    // Made whole again from the other; a file that cannot be set aside is not written over.
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        if (written_[at])
+            continue;
+        try {
+            if (files[at].state != State::Gone)
+                setAsideDamaged(secretFiles[at], sqlite::asideName(runtime::resolve(secretFiles[at])));
+            write(at);
+        } catch (const std::exception& error) {
+            console(std::string(secretFiles[at]) + " cannot be made again: " + error.what());
+        }
+    }
+    return chosen->stored;
+}
+
+void DeviceSecret::takeKeys(const std::string& address, const nlohmann::json& stored) {
+    const auto proved = stored.find("proves");
+    if (proved == stored.end() || !proved->is_array() ||
+        !std::ranges::all_of(*proved, [](const nlohmann::json& key) { return key.is_string(); })) {
+        // The service still knows what the secret proves.
+        console(address + " names its players in a damaged list, which is left out; the secret is kept");
+        return;
+    }
+    for (const std::string key : *proved)
+        if (std::ranges::find(keys_, key) == keys_.end())
+            keys_.push_back(key);
+    const auto order = stored.find(orderMember);
+    ordered_ = (order != stored.end() && *order == lastProvedLast) || keys_.size() < 2;
+}
+
+void DeviceSecret::write(std::size_t at) {
+    runtime::writeFile(secretFiles[at], nlohmann::json{{"secret", secret_}}.dump());
+    written_[at] = true;
+    kept_ = true;
+}
+
+void DeviceSecret::keep() {
+    for (std::size_t at = 0; at < secretFiles.size(); ++at)
+        if (!written_[at])
+            write(at);
+}
+
+void DeviceSecret::writeProofs(const std::vector<std::string>& keys) {
+    runtime::writeFile(proofsFile, nlohmann::json{{"proves", keys}, {orderMember, lastProvedLast}}.dump());
+}
+
+void DeviceSecret::startAnew() {
+    if (kept_ && !loss_)
+        return;
+    if (loss_)
+        for (const auto& [address, aside] : loss_->damaged)
+            setAsideDamaged(address, aside);
+    loss_.reset();
+    // The list first: a kill before the new secret is kept leaves it gone, to be asked about again, and never beside
+    // the names of the players that the old one proved.
+    writeProofs({});
+    keys_.clear();
+    ordered_ = true;
+    written_ = {};
+    keep();
 }
 
 bool DeviceSecret::proves(const std::string& key) const {
@@ -57,10 +174,9 @@ void DeviceSecret::setProves(const std::string& key, bool proves) {
     std::erase(keys, key);
     if (proves)
         keys.push_back(key);
-    runtime::writeFile(file,
-                       nlohmann::json{{"secret", secret_}, {"proves", keys}, {orderMember, lastProvedLast}}.dump());
+    keep();
+    writeProofs(keys);
     keys_ = std::move(keys);
-    kept_ = true;
     ordered_ = true;
 }
 

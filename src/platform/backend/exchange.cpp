@@ -21,6 +21,16 @@ constexpr std::string_view serviceTypes[] = {
     "SequenceBehind",   "DeviceNameTaken", "UnknownGame",        "InvalidSocialToken",  "NotFound",
     "RecordExists",     "AlreadyLinked",   "ServiceUnavailable", "InsufficientStorage", "InternalError"};
 
+/// A member that is not as the service writes it is left out: the store then takes a new name, as it would without it.
+void readHighest(Error& error, const json& answer) {
+    const auto highest = answer.find("highest");
+    if (highest == answer.end() || !highest->is_number_integer())
+        return;
+    error.highest = highest->get<std::int64_t>();
+    if (const auto writeId = answer.find("highestWriteId"); writeId != answer.end() && writeId->is_string())
+        error.highestWriteId = writeId->get<std::string>();
+}
+
 Error errorOf(const runtime::HttpResponse& response, const json& answer) {
     Error error{response.error, response.status, response.retryAfter};
     const auto type = answer.is_object() ? answer.find("error") : answer.end();
@@ -31,6 +41,8 @@ Error errorOf(const runtime::HttpResponse& response, const json& answer) {
         return error;
     error.type = type->get<std::string>();
     error.byService = true;
+    if (error.type == Error::sequenceBehind)
+        readHighest(error, answer);
     return error;
 }
 

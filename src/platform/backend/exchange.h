@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,10 +33,15 @@ struct Error {
     std::optional<double> retryAfter;
     /// The service itself answered, in one of its own error types: not a proxy's page, nor a firewall's.
     bool byService = false;
+    /// With `SequenceBehind`: the highest number that the service applied of the save's name for the player, and the
+    /// write id of the save that it was, where the service knows it. A store that still holds that save's row knows
+    /// that every row of that player before it under that name was answered.
+    std::optional<std::int64_t> highest;
+    std::optional<std::string> highestWriteId;
 
     /// The service looked at the request itself and will not carry it out as it is, however often it comes. Only its
     /// own words say so: whatever else fails may go through later, a proxy's or a firewall's page of any status
-    /// included.
+    /// included. Of these, only a refusal of the save itself ends a save (retry_policy.h).
     bool isRefusal() const { return byService && status / 100 == 4 && status != 401; }
     /// The proof was not taken as it was shown: connecting again may mend that.
     bool isUnauthorized() const { return status == 401; }

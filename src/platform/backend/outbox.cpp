@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace korvana::backend {
 namespace {
@@ -18,8 +19,6 @@ using nlohmann::json;
 
 /// As the service takes them: 16 digits and small letters.
 constexpr std::size_t writeIdBytes = 8;
-/// Sequences stay exact in every JSON reader.
-constexpr std::int64_t sequenceLimit = std::int64_t{1} << 53;
 
 } // namespace
 
@@ -40,9 +39,43 @@ Outbox::Outbox() {
 void Outbox::open() {
     OutboxStore::Contents contents = store_.open();
     damage_ = contents.damage;
+    if (std::exchange(read_, true))
+        return reconcile(std::move(contents));
     // What memory held while there was no store was made later.
     saves_.insert(saves_.begin(), std::make_move_iterator(contents.saves.begin()),
                   std::make_move_iterator(contents.saves.end()));
+}
+
+void Outbox::reconcile(OutboxStore::Contents contents) {
+    std::deque<KeptSave>& rows = contents.saves;
+    const auto firstMoved = rows.end() - static_cast<std::ptrdiff_t>(contents.movedIn);
+    std::unordered_map<std::string, const KeptSave*> rowOf;
+    for (auto row = rows.begin(); row != firstMoved; ++row)
+        rowOf[row->writeId] = &*row;
+    for (KeptSave& save : saves_) {
+        if (const auto row = rowOf.extract(save.writeId)) {
+            // A save whose write failed after its row reached the store is not written again.
+            if (save.origin.sequence == 0)
+                --held_;
+            save.origin = row.mapped()->origin;
+            save.position = row.mapped()->position;
+            save.write = row.mapped()->write;
+        } else if (save.origin.sequence != 0) {
+            // The store lost its row while it was closed (it was removed, or set aside as damaged): memory has it,
+            // and writes it again under the name and number that the service may already know.
+            store_.add(save);
+        }
+    }
+    // Memory has all that was unanswered, so a store found missing lost nothing of it.
+    damage_.storeMissing = false;
+    // The others were answered in this run, and their rows were not dropped before the store failed.
+    for (const auto& [writeId, row] : rowOf)
+        store_.drop(*row);
+    // Those moved in from the former file only now are new to memory, and go before what memory alone holds. (An
+    // empty range is not inserted: libstdc++'s deque would move the elements after the place onto themselves.)
+    if (firstMoved != rows.end())
+        saves_.insert(std::ranges::find(saves_, 0, [](const KeptSave& save) { return save.origin.sequence; }),
+                      std::make_move_iterator(firstMoved), std::make_move_iterator(rows.end()));
 }
 
 Outbox::~Outbox() = default;
@@ -60,13 +93,11 @@ Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange chang
             kept.stored = true;
         } catch (const StoreFailure& error) {
             console(std::string("[Korvana Rovuv] The device could not keep a save: ") + error.what());
-            kept.noRoom = error.problem.noRoom;
-            kept.reason = error.what();
+            problem_ = error.problem;
         }
-    } else {
-        kept.noRoom = problem_.noRoom;
-        kept.reason = problem_.reason;
     }
+    if (!kept.stored)
+        kept.problem = problem_;
     held_ += kept.stored ? 0 : 1;
     saves_.push_back(std::move(save));
     // It goes once the store has its row on the disk.
@@ -101,6 +132,9 @@ bool Outbox::storeHeld() {
 }
 
 void Outbox::takeNewName(const std::string& playerId) {
+    // Every save that memory alone holds is numbered before any is numbered again.
+    if (!storeHeld())
+        throw StoreFailure(problem_);
     std::vector<KeptSave*> saves;
     for (KeptSave& save : saves_)
         if (save.playerId == playerId)
@@ -111,8 +145,7 @@ void Outbox::takeNewName(const std::string& playerId) {
 void Outbox::connected(const PlayerConnection& connection) {
     Player& player = players_[connection.userId()];
     player.connection = connection;
-    player.failures = 0;
-    player.told = false;
+    player.startAfresh();
     player.triesAtConnect = player.tries;
     player.due = 0;
     if (player.state == Player::State::Waiting) {
@@ -169,8 +202,6 @@ void Outbox::send(const std::string& playerId) {
     // It goes once its row is on the disk: a number that the service has seen is never lost to a power cut.
     if (next == saves_.end() || !store_.isOnDisk(*next))
         return;
-    if (next->origin.sequence >= sequenceLimit)
-        console("[Korvana Rovuv] The device's saves have run out of numbers");
     player.state = State::Sending;
     const int attempt = ++player.tries;
     const std::string writeId = next->writeId;
@@ -179,8 +210,7 @@ void Outbox::send(const std::string& playerId) {
         player.state = State::Idle;
         if (listener_.isRecord && !listener_.isRecord(record))
             return failedTry(playerId, writeId, {"MalformedAnswer"}, attempt);
-        player.failures = 0;
-        player.told = false;
+        player.startAfresh();
         const KeptSave save = answered(writeId);
         if (listener_.saved)
             listener_.saved(save, record);
@@ -218,6 +248,11 @@ void Outbox::failedTry(const std::string& playerId, const std::string& writeId, 
     case Retry::Step::Authenticate:
         return authenticate(playerId, attempt);
     case Retry::Step::Rename:
+        if (const KeptSave* sent = find(writeId); sent && dropRepeats(*sent, error)) {
+            // Its saves got through, as far as the repeats go.
+            player.startAfresh();
+            return send(playerId);
+        }
         console("[Korvana Rovuv] The service asks for the device's saves under a new name: " + error.type);
         try {
             takeNewName(playerId);
@@ -232,6 +267,24 @@ void Outbox::failedTry(const std::string& playerId, const std::string& writeId, 
     case Retry::Step::Wait:
         return wait(playerId, error, retry.seconds);
     }
+}
+
+bool Outbox::dropRepeats(const KeptSave& sent, const Error& error) {
+    if (error.type != Error::sequenceBehind || !error.highest || !error.highestWriteId ||
+        sent.origin.sequence > *error.highest)
+        return false;
+    const auto highest = std::ranges::find_if(saves_, [&](const KeptSave& save) {
+        return save.playerId == sent.playerId && save.origin.device == sent.origin.device &&
+               save.origin.sequence == *error.highest && save.writeId == *error.highestWriteId;
+    });
+    if (highest == saves_.end())
+        return false;
+    const std::vector<KeptSave> repeats = store_.dropUpTo(saves_, *highest);
+    console("[Korvana Rovuv] The service had applied " + std::to_string(repeats.size()) +
+            " of the device's saves already, whose rows it still held");
+    if (listener_.repeated)
+        listener_.repeated(repeats);
+    return true;
 }
 
 void Outbox::authenticate(const std::string& playerId, int attempt) {
@@ -256,12 +309,32 @@ void Outbox::authenticate(const std::string& playerId, int attempt) {
 
 void Outbox::wait(const std::string& playerId, const Error& error, double seconds) {
     Player& player = players_[playerId];
-    player.due = runtime::frameTime() + seconds;
+    const double now = runtime::frameTime();
+    player.due = now + seconds;
     waitUntilDue(playerId);
-    if (!std::exchange(player.told, true) && listener_.stalled)
-        listener_.stalled(playerId, error);
+    const bool first = !player.failingSince;
+    if (first)
+        player.failingSince = now;
+    if (!player.told) {
+        const double untilToldNow = untilTold(now - *player.failingSince, error);
+        if (untilToldNow == 0 || first)
+            stall(playerId, error, untilToldNow == 0);
+        // An outage that lasts is told when it has, not at the first try after it.
+        if (untilToldNow > 0 && untilToldNow < seconds)
+            runtime::delay(*this, untilToldNow, [this, playerId, error, since = player.failingSince] {
+                const Player& player = players_[playerId];
+                if (!player.told && player.failingSince == since)
+                    stall(playerId, error, true);
+            });
+    }
     // Whoever waits to read a record need not wait for the save.
     send(playerId);
+}
+
+void Outbox::stall(const std::string& playerId, const Error& error, bool tell) {
+    players_[playerId].told = tell;
+    if (listener_.stalled)
+        listener_.stalled(playerId, error, tell);
 }
 
 void Outbox::waitUntilDue(const std::string& playerId) {

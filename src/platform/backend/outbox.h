@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace korvana::backend {
@@ -20,7 +21,8 @@ namespace korvana::backend {
 /// the retry policy's to say (retry_policy.h): it is sent again on a timer, later each time, never in step with other
 /// devices and never sooner than an answer's Retry-After, and at once when its player connects again. When the service
 /// finds that the store's numbers went back, or its name another proof's, the store takes a new name and that player's
-/// saves go again under it.
+/// saves go again under it; but a store that still holds the save that the service names as its highest did not go
+/// back, and the rows up to it, which a kill left before their drop, were answered.
 class Outbox : public Owner {
 public:
     static constexpr auto file = OutboxStore::file;
@@ -31,11 +33,15 @@ public:
         std::function<bool(const nlohmann::json& record)> isRecord;
         /// The service applied it, and this is the record after it.
         std::function<void(const KeptSave&, const nlohmann::json& record)> saved;
+        /// The service had applied these already, and said so without the record: they are dropped.
+        std::function<void(const std::vector<KeptSave>&)> repeated;
         /// The service will never apply it: it is dropped.
         std::function<void(const KeptSave&, const Error&)> refused;
-        /// It did not get through, and stays kept to be sent again. Told once, until one of that player's saves gets
-        /// through or they connect again.
-        std::function<void(const std::string& playerId, const Error&)> stalled;
+        /// It did not get through, and stays kept to be sent again: called at the first failed try since one of that
+        /// player's saves got through or they connected, with `tell` as the retry policy's `untilTold` decides. If
+        /// they were not told then, it is called once more, with `tell`, when they are: at a failure that asks for
+        /// no patience, or once their saves have failed for about half a minute, whatever the answers asked.
+        std::function<void(const std::string& playerId, const Error&, bool tell)> stalled;
     };
 
     /// Opens the store, or makes it. Damage is set aside, never deleted, and told by `damage()`.
@@ -56,15 +62,16 @@ public:
 
     struct Kept {
         std::string writeId;
-        /// False when the store could not be written (a full disk): the save is held in memory until `storeHeld`.
+        /// False when the store could not be written (a full disk, another program's lock): the save is held in
+        /// memory until `storeHeld`.
         bool stored = false;
-        /// Why not: for want of room, or another failure of the disk, in its own words.
-        bool noRoom = false;
-        std::string reason;
+        /// Why not, in its own words.
+        StoreProblem problem;
     };
     /// Keeps a save for the connection's player and sends it in its turn.
     Kept keep(const PlayerConnection& connection, RecordChange change);
-    /// Writes the saves that only memory holds, in order; false while there is still no room for them.
+    /// Opens the store again if a write failed, and writes the saves that only memory holds, in order; false while
+    /// it still cannot, and `problem()` says why.
     bool storeHeld();
 
     /// The store's numbers are behind what the service has applied, or its name is another proof's: that player's
@@ -108,6 +115,8 @@ private:
         double due = 0;
         /// Failed tries since a save of theirs got through or they connected: the policy's count.
         int failures = 0;
+        /// When the first of those failed, on the frame clock.
+        std::optional<double> failingSince;
         /// They have heard that their saves are stalled, since one got through or they connected.
         bool told = false;
         /// Moves on with each wait, so that a wait that a connect cut short does nothing when its time comes.
@@ -117,16 +126,31 @@ private:
         int triesAtConnect = 0;
         /// What waits to read a record.
         std::deque<std::function<void(Done resume)>> readers;
+
+        /// A save of theirs got through, or they connected: whatever failed before is forgotten.
+        void startAfresh() {
+            failures = 0;
+            failingSince.reset();
+            told = false;
+        }
     };
     /// Opens the store, or makes it, and reads what it keeps. Throws StoreFailure when the disk allows neither.
     void open();
+    /// After the store was opened again: memory knows which saves are unanswered, the store which of them it holds.
+    void reconcile(OutboxStore::Contents contents);
     void send(const std::string& playerId);
     /// Drops it from the store and gives it back.
     KeptSave answered(const std::string& writeId);
+    /// Drops the saves that the service's highest shows were answered, where the store holds that save's row and the
+    /// one sent is among them; false otherwise, when the store's numbers went back or the service knows no write id.
+    bool dropRepeats(const KeptSave& sent, const Error& error);
     /// Does what the retry policy says after the failure of that try.
     void failedTry(const std::string& playerId, const std::string& writeId, const Error& error, int attempt);
-    /// Keeps that player's saves back for so long, and tells them once that their saves do not get through.
+    /// Keeps that player's saves back for so long, and tells them once, when the retry policy says so, that their
+    /// saves do not get through.
     void wait(const std::string& playerId, const Error& error, double seconds);
+    /// Tells the listener that the player's saves are stalled, and whether the player is to hear of it now.
+    void stall(const std::string& playerId, const Error& error, bool tell);
     /// Keeps them back until the time that is `due`.
     void waitUntilDue(const std::string& playerId);
     /// The proof is shown again, and then the save.
@@ -139,6 +163,8 @@ private:
     std::deque<KeptSave> saves_;
     /// How many of them memory alone holds.
     std::size_t held_ = 0;
+    /// The store has been read once: what it holds that memory does not was answered in this run.
+    bool read_ = false;
     std::map<std::string, Player> players_;
     Listener listener_;
 };

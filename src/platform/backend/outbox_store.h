@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvana::backend {
@@ -23,6 +24,8 @@ struct KeptSave {
     SaveOrigin origin;
     /// Its row is on the disk once the store has synced this many writes.
     std::uint64_t write = 0;
+    /// Its row's place in the store's order, which its number under a name is not; 0 while it is kept in memory only.
+    std::int64_t position = 0;
 };
 
 /// What the outbox found that it could not deliver when it opened its store.
@@ -57,10 +60,12 @@ struct StoreFailure : std::runtime_error {
 };
 
 /// The device's store of the saves that the service has not answered: one SQLite file in its storage. It has a name,
-/// 32 small hexadecimal digits, and numbers every save that it keeps, higher for each, across all its players; the
-/// service tells from the two a repeat from a store that went back. A row is written on the game's thread in its own
-/// transaction, and the disk is waited for on a thread of the store's own, which tells when the rows written so far
-/// are on it. Damage is set aside, never deleted, and what can still be read goes on under its own name and number.
+/// 32 small hexadecimal digits, and numbers every save that it keeps under it from 1, higher for each, across all its
+/// players; the service tells from the two a repeat from a store that went back. Where the numbers that the service
+/// takes run out, the store takes a new name. Every layout that a store has had opens, upgraded before it is used. A
+/// row is written on the game's thread in its own transaction, and the disk is waited for on a thread of the store's
+/// own, which tells when the rows written so far are on it. Damage is set aside, never deleted, and what can still be
+/// read goes on under its own name and number.
 class OutboxStore : public Owner {
 public:
     static constexpr auto file = "app-storage:/outbox.sqlite";
@@ -75,30 +80,45 @@ public:
     struct Contents {
         /// In the order in which they were made.
         std::deque<KeptSave> saves;
+        /// How many of the last of them this open moved in from the former file.
+        std::size_t movedIn = 0;
         OutboxDamage damage;
     };
     /// Opens the store, or makes it, and reads what it keeps. Throws StoreFailure when the disk allows neither; the
     /// store is then closed, to be opened again.
     Contents open();
-    bool isOpen() const { return database_ != nullptr; }
+    /// False once a write has failed, until it is opened again.
+    bool isOpen() const;
 
     /// The name that saves are kept under from now on.
     const std::string& name() const { return name_; }
 
-    /// Appends the save's row under the store's name, in a transaction of its own, and gives it its origin. Throws
-    /// StoreFailure.
+    /// Appends the save's row under the store's name and its next number, in a transaction of its own, and gives it its
+    /// origin; once the numbers that the service takes are spent, under a new name from 1. A save that has its origin
+    /// already keeps it. Throws StoreFailure, and the store is then closed, to be opened again.
     void add(KeptSave& save);
-    /// Takes a new name, and moves these saves under it, in their order, each with a new number: all of them or, when
-    /// it throws StoreFailure, none.
+    /// Takes a new name, and moves these saves under it, in their order, each with a new number from 1 and its place
+    /// kept: all of them or, when it throws StoreFailure, none, and the store is then closed, to be opened again.
     void takeNewName(const std::vector<KeptSave*>& saves);
 
     /// Whether its row is on the disk.
     bool isOnDisk(const KeptSave& save) const { return save.write <= synced_; }
-    /// Takes the row of an answered save out of the store soon, on the store's thread. A row that stays, because the
-    /// game ended first or the disk failed, is sent again at the next start.
+    /// Takes the row of an answered save out of the store soon, on the store's thread. Rows go in the order in which
+    /// their saves were answered, so that a kill leaves only the rows answered last; one that stays, because the game
+    /// ended first, is sent again at the next start, and one that the disk did not take goes with the next.
     void drop(const KeptSave& save);
+    /// The service has applied `highest`, a save whose row the store holds. As a player's saves under one name go one
+    /// at a time and in order, it has answered every one before it: takes those rows of that player under that name,
+    /// up to it, out of `saves` and drops them together, in one transaction. Gives them in their order.
+    std::vector<KeptSave> dropUpTo(std::deque<KeptSave>& saves, const KeptSave& highest);
     /// Called on the game's thread when rows that were written have reached the disk.
     void onDisk(std::function<void()> listener) { onDisk_ = std::move(listener); }
+
+    /// A row as a start reads it: one that is not a save as this device makes them is set aside.
+    struct Row {
+        KeptSave save;
+        bool readable = true;
+    };
 
     /// How many saves a store holds, without opening it for use: for tools that look at a device's folder.
     static std::size_t countIn(const std::filesystem::path& store);
@@ -107,19 +127,36 @@ private:
     struct Database;
     struct Syncer;
 
+    // The steps of `open`.
+    /// A store that a recovery made whole before a kill cut it short is put in the place of the damaged one.
+    void takeInMadeStore(Contents& contents);
+    /// Upgrades the store to today's layout and reads its rows, in their order; false when it is damaged, which it
+    /// then reads as its layout stands.
+    bool read(std::vector<Row>& rows);
+    /// Makes a new store, with the rows that are readable, in the place of a damaged or missing one.
+    void replace(std::vector<Row>& rows, bool damaged, Contents& contents);
+    void setAsideUnreadable(std::vector<Row>& rows, Contents& contents);
+    void renumberUntakeable(Contents& contents);
     void moveFormerFileIn(Contents& contents);
     void syncSoon();
+    void requireOpen() const;
+    /// Marks the store to be opened again after a failure, and says why it failed.
+    StoreFailure closedOn(const std::exception& error);
 
     std::filesystem::path path_;
     std::unique_ptr<Database> database_;
     std::shared_ptr<Syncer> syncer_;
     std::string name_;
+    /// The last number given under it.
+    std::int64_t sequence_ = 0;
     /// Rows written, and how many of them are known to be on the disk.
     std::uint64_t written_ = 0;
     std::uint64_t synced_ = 0;
     bool syncDue_ = false;
-    /// The sequences of answered saves whose rows are still to go.
-    std::vector<std::int64_t> drops_;
+    /// A row by its place and its write id.
+    using RowId = std::pair<std::int64_t, std::string>;
+    /// The rows of answered saves that are not known to be gone, in the order in which they were answered.
+    std::vector<RowId> drops_;
     std::function<void()> onDisk_;
 };
 

@@ -7,10 +7,12 @@ namespace korvana::backend {
 /// What becomes of a save after a try that did not apply it, and when.
 struct Retry {
     enum class Step {
-        /// The service refused the save for good: it is dropped, and its player told.
+        /// The service refused the save itself for good, in one of its own words for that (MalformedRequest, NotOwner,
+        /// WriteIdReused, RequestTooLarge, ResultTooLarge): it is dropped, and its player told.
         End,
         /// The service holds this device's name as another proof's, or has applied its numbers further: nothing ends,
-        /// the store takes a new name and the player's unanswered saves go under it, in order, after `seconds`.
+        /// the store takes a new name and the player's unanswered saves go under it, in order, after `seconds`; unless
+        /// the store still holds the save that the service names as its highest, and so did not go back.
         Rename,
         /// The proof is shown again at once, and then the save.
         Authenticate,
@@ -36,5 +38,10 @@ Retry retryAfter(int failures, const Error& error, double draw);
 /// The wait alone, by the same rule: for a request on a save's way that failed, such as the proof shown again, which
 /// ends nothing whatever it is answered.
 double waitAfter(int failures, const Error& error, double draw);
+
+/// The seconds from now after which the player hears that their saves do not get through, once they have failed for
+/// `failing` seconds, the last with `error`; 0 is at once. An answer that asks for patience (a 408, 425, 429 or a
+/// Retry-After) is waited out in silence, but not for longer than about half a minute, whatever it asks.
+double untilTold(double failing, const Error& error);
 
 } // namespace korvana::backend

@@ -10,11 +10,15 @@ namespace korvana::backend {
 
 void setAsideDamaged(const std::string& address) {
     try {
-        console(address + " is damaged and has been set aside as " +
-                sqlite::setAside(runtime::resolve(address)).string());
+        setAsideDamaged(address, sqlite::asideName(runtime::resolve(address)));
     } catch (const std::exception& error) {
         console(address + " is damaged and cannot be set aside: " + error.what());
     }
+}
+
+void setAsideDamaged(const std::string& address, const std::filesystem::path& aside) {
+    sqlite::setAside(runtime::resolve(address), aside);
+    console(address + " is damaged and has been set aside as " + aside.string());
 }
 
 void readStoredJson(const std::string& address, const std::function<void(const nlohmann::json&)>& read) {

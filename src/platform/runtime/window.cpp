@@ -61,8 +61,30 @@ PixelArea letterbox(PixelSize frame, PixelSize surface) {
     return {(surface.width - width) / 2, (surface.height - height) / 2, width, height};
 }
 
+std::string wrapped(const std::string& text, std::size_t width) {
+    std::string lines;
+    std::size_t lineStart = 0;
+    std::size_t lastBlank = std::string::npos;
+    for (const char letter : text) {
+        lines += letter;
+        if (letter == '\n') {
+            lineStart = lines.size();
+            lastBlank = std::string::npos;
+        } else if (letter == ' ') {
+            lastBlank = lines.size() - 1;
+        } else if (lines.size() - lineStart > width && lastBlank != std::string::npos) {
+            lines[lastBlank] = '\n';
+            lineStart = lastBlank + 1;
+            lastBlank = std::string::npos;
+        }
+    }
+    return lines;
+}
+
 void showStartUpProblem(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // The system's box does not wrap its words, and a long line would make it wider than a small screen.
+    constexpr std::size_t lineLength = 56;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message, lineLength).c_str(), nullptr);
 }
 
 PixelSize desktopSize() {

@@ -29,6 +29,9 @@ PixelSize desktopSize();
 /// display.
 void showStartUpProblem(const std::string& title, const std::string& message);
 
+/// The text with blanks turned into line breaks, so that no line is longer than `width` letters where a blank allows.
+std::string wrapped(const std::string& text, std::size_t width);
+
 struct WindowOptions {
     std::string title;
     PixelSize size{1280, 720};

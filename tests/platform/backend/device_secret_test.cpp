@@ -2,15 +2,35 @@
 #include "platform/runtime/files.h"
 #include "tests/support/runtime/test_runtime.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
 
 namespace korvana::backend {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The files that were set aside in the storage.
+std::vector<fs::path> setAside() {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(runtime::resolve("app-storage:/")))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            found.push_back(entry.path());
+    return found;
+}
+
+void forgetAll() {
+    for (const auto& entry : fs::directory_iterator(runtime::resolve("app-storage:/")))
+        fs::remove_all(entry.path());
+}
 
 TEST(DeviceSecret, KnowsWhichRecordItProvedLastAcrossStarts) {
     const test::TestRuntime runtime;
     EXPECT_EQ(DeviceSecret().provedLast(), std::nullopt);
     EXPECT_FALSE(DeviceSecret().isKept());
+    // A new device has lost nothing.
+    EXPECT_FALSE(DeviceSecret().loss());
     {
         DeviceSecret secret;
         for (const char* key : {"kvbbbbbbbbbb", "kvaaaaaaaaaa", "kvcccccccccc"})
@@ -22,15 +42,42 @@ TEST(DeviceSecret, KnowsWhichRecordItProvedLastAcrossStarts) {
     EXPECT_EQ(secret.provedLast(), "kvaaaaaaaaaa");
     EXPECT_TRUE(secret.proves("kvbbbbbbbbbb"));
     EXPECT_FALSE(secret.proves("kvcccccccccc"));
+}
 
-    // A file from before the order was kept still proves all that it names, but cannot tell which came last.
-    const std::string kept = secret.value();
-    runtime::writeFile(DeviceSecret::file, R"({"secret": ")" + kept + R"(", "proves": ["kva", "kvb"]})");
-    DeviceSecret older;
-    EXPECT_TRUE(older.proves("kva") && older.proves("kvb"));
-    EXPECT_EQ(older.provedLast(), std::nullopt);
-    older.setProves("kva", true);
-    EXPECT_EQ(DeviceSecret().provedLast(), "kva");
+TEST(DeviceSecret, EveryLayoutThatTheDeviceWroteOpensWithItsSecretAndItsPlayersAndIsNeverWrittenAgain) {
+    const test::TestRuntime runtime;
+    const std::string kept(64, 'e');
+    const struct {
+        const char* layout;
+        std::string file;
+        std::optional<std::string> provedLast;
+    } layouts[] = {
+        // The keys sorted, which tells nothing of which was played last.
+        {"the first", R"({"proves":["kvaaaaaaaaaa","kvbbbbbbbbbb"],"secret":")" + kept + R"("})", std::nullopt},
+        {"in the order of play",
+         R"({"order":"last proved last","proves":["kvbbbbbbbbbb","kvaaaaaaaaaa"],"secret":")" + kept + R"("})",
+         "kvaaaaaaaaaa"},
+    };
+    for (const auto& [layout, file, provedLast] : layouts) {
+        SCOPED_TRACE(layout);
+        forgetAll();
+        runtime::writeFile(DeviceSecret::file, file);
+        {
+            DeviceSecret secret;
+            EXPECT_EQ(secret.value(), kept);
+            EXPECT_TRUE(secret.isKept());
+            EXPECT_TRUE(secret.proves("kvaaaaaaaaaa") && secret.proves("kvbbbbbbbbbb"));
+            EXPECT_EQ(secret.provedLast(), provedLast);
+            // Its copy is made at once.
+            EXPECT_EQ(runtime::readFile(DeviceSecret::copyFile), R"({"secret":")" + kept + R"("})");
+            secret.setProves("kvbbbbbbbbbb", true);
+        }
+        const DeviceSecret secret;
+        EXPECT_EQ(secret.provedLast(), "kvbbbbbbbbbb");
+        EXPECT_TRUE(secret.proves("kvaaaaaaaaaa") == provedLast.has_value());
+        EXPECT_EQ(runtime::readFile(DeviceSecret::file), file);
+        EXPECT_TRUE(setAside().empty());
+    }
 }
 
 TEST(DeviceSecret, KeepsTheSecretWhenTheListBesideItIsDamaged) {
@@ -39,12 +86,93 @@ TEST(DeviceSecret, KeepsTheSecretWhenTheListBesideItIsDamaged) {
     const std::string kept = DeviceSecret().value();
     for (const char* proves : {R"("kvaaaaaaaaaa")", R"(["kvaaaaaaaaaa", 5])", "null", R"({"kv": 1})"}) {
         SCOPED_TRACE(proves);
-        runtime::writeFile(DeviceSecret::file, R"({"secret": ")" + kept + R"(", "proves": )" + proves + "}");
+        runtime::writeFile(DeviceSecret::proofsFile, std::string(R"({"proves": )") + proves + "}");
         const DeviceSecret secret;
         EXPECT_EQ(secret.value(), kept);
         EXPECT_TRUE(secret.isKept());
         EXPECT_EQ(secret.provedLast(), std::nullopt);
-        EXPECT_FALSE(runtime::exists(std::string(DeviceSecret::file) + ".damaged"));
+        EXPECT_TRUE(setAside().empty());
+    }
+    runtime::writeFile(DeviceSecret::proofsFile, R"({"proves": ["kvaaaaaaaaaa")");
+    EXPECT_EQ(DeviceSecret().value(), kept);
+    EXPECT_EQ(setAside().size(), 1U);
+}
+
+/// What becomes of one of the secret's two files before the next start. A kill leaves each whole or gone, since each
+/// is written whole or not at all; the rest is damage.
+enum class Left { Whole, CutShort, Garbled, Gone };
+
+TEST(DeviceSecret, IsReadFromEitherFileWhereverItIsWholeAndEachDamagedFileIsMadeAgainFromIt) {
+    const test::TestRuntime runtime;
+    const auto leave = [](const char* address, Left left) {
+        const std::string bytes = runtime::readFile(address);
+        if (left == Left::CutShort)
+            runtime::writeFile(address, bytes.substr(0, bytes.size() - 1));
+        else if (left == Left::Garbled)
+            runtime::writeFile(address, bytes.substr(0, 20) + "\xff" + bytes.substr(21));
+        else if (left == Left::Gone)
+            fs::remove(runtime::resolve(address));
+    };
+    const struct {
+        Left file, copy;
+        /// Whether the secret is still read.
+        bool read;
+    } cases[] = {
+        {Left::CutShort, Left::Whole, true},   {Left::Garbled, Left::Whole, true},
+        {Left::Gone, Left::Whole, true},       {Left::Whole, Left::CutShort, true},
+        {Left::Whole, Left::Garbled, true},    {Left::Whole, Left::Gone, true},
+        {Left::CutShort, Left::Gone, true},    {Left::Gone, Left::CutShort, true},
+        {Left::CutShort, Left::Garbled, true}, {Left::Garbled, Left::Garbled, false},
+        {Left::Garbled, Left::Gone, false},    {Left::Gone, Left::Gone, false},
+    };
+    for (const auto& [file, copy, read] : cases) {
+        SCOPED_TRACE(testing::Message() << "the file " << static_cast<int>(file) << ", its copy "
+                                        << static_cast<int>(copy));
+        forgetAll();
+        std::string kept;
+        {
+            DeviceSecret secret;
+            secret.setProves("kvaaaaaaaaaa", true);
+            kept = secret.value();
+        }
+        const std::string whole = runtime::readFile(DeviceSecret::file);
+        leave(DeviceSecret::file, file);
+        leave(DeviceSecret::copyFile, copy);
+        const std::size_t damaged =
+            (file == Left::CutShort || file == Left::Garbled) + (copy == Left::CutShort || copy == Left::Garbled);
+        if (read) {
+            const DeviceSecret secret;
+            EXPECT_EQ(secret.value(), kept);
+            EXPECT_EQ(secret.provedLast(), "kvaaaaaaaaaa");
+            EXPECT_FALSE(secret.loss());
+            EXPECT_EQ(runtime::readFile(DeviceSecret::file), whole);
+            EXPECT_EQ(runtime::readFile(DeviceSecret::copyFile), whole);
+            EXPECT_EQ(setAside().size(), damaged);
+            continue;
+        }
+        // Nothing is set aside, nor a new secret kept, before the player has been asked.
+        const auto asked = [&] {
+            DeviceSecret secret;
+            EXPECT_FALSE(secret.isKept());
+            EXPECT_NE(secret.value(), kept);
+            EXPECT_TRUE(secret.loss());
+            EXPECT_TRUE(setAside().empty());
+            return secret;
+        };
+        asked();
+        DeviceSecret secret = asked();
+        std::vector<fs::path> told;
+        for (const auto& [address, aside] : secret.loss()->damaged)
+            told.push_back(aside);
+        EXPECT_EQ(told.size(), damaged);
+        secret.startAnew();
+        EXPECT_THAT(setAside(), testing::UnorderedElementsAreArray(told));
+        EXPECT_FALSE(secret.loss());
+        EXPECT_FALSE(secret.proves("kvaaaaaaaaaa"));
+        const DeviceSecret next;
+        EXPECT_EQ(next.value(), secret.value());
+        EXPECT_FALSE(next.loss());
+        EXPECT_EQ(next.provedLast(), std::nullopt);
     }
 }
 

@@ -1,16 +1,16 @@
 #include "platform/backend/outbox.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/runtime.h"
 #include "platform/sqlite/sqlite.h"
+#include "tests/platform/backend/loopback_service.h"
 #include "tests/support/runtime/test_runtime.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 namespace korvana::backend {
 namespace {
@@ -29,58 +29,13 @@ TEST(Outbox, ASaveThatFindsTheDiskFullIsHeldForWantOfRoomAndWrittenOnceThereIsRo
     const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = "kvtest000000"}};
     const Outbox::Kept kept = outbox.keep(nowhere, {.add = {{"balance", -20}}});
     EXPECT_FALSE(kept.stored);
-    EXPECT_TRUE(kept.noRoom) << kept.reason;
+    EXPECT_TRUE(kept.problem.noRoom) << kept.problem.reason;
     EXPECT_FALSE(outbox.storeHeld());
 
     disk.makeRoom();
     EXPECT_TRUE(outbox.storeHeld());
     EXPECT_EQ(Outbox::countIn(runtime::resolve(Outbox::file)), 1U);
 }
-
-/// A service on loopback that answers each save with the next of its answers, the last one for good, and keeps what
-/// each save carried.
-class Service {
-public:
-    struct Heard {
-        std::string device;
-        std::int64_t sequence;
-        std::string writeId;
-    };
-
-    explicit Service(std::vector<std::pair<int, std::string>> answers) : answers_(std::move(answers)) {
-        server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const json body = json::parse(request.body);
-            const std::lock_guard lock(mutex_);
-            heard_.push_back({body.at("device"), body.at("sequence"), body.at("writeId")});
-            const auto& [status, answer] = answers_.at(std::min(heard_.size(), answers_.size()) - 1);
-            response.status = status;
-            response.set_content(answer, "application/json");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::yield();
-    }
-    ~Service() { server_.stop(); }
-
-    PlayerConnection connection() const {
-        return {{"http://127.0.0.1:" + std::to_string(port_), "test"}, {.userId = "kvtest000000"}};
-    }
-    std::vector<Heard> heard() const {
-        const std::lock_guard lock(mutex_);
-        return heard_;
-    }
-
-private:
-    std::vector<std::pair<int, std::string>> answers_;
-    httplib::Server server_;
-    int port_ = 0;
-    mutable std::mutex mutex_;
-    std::vector<Heard> heard_;
-    std::jthread thread_;
-};
-
-const std::pair<int, std::string> applied{200, R"({"record": {"balance": 1}})"};
 
 RecordChange coins(double amount) {
     return {.add = {{"balance", amount}}};
@@ -214,11 +169,11 @@ TEST_F(OutboxStoreTest, ADamagedStoreIsSetAsideAndItsReadableSavesGoOnUnderTheir
                 EXPECT_EQ(kept[save]->origin.device, std::get<1>(before[save]));
                 EXPECT_EQ(kept[save]->origin.sequence, std::get<0>(before[save]));
             }
-            // New saves go under the new name, above every number that the old one used.
+            // New saves go under the new name, which numbers from 1, after those that kept theirs.
             const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = "kvtest000000"}};
             outbox.keep(nowhere, coins(4));
             EXPECT_EQ(outbox.unansweredOf("kvtest000000").back()->origin.device, outbox.device());
-            EXPECT_GT(outbox.unansweredOf("kvtest000000").back()->origin.sequence, std::get<0>(before[2]));
+            EXPECT_EQ(outbox.unansweredOf("kvtest000000").back()->origin.sequence, 1);
             runtime.settle();
         }
         // Nothing is deleted: the damaged store is beside the new one, with the local time in its name.
@@ -270,7 +225,7 @@ TEST_F(OutboxStoreTest, AStoreThatIsGoneIsSaidAndAFolderInItsPlaceIsToldAsSuch) 
 }
 
 TEST_F(OutboxStoreTest, SavesWaitForTheDiskAndAfterSequenceBehindGoAgainInOrderUnderANewName) {
-    const Service service({{409, R"({"error": "SequenceBehind", "highest": 7})"}, applied});
+    const LoopbackService service({{409, R"({"error": "SequenceBehind", "highest": 7})"}, applied});
     runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
     Outbox outbox;
     std::vector<std::string> saved;
@@ -293,8 +248,181 @@ TEST_F(OutboxStoreTest, SavesWaitForTheDiskAndAfterSequenceBehindGoAgainInOrderU
     EXPECT_EQ(heard[1].writeId, one);
     EXPECT_EQ(heard[2].device, outbox.device());
     EXPECT_EQ(heard[2].writeId, two);
-    EXPECT_LT(heard[1].sequence, heard[2].sequence);
-    EXPECT_GT(heard[1].sequence, heard[0].sequence);
+    EXPECT_EQ(heard[1].sequence, 1);
+    EXPECT_EQ(heard[2].sequence, 2);
+    EXPECT_EQ(Outbox::countIn(store()), 0U);
+}
+
+TEST_F(OutboxStoreTest, ARowGivenThePlaceOfADroppedOneIsNotDroppedWithIt) {
+    runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
+    OutboxStore outbox;
+    outbox.open();
+    KeptSave kept{"kvtest000000", randomToken(8), coins(1)};
+    KeptSave answered{"kvtest000001", randomToken(8), coins(2)};
+    outbox.add(kept);
+    outbox.add(answered);
+    // A new name takes the answered row with it at once, before the store's thread drops it, and the next row is given
+    // the place that it had.
+    outbox.drop(answered);
+    outbox.takeNewName({&kept});
+    KeptSave next{"kvtest000001", randomToken(8), coins(3)};
+    outbox.add(next);
+    ASSERT_EQ(next.position, answered.position);
+    runtime.settle();
+
+    const auto left = rows();
+    ASSERT_EQ(left.size(), 2U);
+    EXPECT_EQ(std::get<2>(left[1]), next.writeId);
+}
+
+TEST_F(OutboxStoreTest, ASaveGoesOutOnlyOnceTheStoresThreadHasWaitedForTheDisk) {
+    const LoopbackService service({applied});
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    Outbox outbox;
+    runtime.setAnswerDelays(0, 5);
+    outbox.keep(service.connection(), coins(1));
+    // A connect sends the player's saves at once, but not one that is only in the log so far.
+    outbox.connected(service.connection());
+    runtime.advance(4);
+    EXPECT_TRUE(service.heard().empty());
+    runtime.advance(2);
+    EXPECT_EQ(service.heard().size(), 1U);
+}
+
+/// When the player is told that their saves do not get through, in seconds after the first failure.
+std::vector<double> toldAfter(std::vector<LoopbackService::Answer> answers, double seconds) {
+    const test::TempFolder data;
+    const LoopbackService service(std::move(answers));
+    runtime::Runtime runtime({.dataFolder = data.path(), .virtualClock = true});
+    Outbox outbox;
+    std::optional<double> firstFailure;
+    std::vector<double> told;
+    outbox.listen({.stalled = [&](const std::string&, const Error&, bool tell) {
+        firstFailure = firstFailure.value_or(runtime::frameTime());
+        if (tell)
+            told.push_back(runtime::frameTime() - *firstFailure);
+    }});
+    outbox.keep(service.connection(), coins(1));
+    runtime.advance(seconds);
+    return told;
+}
+
+TEST(Outbox, AnOutageIsToldOnceAtItsFirstPlainFailureOrOnceItHasLastedHalfAMinute) {
+    const LoopbackService::Answer busy{503, R"({"error": "ServiceUnavailable"})", "2"};
+    const LoopbackService::Answer rateLimit{429, "", "1"};
+    const LoopbackService::Answer proxyDown{503, ""};
+    {
+        SCOPED_TRACE("the service's busy database, for a minute and a half");
+        const auto told = toldAfter({busy}, 90);
+        ASSERT_EQ(told.size(), 1U);
+        // To the frame.
+        EXPECT_NEAR(told[0], 30, 0.05);
+    }
+    {
+        SCOPED_TRACE("a limit of rate, and then a proxy's plain 503s");
+        const auto told = toldAfter({rateLimit, proxyDown}, 30);
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_LT(told[0], 2);
+    }
+    SCOPED_TRACE("a short limit of rate and a busy database");
+    EXPECT_TRUE(toldAfter({rateLimit, busy, rateLimit, applied}, 60).empty());
+}
+
+TEST_F(OutboxStoreTest, AfterSequenceBehindOnlyAStoreThatHoldsTheHighestsRowKeepsItsNameAndDropsTheRowsUpToIt) {
+    const std::string player = "kvtest000000";
+    const struct {
+        const char* what;
+        /// The highest that the service names, by the kept row that it is, and its write id.
+        std::size_t row;
+        std::optional<std::string> writeId;
+        bool keepsName;
+    } cases[] = {
+        {"holds the highest's row: the rows up to it were answered", 1, "", true},
+        {"holds another save at that number, as a clone does", 1, "0123456789abcdef", false},
+        {"holds no row at that number, as a copy put back does", 3, "", false},
+        {"hears of no write id, as from a service's row of before them", 1, std::nullopt, false},
+        {"holds that row for another player", 2, "", false},
+    };
+    for (const auto& [what, row, writeId, keepsName] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder.path() / "storage");
+        // Two saves of the player and one of another, kept in a run that a kill ended before their rows were dropped.
+        {
+            runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
+            Outbox outbox;
+            const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = player}};
+            const PlayerConnection other{{"http://127.0.0.1:9", "test"}, {.userId = "kvtest000001"}};
+            outbox.keep(nowhere, coins(1));
+            outbox.keep(nowhere, coins(2));
+            outbox.keep(other, coins(3));
+            runtime.settle();
+        }
+        const auto kept = rows();
+        json behind{{"error", "SequenceBehind"},
+                    {"highest", row < kept.size() ? std::get<0>(kept[row]) : std::get<0>(kept.back()) + 1}};
+        if (writeId)
+            behind["highestWriteId"] = writeId->empty() && row < kept.size() ? std::get<2>(kept[row]) : *writeId;
+        const LoopbackService service({{409, behind.dump()}, applied});
+
+        runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
+        Outbox outbox;
+        std::vector<std::string> repeated, saved;
+        outbox.listen({.saved = [&](const KeptSave& save, const json&) { saved.push_back(save.writeId); },
+                       .repeated =
+                           [&](const std::vector<KeptSave>& saves) {
+                               for (const KeptSave& save : saves)
+                                   repeated.push_back(save.writeId);
+                           },
+                       .refused = [](const KeptSave&, const Error& error) { FAIL() << error.type; }});
+        outbox.connected(service.connection());
+        const std::string next = outbox.keep(service.connection(), coins(4)).writeId;
+        runtime.settle();
+
+        const auto heard = service.heard();
+        ASSERT_GE(heard.size(), 2U);
+        EXPECT_EQ(heard[0].writeId, std::get<2>(kept[0]));
+        if (keepsName) {
+            EXPECT_EQ(outbox.device(), std::get<1>(kept[0]));
+            EXPECT_EQ(repeated, (std::vector{std::get<2>(kept[0]), std::get<2>(kept[1])}));
+            EXPECT_EQ(saved, std::vector{next});
+            ASSERT_EQ(heard.size(), 2U);
+            EXPECT_EQ(heard[1].device, std::get<1>(kept[0]));
+            EXPECT_EQ(heard[1].writeId, next);
+        } else {
+            EXPECT_NE(outbox.device(), std::get<1>(kept[0]));
+            EXPECT_TRUE(repeated.empty());
+            EXPECT_EQ(saved, (std::vector{std::get<2>(kept[0]), std::get<2>(kept[1]), next}));
+            EXPECT_EQ(heard[1].device, outbox.device());
+            EXPECT_EQ(heard[1].writeId, std::get<2>(kept[0]));
+        }
+        runtime.settle();
+        // The other player's row waits for its own connection; the player's own are all gone.
+        EXPECT_EQ(Outbox::countIn(store()), 1U);
+    }
+}
+
+TEST_F(OutboxStoreTest, TheRowOfASaveAnsweredWhileTheStoreIsLockedGoesWithTheNextSoThatNoneIsLeftBehindALaterOne) {
+    // Another program holds the store's lock from the moment the first save is on its way, so that its row cannot be
+    // dropped once it is answered.
+    std::optional<sqlite::Database> locker;
+    bool locked = false;
+    const LoopbackService service({applied}, [&] {
+        if (!std::exchange(locked, true)) {
+            locker.emplace(store());
+            locker->run("BEGIN IMMEDIATE");
+        }
+    });
+    runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
+    Outbox outbox;
+    outbox.keep(service.connection(), coins(1));
+    runtime.settle();
+    ASSERT_EQ(outbox.unanswered("kvtest000000"), 0U);
+    ASSERT_EQ(Outbox::countIn(store()), 1U);
+
+    locker.reset();
+    outbox.keep(service.connection(), coins(2));
+    runtime.settle();
+    EXPECT_EQ(service.heard().size(), 2U);
     EXPECT_EQ(Outbox::countIn(store()), 0U);
 }
 

@@ -26,6 +26,8 @@ TEST(RetryPolicy, OnlyTheServicesOwnRefusalEndsASaveAndItsNumbersTakeANewName) {
         {"the service's not the owner", service(403, "NotOwner"), Step::End},
         {"the service's write id reused", service(409, "WriteIdReused"), Step::End},
         {"the service's too large", service(413, "RequestTooLarge"), Step::End},
+        {"the service's path that it does not route", service(404, "NotFound"), Step::Wait},
+        {"the service's word for a request that is no save", service(409, "RecordExists"), Step::Wait},
         {"the service's numbers further on", service(409, "SequenceBehind"), Step::Rename},
         {"the service's name of another proof", service(403, "DeviceNameTaken"), Step::Rename},
         {"a load balancer's 400 for a long header", onTheWay(400), Step::Wait},
@@ -76,6 +78,29 @@ TEST(RetryPolicy, RetryAfterIsAFloorUnderTheBackoffAndNoWaitIsShorterThanASecond
         EXPECT_DOUBLE_EQ(retryAfter(failures, error, draw).seconds, seconds) << answer;
     // A new name is taken at once the first time.
     EXPECT_EQ(retryAfter(0, service(403, "DeviceNameTaken"), 0.7), Retry{Step::Rename});
+}
+
+TEST(RetryPolicy, WhatAsksForPatienceIsToldOnlyOnceTheSavesHaveFailedForHalfAMinute) {
+    const struct {
+        const char* answer;
+        double failing;
+        Error error;
+        double untilTold;
+    } cases[] = {
+        {"a broken connection", 0, {.type = "Couldn't connect to server"}, 0},
+        {"a proxy's 503", 0, onTheWay(503), 0},
+        {"the service's path that it does not route", 0, service(404, "NotFound"), 0},
+        {"a limit of rate", 0, onTheWay(429), 30},
+        {"a timeout on the way", 12, onTheWay(408), 18},
+        {"the service's busy database",
+         3,
+         {.type = "ServiceUnavailable", .status = 503, .retryAfter = 2, .byService = true},
+         27},
+        {"a Retry-After after half a minute", 30, onTheWay(503, 2), 0},
+        {"a Retry-After after an hour", 3600, onTheWay(503, 2), 0},
+    };
+    for (const auto& [answer, failing, error, seconds] : cases)
+        EXPECT_DOUBLE_EQ(untilTold(failing, error), seconds) << answer;
 }
 
 } // namespace

@@ -123,6 +123,17 @@ TEST(Letterbox, KeepsTheFramesShapeInTheMiddle) {
     EXPECT_EQ(letterbox({1024, 768}, {1920, 1080}), (PixelArea{240, 0, 1440, 1080}));
 }
 
+TEST(Wrapped, BreaksAtTheLastBlankBeforeTheWidthAndKeepsItsOwnBreaks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three", "one two\nthree"},
+        {"one two", "one two"},
+        {"a\nlonger line", "a\nlonger\nline"},
+        {"unbreakablewords stay", "unbreakablewords\nstay"},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(wrapped(text, 7), lines) << text;
+}
+
 TEST(Numbers, AreGroupedWithUpToTwoDecimals) {
     const std::pair<double, const char*> cases[] = {
         {0, "0"}, {-0.0, "0"}, {999, "999"}, {1234567, "1,234,567"}, {0.5, "0.5"}, {1000.256, "1,000.26"}};
