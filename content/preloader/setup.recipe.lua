@@ -33,3 +33,6 @@ bake.doubled("bkg-popup-records-damaged", w, h, dialog.panel(w, h, "SAVED GAME",
 dialog.button("btn-go-back", { text = "GO BACK" })
 dialog.button("btn-start-anew", { text = "START ANEW" })
 dialog.button("btn-start-anew-instead", { text = "START ANEW", color = dialog.SLATE })
+-- Starting anew is asked once more.
+dialog.button("btn-start-anew-sure", { text = "START ANEW", color = art.RED })
+dialog.button("btn-start-anew-cancel", { text = "CANCEL", color = dialog.SLATE })

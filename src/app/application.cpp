@@ -131,6 +131,8 @@ struct Application::LocalService : Owner {
     bool wentBack = false;
     /// The player chose new records over their copy.
     bool startedAnew = false;
+    /// The name that the damaged records are set aside as when the player starts anew.
+    std::optional<std::filesystem::path> asideAs;
     bool copyPrepared = false;
 };
 
@@ -145,9 +147,10 @@ Application::Application(const Options& options, Mode mode)
                 .platform = options.platform,
                 .virtualClock = mode == Mode::Headless}) {
     core::DeploymentSettings settings = readSettings(options.settings);
-    // A size that will not do is refused before a window of it flashes up.
-    if (!options.fullscreen)
-        core::chooseScreen(deviceFrame(options.size));
+    // A size that will not do, or whose art is not there, is refused before a window of it flashes up.
+    const runtime::PixelSize screen =
+        mode == Mode::Window && options.fullscreen ? runtime::desktopSize() : options.size;
+    requireBakedContent(core::chooseScreen(deviceFrame(screen)).resolution);
     shell::LocalRecords localRecords;
     if (settings.serviceUrl.empty()) {
         localService_ = std::make_unique<LocalService>(
@@ -174,9 +177,13 @@ void Application::openLocalRecords() {
     local.open();
     if (!local.recordsError)
         return;
-    if (local.damaged)
-        throw shell::DamagedRecordsError(*local.recordsError,
-                                         {.lastGoodCopy = local.copy.lastGood(), .missing = local.missing});
+    if (local.damaged) {
+        // Chosen now, so that the player is told the name that starting anew then gives it.
+        local.asideAs = local.missing ? std::nullopt : std::optional(local.copy.asideName());
+        throw shell::DamagedRecordsError(
+            *local.recordsError,
+            {.lastGoodCopy = local.copy.lastGood(), .missing = local.missing, .setAsideAs = local.asideAs});
+    }
     throw shell::StartUpError(*local.recordsError, windowMessage(*local.recordsError, local.recordsFile.string()));
 }
 
@@ -190,10 +197,23 @@ void Application::mendLocalRecords(shell::RecordsWayOn way) {
         local.wentBack = true;
         console("[Korvana Rovuv] The damaged player records are set aside, and their last good copy is used");
     } else {
-        local.copy.setAside();
+        local.copy.setAside(local.asideAs);
         local.startedAnew = true;
         console("[Korvana Rovuv] The damaged player records are set aside, and new ones are made");
     }
+}
+
+void playInWindow(Options options, const StartUpProblemTeller& tell) {
+    std::unique_ptr<Application> application;
+    try {
+        if (options.data.empty())
+            options.data = defaultDataFolder();
+        application = std::make_unique<Application>(options, Application::Mode::Window);
+    } catch (const std::exception& error) {
+        tell(error.what());
+        throw;
+    }
+    application->run();
 }
 
 Application::~Application() {

@@ -4,7 +4,9 @@
 #include "platform/runtime/files.h"
 #include "shell/host/start_up.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace korvana::app {
 
@@ -54,5 +56,12 @@ private:
     std::unique_ptr<runtime::Window> window_;
     std::unique_ptr<Main> main_;
 };
+
+/// Says why the game cannot start, to a player who may have started it from a desktop.
+using StartUpProblemTeller = std::function<void(const std::string& problem)>;
+
+/// Plays in a window until it is closed, on the default data folder unless the options name one. A start that cannot
+/// go on is told to `tell` before it is thrown on: a game started from a desktop has nobody to read its errors.
+void playInWindow(Options options, const StartUpProblemTeller& tell);
 
 } // namespace korvana::app

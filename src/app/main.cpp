@@ -5,15 +5,9 @@ int main(int argc, char** argv) {
     bool fullscreen = false;
     const auto play = [&fullscreen](Options options) {
         options.fullscreen = fullscreen;
-        if (options.data.empty())
-            options.data = defaultDataFolder();
-        try {
-            Application(options, Application::Mode::Window).run();
-        } catch (const DataFolderInUse& error) {
-            // Said in a window as well, since a game started from a desktop has nobody to read its errors.
-            korvana::runtime::showStartUpProblem("Korvana Rovuv", error.what());
-            throw;
-        }
+        playInWindow(options, [](const std::string& problem) {
+            korvana::runtime::showStartUpProblem("Korvana Rovuv", problem);
+        });
         return 0;
     };
     return runProgram({.name = "korvana-rovuv",

@@ -63,6 +63,8 @@ std::string logEntry(const std::string& message) {
     }
 }
 
+constexpr auto splashName = "bkg-splash-screen";
+
 runtime::PixelSize enterImmersiveMode(runtime::PixelSize fullScreenSize, extensions::IImmersiveMode* immersive) {
     if (!DeviceCapabilities::isAndroid() || !immersive || !immersive->isImmersiveModeSupported())
         return fullScreenSize;
@@ -107,15 +109,22 @@ Main::~Main() {
     Turn::run([this] { std::exchange(shell_, nullptr)->dispose(); });
 }
 
+void requireBakedContent(const core::ResolutionVO& resolution) {
+    if (!runtime::exists(splashAddress(resolution)))
+        throw std::runtime_error(fmt::format("The game's art for this screen ({}) has not been baked. Start the game "
+                                             "with ./play, or bake it first with korvana-bake --class {}.",
+                                             resolution.identifier, resolution.identifier));
+}
+
+std::string splashAddress(const core::ResolutionVO& resolution) {
+    return "app:/assets/preloader/images/" + resolution.folder() + "/" + splashName + ".png";
+}
+
 void Main::showSplash() {
     const core::ResolutionVO& resolution = screen_.choice().resolution;
-    const std::string name = "bkg-splash-screen";
-    const std::string address = "app:/assets/preloader/images/" + resolution.folder() + "/" + name + ".png";
-    if (!runtime::exists(address))
-        throw std::runtime_error(fmt::format("The content for the resolution class {} has not been baked: start the "
-                                             "game with ./play, or run korvana-bake.",
-                                             resolution.identifier));
-    const display::Texture picture(display::Bitmap::decode(runtime::readFile(address)), resolution.scaleFactor, name);
+    requireBakedContent(resolution);
+    const display::Texture picture(display::Bitmap::decode(runtime::readFile(splashAddress(resolution))),
+                                   resolution.scaleFactor, splashName);
     const Weak splash(engine_.nativeOverlay().add<display::Image>(picture));
     engine_.events().listen(shell::ApplicationEventType::PRE_LOADER_ADDED, *splash, [splash] {
         runtime::setTimeout(*splash, UI_UPDATE_DELAY, [splash] { splash->dispose(); });

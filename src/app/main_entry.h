@@ -11,6 +11,11 @@ namespace korvana::app {
 /// A frame of that size on the runtime's platform.
 core::DeviceFrame deviceFrame(runtime::PixelSize size);
 
+/// The splash picture of a class's content, which is there once the class has been baked.
+std::string splashAddress(const core::ResolutionVO& resolution);
+/// Throws, in words for the player, when the content of that class has not been baked.
+void requireBakedContent(const core::ResolutionVO& resolution);
+
 /// Writes every uncaught error to the log file for as long as it lives.
 class UncaughtErrorLog : public Owner {
 public:

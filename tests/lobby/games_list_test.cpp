@@ -6,6 +6,7 @@
 #include "platform/display/inspect.h"
 #include "platform/runtime/sound.h"
 #include "shell/events/load_events.h"
+#include "shell/events/session_events.h"
 #include "tests/support/journey/journey.h"
 
 #include <gmock/gmock.h>
@@ -193,12 +194,23 @@ TEST_F(GamesList, ADownloadOfAnEarlierVisitIsFollowed) {
     EXPECT_THAT(game.texts(), Contains("99% downloaded"));
 }
 
-TEST_F(GamesList, TooLittleRoomGivesOnlyAConsoleLine) {
+TEST_F(GamesList, TooLittleRoomIsSaidAsAtTheFirstStartAndTryAgainComesBackToTheTile) {
     useScriptedDownloads();
     downloads.hasRoom = false;
     game.tap(farmTile);
+    game.waitUntilShown("btn-try-again");
+    EXPECT_THAT(game.texts(), ElementsAre("Storage almost full. Please free up some space and try again... "));
     EXPECT_THAT(game.consoleLines, Contains("[Korvana Rovuv] Disk Space Not available"));
-    EXPECT_THAT(game.shown<core::DefaultPopUpComponent>(), IsEmpty());
+    EXPECT_EQ(game.trace().count(shell::NetworkEventType::ERROR), 0U);
+
+    // Nothing was downloaded or lost meanwhile; with room, the tile offers its download.
+    downloads.hasRoom = true;
+    game.tap("btn-try-again");
+    game.openLobby();
+    EXPECT_EQ(game.state().balance, game.state().record.balance);
+    EXPECT_EQ(badgeOf(farmTile), "download");
+    game.tap(farmTile);
+    game.waitUntilShown("btn-download");
 }
 
 TEST_F(GamesList, ErrorsThatArriveUnderTheSettingsCanEachBeClosed) {

@@ -39,6 +39,9 @@ struct ModuleEventType {
         "ModuleEventType.GAME_ASSETS_DOWNLOAD_ERROR"};
     /// The save or the unpacking failed for want of room, and the download was dropped. Carries the game id.
     static constexpr Event<int> GAME_ASSETS_DOWNLOAD_NO_ROOM{"ModuleEventType.GAME_ASSETS_DOWNLOAD_NO_ROOM"};
+    /// A machine's download has no room on the device: the shell asks for room as the first start does, and its TRY
+    /// AGAIN starts again.
+    static constexpr Event<> NO_ROOM{"ModuleEventType.NO_ROOM"};
 };
 
 } // namespace korvana::core

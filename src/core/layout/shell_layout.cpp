@@ -38,6 +38,9 @@ LayoutTable ShellLayout::table() {
         {INITIAL_SETUP_NETWORK_ERROR_TEXT_Y, scaled(0, 0)},
         {INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X, scaled(392, 185)},
         {INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_Y, scaled(54, 24)},
+        // A start's own words run to two lines or three: they keep clear of the screen's edges.
+        {INITIAL_SETUP_START_UP_ERROR_TEXT_X, scaled(64, 30)},
+        {INITIAL_SETUP_START_UP_ERROR_TEXT_WIDTH, scaled(896, 420)},
         {INITIAL_SETUP_START_UP_ERROR_TEXT_Y, scaled(-40, -18)},
         {INITIAL_SETUP_START_UP_ERROR_TEXT_HEIGHT, scaled(110, 50)},
         {INITIAL_SETUP_START_UP_ERROR_RELOAD_BTN_Y, scaled(76, 34)},

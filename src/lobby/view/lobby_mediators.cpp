@@ -27,8 +27,11 @@ public:
                [this](const std::string& reason) { dispatchToModules(ModuleEventType::LOBBY_DAMAGED, reason); });
         listen(LoadGameEventType::GAME_ASSETS_FOUND, &LobbyMediator::openGame);
         listen(LoadGameEventType::DOWNLOAD_GAME_ASSETS_REQ, &LobbyMediator::openGame);
-        listen(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE,
-               [] { console("[Korvana Rovuv] Disk Space Not available"); });
+        // Said in the shell's window too, since a tap that does nothing leaves the player guessing.
+        listen(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE, [this] {
+            console("[Korvana Rovuv] Disk Space Not available");
+            dispatchToModules(ModuleEventType::NO_ROOM);
+        });
         listenForPopUps();
         dispatch(AssetsEventType::LOAD_REQ);
     }
@@ -70,10 +73,11 @@ private:
             view().showGameDownloadErrorView(game.gameName);
             dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, game.gameId);
         });
-        // As when the room was found wanting before the download: the console line, and the tile offers it again.
+        // As when the room was found wanting before the download: the tile offers it again, and the player is asked
+        // for room, which takes the lobby away last.
         listenToModules(ModuleEventType::GAME_ASSETS_DOWNLOAD_NO_ROOM, [this](int gameId) {
-            dispatch(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE);
             dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, gameId);
+            dispatch(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE);
         });
     }
 };

@@ -46,6 +46,7 @@ void mapCommands(mvc::CommandMap& commands) {
     commands.map<CheckGameUnlockCommand>(UnlockEventType::CHECK);
 
     commands.map<InitializeApplicationCommand>(ApplicationEventType::INITIALIZE_REQ);
+    commands.map<StartAnewWithoutSecretCommand>(ApplicationEventType::SECRET_START_ANEW_REQ);
     commands.map<CheckFbAuthStatus>(SessionEventType::SESSION_INIT_REQ);
     commands.map<CheckDeviceFbLinkCommand>(FacebookEventType::FACEBOOK_NOT_AUTHENTICATED);
     commands.map<LoadPlayerIdFromDeviceCommand>(PlayerLoginEventType::LOGIN_AS_GUEST);

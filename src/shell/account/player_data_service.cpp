@@ -68,9 +68,20 @@ PlayerDataService::PlayerDataService(mvc::Injector& injector)
                  }
              },
          .saved = guard([this](const backend::KeptSave& save, const nlohmann::json& record) { saved(save, record); }),
+         .repeated = guard([this](const std::vector<backend::KeptSave>& saves) {
+             // They are in the record already. One that was read while they were unanswered showed them on it: it is
+             // read again once none is left.
+             for (const backend::KeptSave& save : saves)
+                 if (const auto written = written_.extract(save.writeId); written && written.mapped().callback)
+                     written.mapped().callback(true);
+             const std::string& playerId = saves.front().playerId;
+             if (refreshDue_ && isPlaying(playerId) && outbox_.unanswered(playerId) == 0)
+                 syncPlayerState(*this, {});
+         }),
          .refused = guard([this](const backend::KeptSave& save, const backend::Error& error) { refused(save, error); }),
-         .stalled =
-             guard([this](const std::string& playerId, const backend::Error& error) { stalled(playerId, error); })});
+         .stalled = guard([this](const std::string& playerId, const backend::Error& error, bool tell) {
+             stalled(playerId, error, tell);
+         })});
 }
 
 void PlayerDataService::connectAsUser(const Owner& owner, const std::string& userId,
@@ -85,9 +96,8 @@ void PlayerDataService::connectAsUser(const Owner& owner, const std::string& use
             const backend::StoreProblem& problem = outbox_.problem();
             if (problem.noRoom)
                 return runtime::later(*this, [failed] { failed({std::string(backend::Error::insufficientStorage)}); });
-            const std::string reason = "The device cannot keep its unanswered saves: " + problem.reason;
-            tell(reason, problem.advice + " Then tap TRY AGAIN.");
-            return runtime::later(*this, [failed, reason] { failed({reason}); });
+            tell(problem);
+            return runtime::later(*this, [failed, reason = problem.reason] { failed({reason}); });
         }
         if (const backend::OutboxDamage damage = outbox_.damage(); damage.any()) {
             outbox_.forgetDamage();
@@ -258,11 +268,10 @@ void PlayerDataService::write(RecordChange change, Refresh refresh, Credited cal
         return;
     // It stays in memory, to be written once there is room. The player hears of it before the next frame, so the
     // screen never draws its coins, and after the caller's turn, which may still be taking a spin's steps.
-    runtime::later(*this, [this, kept] {
-        if (kept.noRoom)
+    runtime::later(*this, [this, problem = kept.problem] {
+        if (problem.noRoom)
             return access_.reportFailure({std::string(backend::Error::insufficientStorage)});
-        tell("The device cannot keep a save: " + kept.reason,
-             "This device cannot keep your latest coins for now. Tap TRY AGAIN to keep them.");
+        tell(problem);
     });
 }
 
@@ -287,7 +296,7 @@ void PlayerDataService::refused(const backend::KeptSave& save, const backend::Er
          "TRY AGAIN to go on.");
 }
 
-void PlayerDataService::stalled(const std::string& playerId, const backend::Error& error) {
+void PlayerDataService::stalled(const std::string& playerId, const backend::Error& error, bool tell) {
     // The purchases among them are offered again at the next connect; the saves themselves stay kept.
     for (auto written = written_.begin(); written != written_.end();) {
         const backend::KeptSave* save = outbox_.find(written->first);
@@ -299,9 +308,14 @@ void PlayerDataService::stalled(const std::string& playerId, const backend::Erro
         ++written;
     }
     console("[Korvana Rovuv] A save did not get through, and is sent again: " + error.type);
-    // A limit of rate or a busy service is waited out; a lost connection is the player's to see.
-    if (isPlaying(playerId) && !error.asksToWait())
+    // The outbox decides when a lost connection is the player's to see; a limit of rate or a busy service is waited
+    // out for a while first.
+    if (tell && isPlaying(playerId))
         access_.reportFailure(error);
+}
+
+void PlayerDataService::tell(const backend::StoreProblem& problem) const {
+    tell("The device cannot keep its unanswered saves: " + problem.reason, problem.advice + " Then tap TRY AGAIN.");
 }
 
 void PlayerDataService::tell(const std::string& reason, std::string message) const {

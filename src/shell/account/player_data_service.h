@@ -82,9 +82,11 @@ private:
     /// What the outbox tells of the saves that it was handed.
     void saved(const backend::KeptSave& save, const nlohmann::json& record);
     void refused(const backend::KeptSave& save, const backend::Error& error);
-    void stalled(const std::string& playerId, const backend::Error& error);
+    void stalled(const std::string& playerId, const backend::Error& error, bool tell);
     /// Says in the start-up window what the player is to know, and stops there until they try again.
     void tell(const std::string& reason, std::string message) const;
+    /// Why the device cannot keep the player's coins, and what they can do about it, but for a full disk.
+    void tell(const backend::StoreProblem& problem) const;
 
     /// A request ends by calling `finish` or `fail`, exactly once and in a later turn.
     void enqueue(std::function<void()> request);

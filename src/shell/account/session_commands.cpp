@@ -50,6 +50,13 @@ void SessionStep::askToMerge() {
 }
 
 void InitializeApplicationCommand::execute() {
+    // Before anybody is played or made: a new guest in silence would leave the player's record out of reach for good.
+    if (const auto& lost = injector().get<backend::DeviceSecret>().loss()) {
+        const auto aside = lost->damaged.empty() ? std::nullopt : std::optional(lost->damaged.front().second);
+        throw DamagedRecordsError(lost->damaged.empty() ? "the device's secret is gone"
+                                                        : "the device's secret is damaged beyond reading",
+                                  {.missing = lost->damaged.empty(), .secret = true, .setAsideAs = aside});
+    }
     const auto findDevicePlayer = [this] {
         const auto named = login_->idsToFindDevicePlayer();
         if (!named)
@@ -64,6 +71,12 @@ void InitializeApplicationCommand::execute() {
         }));
     };
     database_.connectAsAdmin(*this, await(findDevicePlayer));
+}
+
+void StartAnewWithoutSecretCommand::execute() {
+    injector().get<backend::DeviceSecret>().startAnew();
+    console("[Korvana Rovuv] The device's secret that was lost is given up, and a new one is kept");
+    dispatch(ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
 }
 
 void CheckFbAuthStatus::execute() {

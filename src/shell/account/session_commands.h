@@ -60,6 +60,12 @@ struct InitializeApplicationCommand : SessionStep {
     void execute();
 };
 
+/// The player gives up the device's secret that is lost, and the start begins again, with a new one.
+struct StartAnewWithoutSecretCommand : SessionStep {
+    using SessionStep::SessionStep;
+    void execute();
+};
+
 /// Tells whether the player is signed in to the social network.
 struct CheckFbAuthStatus : SessionStep {
     using SessionStep::SessionStep;

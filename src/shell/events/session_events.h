@@ -3,16 +3,22 @@
 #include "platform/base/event.h"
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace korvana::shell {
 
-/// The player records that the game keeps on the device are damaged, or gone while their copy stayed.
+/// The player records that the game keeps on the device are damaged, or gone while their copy stayed; or the device's
+/// secret is, without which the player's record cannot be reached from the device.
 struct DamagedRecords {
     /// When their last good copy was made, which the player can go back to; none when there is none.
     std::optional<std::chrono::system_clock::time_point> lastGoodCopy;
     bool missing = false;
+    /// The device's secret, and not the records.
+    bool secret = false;
+    /// Where starting anew puts the damaged file, which is never deleted; none when there is nothing to set aside.
+    std::optional<std::filesystem::path> setAsideAs;
 };
 
 /// Why a step of the start could not be taken.
@@ -43,6 +49,8 @@ struct ApplicationEventType {
     /// sets the damaged file aside and starts again.
     static constexpr Event<> RECORDS_BACK_TO_COPY_REQ{"ApplicationEventType.RECORDS_BACK_TO_COPY_REQ"};
     static constexpr Event<> RECORDS_START_ANEW_REQ{"ApplicationEventType.RECORDS_START_ANEW_REQ"};
+    /// The player's choice on a device's secret that is lost: a new one, and a new start as a new guest.
+    static constexpr Event<> SECRET_START_ANEW_REQ{"ApplicationEventType.SECRET_START_ANEW_REQ"};
 };
 
 /// Changes of the session: who plays, which machine runs, and whether to go on in the background.

@@ -23,6 +23,7 @@ struct ViewEventType {
     static constexpr Event<> SETTINGS_VIEW_TOGGLE_SOUND{"ViewEventType.SETTINGS_VIEW_TOGGLE_SOUND"};
     static constexpr Event<> RECORDS_BACK_TO_COPY_CLICKED{"ViewEventType.RECORDS_BACK_TO_COPY_CLICKED"};
     static constexpr Event<> RECORDS_START_ANEW_CLICKED{"ViewEventType.RECORDS_START_ANEW_CLICKED"};
+    static constexpr Event<> SECRET_START_ANEW_CLICKED{"ViewEventType.SECRET_START_ANEW_CLICKED"};
     static constexpr Event<> INITIAL_SETUP_RELOAD_BTN_CLICKED{"ViewEventType.INITIAL_SETUP_RELOAD_BTN_CLICKED"};
 };
 

@@ -186,6 +186,7 @@ struct DamagedRecordsViewMediator : Mediator<DamagedRecordsView> {
     void onRegister() override {
         relay(ViewEventType::RECORDS_BACK_TO_COPY_CLICKED, ApplicationEventType::RECORDS_BACK_TO_COPY_REQ);
         relay(ViewEventType::RECORDS_START_ANEW_CLICKED, ApplicationEventType::RECORDS_START_ANEW_REQ);
+        relay(ViewEventType::SECRET_START_ANEW_CLICKED, ApplicationEventType::SECRET_START_ANEW_REQ);
     }
 };
 

@@ -53,20 +53,69 @@ FbSignOutView::FbSignOutView() {
               ViewEventType::FB_SIGN_OUT_CANCEL_CLICKED);
 }
 
-DamagedRecordsView::DamagedRecordsView(const DamagedRecords& damage) {
-    const auto& lastGoodCopy = damage.lastGoodCopy;
-    const core::Layout& layout = shellLayout();
+DamagedRecordsView::DamagedRecordsView(const DamagedRecords& damage) : damage_(damage) {
     addPanel(*this, ShellAssets::RECORDS_DAMAGED_BKG, at(Keys::RECORDS_DAMAGED_BKG_X, Keys::RECORDS_DAMAGED_BKG_Y),
              Anchor::TopLeft);
-    const std::string what = damage.missing ? "It is missing" : "It is damaged";
-    const std::string words =
-        lastGoodCopy ? what + ". Go back to your last good save, from " + spokenTime(*lastGoodCopy) +
-                           "? What you played after that is lost."
-                     : what + ", and there is no earlier save to go back to. Start anew as a new guest, with a fresh "
-                              "purse of coins.";
+    ask();
+}
+
+void DamagedRecordsView::ask() {
+    const auto& lastGoodCopy = damage_.lastGoodCopy;
+    const std::string what = damage_.missing ? "It is missing" : "It is damaged";
+    const std::string anew = "Start anew as a new guest, with a fresh purse of coins.";
+    if (damage_.secret)
+        addWords(std::string("The key that shows your save is yours is ") + (damage_.missing ? "missing" : "damaged") +
+                 " on this device, which cannot reach your coins without it. " + anew);
+    else if (lastGoodCopy)
+        addWords(what + ". Go back to your last good save, from " + spokenTime(*lastGoodCopy) +
+                 "? What you played after that is lost.");
+    else
+        addWords(what + ", and there is no earlier save to go back to. " + anew);
+    const auto startAnew = [this](display::Button& button) {
+        // The question is built anew in the turn of the tap, which the button that was tapped outlives.
+        button.onTap([this] { askAgain(); });
+    };
+    if (lastGoodCopy && !damage_.secret) {
+        sendOnTap(addButton(*question_, ShellAssets::RECORDS_BACK_TO_COPY_BTN_UP,
+                            at(Keys::RECORDS_DAMAGED_BACK_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y)),
+                  *this, ViewEventType::RECORDS_BACK_TO_COPY_CLICKED);
+        startAnew(addButton(*question_, ShellAssets::RECORDS_START_ANEW_INSTEAD_BTN_UP,
+                            at(Keys::RECORDS_DAMAGED_ANEW_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y)));
+    } else {
+        startAnew(addButton(*question_, ShellAssets::RECORDS_START_ANEW_BTN_UP,
+                            at(Keys::RECORDS_DAMAGED_ONLY_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y)));
+    }
+}
+
+void DamagedRecordsView::askAgain() {
+    const std::string question = "Start anew as a new guest, with a fresh purse of coins? ";
+    // The name on a line of its own, which it fills.
+    const std::string where =
+        damage_.setAsideAs ? " stays in the game's data folder as\n" + damage_.setAsideAs->filename().string() : "";
+    if (damage_.secret)
+        addWords(question + (damage_.setAsideAs ? "The damaged key" + where
+                                                : "The save that the missing key reached is out of reach for good."));
+    else
+        addWords(question + (damage_.setAsideAs ? "Your old save, with its coins," + where
+                                                : "What you played on this device is lost for good."));
+    sendOnTap(addButton(*question_, ShellAssets::RECORDS_START_ANEW_SURE_BTN_UP,
+                        at(Keys::RECORDS_DAMAGED_BACK_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y)),
+              *this,
+              damage_.secret ? ViewEventType::SECRET_START_ANEW_CLICKED : ViewEventType::RECORDS_START_ANEW_CLICKED);
+    // Where the first START ANEW was, or beside it: a second tap there does not start anew.
+    addButton(*question_, ShellAssets::RECORDS_START_ANEW_CANCEL_BTN_UP,
+              at(Keys::RECORDS_DAMAGED_ANEW_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y))
+        .onTap([this] { ask(); });
+}
+
+void DamagedRecordsView::addWords(const std::string& words) {
+    if (question_)
+        removeChild(*question_, true);
+    question_ = &add<Container>();
+    const core::Layout& layout = shellLayout();
     // As the words that are painted on the other questions.
     const double size = layout[Keys::RECORDS_DAMAGED_TEXT_FONT_SIZE];
-    auto& text = addAt<display::TextField>(
+    auto& text = question_->addAt<display::TextField>(
         layout[Keys::RECORDS_DAMAGED_TEXT_X], layout[Keys::RECORDS_DAMAGED_TEXT_Y],
         layout[Keys::RECORDS_DAMAGED_TEXT_WIDTH], layout[Keys::RECORDS_DAMAGED_TEXT_HEIGHT], words,
         display::TextStyle{.font = core::Fonts::ARIAL_ROUNDED_MT_BD,
@@ -74,18 +123,6 @@ DamagedRecordsView::DamagedRecordsView(const DamagedRecords& damage) {
                            .color = 0xFFFFFF,
                            .glow = display::Glow{.color = 0x1A0838, .size = size * 0.06}});
     text.touchable = false;
-    if (lastGoodCopy) {
-        addAnswer(*this, ShellAssets::RECORDS_BACK_TO_COPY_BTN_UP,
-                  at(Keys::RECORDS_DAMAGED_BACK_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
-                  ViewEventType::RECORDS_BACK_TO_COPY_CLICKED);
-        addAnswer(*this, ShellAssets::RECORDS_START_ANEW_INSTEAD_BTN_UP,
-                  at(Keys::RECORDS_DAMAGED_ANEW_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
-                  ViewEventType::RECORDS_START_ANEW_CLICKED);
-    } else {
-        addAnswer(*this, ShellAssets::RECORDS_START_ANEW_BTN_UP,
-                  at(Keys::RECORDS_DAMAGED_ONLY_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y),
-                  ViewEventType::RECORDS_START_ANEW_CLICKED);
-    }
 }
 
 std::string DamagedRecordsView::spokenTime(std::chrono::system_clock::time_point time) {

@@ -20,14 +20,24 @@ public:
     FbSignOutView();
 };
 
-/// Says that the player's saved game on this device is damaged or missing, and offers to go back to its last good copy,
-/// saying what would be lost, or, as the only way when there is none, to start anew as a new guest.
+/// Says that the player's saved game on this device is damaged or missing, or the device's secret that reaches it, and
+/// offers to go back to the save's last good copy, saying what would be lost, or, as the only way when there is none,
+/// to start anew as a new guest. Starting anew is asked once more, saying what stays of the old save and where.
 class DamagedRecordsView : public core::DefaultPopUpComponent {
 public:
     explicit DamagedRecordsView(const DamagedRecords& damage);
 
     /// "Wednesday, December 30 at 9:05 PM", in the device's time zone, with the year when it is not this one.
     static std::string spokenTime(std::chrono::system_clock::time_point time);
+
+private:
+    void ask();
+    void askAgain();
+    void addWords(const std::string& words);
+
+    DamagedRecords damage_;
+    /// The words and the buttons of the question that is asked; the panel stays.
+    Container* question_ = nullptr;
 };
 
 /// Says that the connection is lost, and offers to reconnect.

@@ -72,6 +72,9 @@ struct ShellAssets {
     /// The only answer when there is no copy to go back to; the other is beside going back.
     static constexpr auto RECORDS_START_ANEW_BTN_UP = "btn-start-anew";
     static constexpr auto RECORDS_START_ANEW_INSTEAD_BTN_UP = "btn-start-anew-instead";
+    /// The answers when starting anew is asked once more.
+    static constexpr auto RECORDS_START_ANEW_SURE_BTN_UP = "btn-start-anew-sure";
+    static constexpr auto RECORDS_START_ANEW_CANCEL_BTN_UP = "btn-start-anew-cancel";
 
     // Sounds
     static constexpr auto COMMON_BTN_CLICK_SOUND = "btn-click";

@@ -92,20 +92,23 @@ void InitialSetupView::showStartUpError(std::string_view message) {
         return showError(ShellStyle::INITIAL_SETUP_START_UP_ERROR_MSG_TEXT_FORMAT,
                          at(Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_X, Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_Y),
                          button);
-    showError(message, at(Keys::INITIAL_SETUP_NETWORK_ERROR_TEXT_X, Keys::INITIAL_SETUP_START_UP_ERROR_TEXT_Y),
+    const core::Layout& layout = shellLayout();
+    showError(message, at(Keys::INITIAL_SETUP_START_UP_ERROR_TEXT_X, Keys::INITIAL_SETUP_START_UP_ERROR_TEXT_Y),
               at(Keys::INITIAL_SETUP_NETWORK_ERROR_RELOAD_BTN_X, Keys::INITIAL_SETUP_START_UP_ERROR_RELOAD_BTN_Y),
-              shellLayout()[Keys::INITIAL_SETUP_START_UP_ERROR_TEXT_HEIGHT]);
+              TextSize{layout[Keys::INITIAL_SETUP_START_UP_ERROR_TEXT_WIDTH],
+                       layout[Keys::INITIAL_SETUP_START_UP_ERROR_TEXT_HEIGHT]});
 }
 
 void InitialSetupView::showError(std::string_view text, Point textPosition, Point buttonPosition,
-                                 std::optional<double> textHeight) {
+                                 std::optional<TextSize> textSize) {
     if (!error_) {
         error_ = &add<ErrorBox>();
         sendOnTap(error_->reloadButton, *this, ViewEventType::INITIAL_SETUP_RELOAD_BTN_CLICKED);
     }
     const core::Layout& layout = shellLayout();
-    error_->message.setSize(layout[Keys::INITIAL_SETUP_DOWNLOAD_ERROR_TEXT_WIDTH],
-                            textHeight.value_or(layout[Keys::INITIAL_SETUP_DOWNLOAD_ERROR_TEXT_HEIGHT]));
+    const TextSize size = textSize.value_or(TextSize{layout[Keys::INITIAL_SETUP_DOWNLOAD_ERROR_TEXT_WIDTH],
+                                                     layout[Keys::INITIAL_SETUP_DOWNLOAD_ERROR_TEXT_HEIGHT]});
+    error_->message.setSize(size.width, size.height);
     error_->message.setText(text);
     error_->message.moveTo(textPosition);
     error_->reloadButton.moveTo(buttonPosition);

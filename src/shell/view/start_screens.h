@@ -36,9 +36,13 @@ private:
         display::Button& reloadButton;
     };
 
-    /// The message is one line tall unless `textHeight` says otherwise.
+    struct TextSize {
+        double width;
+        double height;
+    };
+    /// The message is one line tall, and as wide as the screen, unless `textSize` says otherwise.
     void showError(std::string_view text, Point textPosition, Point buttonPosition,
-                   std::optional<double> textHeight = std::nullopt);
+                   std::optional<TextSize> textSize = std::nullopt);
 
     ProgressBox* progress_ = nullptr;
     ErrorBox* error_ = nullptr;

@@ -1,7 +1,9 @@
 #include "core/interfaces/player.h"
+#include "core/interfaces/session.h"
 #include "platform/backend/device_secret.h"
 #include "platform/backend/outbox.h"
 #include "platform/runtime/files.h"
+#include "platform/sqlite/sqlite.h"
 #include "service/record_store.h"
 #include "service/secrets.h"
 #include "service/service.h"
@@ -12,8 +14,6 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#include <sqlite3.h>
 
 #include <atomic>
 #include <csignal>
@@ -114,6 +114,76 @@ TEST(AccountJourney, ADamagedLoginFileOrListOfProvedPlayersGivesThePlayerBackWit
         EXPECT_EQ(backend::DeviceSecret().provedLast(), player);
         EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
     }
+}
+
+TEST(AccountJourney, ADamagedDeviceSecretPlaysTheSamePlayerWhereverTheSecretIsWholeAndAsksBeforeANewOne) {
+    const TempFolder data;
+    const auto file = [&](const char* name) { return data.path() / "storage" / name; };
+    const auto cutShort = [&](const char* name) {
+        const std::string bytes = runtime::readPath(file(name));
+        data.write(std::filesystem::path("storage") / name, bytes.substr(0, bytes.size() - 1));
+    };
+    const auto garble = [&](const char* name) {
+        data.write(std::filesystem::path("storage") / name, "{\"secret\": \"");
+    };
+    Journey game({.data = data.path()});
+    game.openLobby();
+    buyCoins(game);
+    const std::string player = loginFile();
+    const std::string secret = backend::DeviceSecret().value();
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+    } cases[] = {
+        // The one file of the last version, which kept the players beside the secret.
+        {"the last version's file without its last byte",
+         [&] {
+             std::filesystem::remove(file("deviceSecret.copy.json"));
+             std::filesystem::remove(file("deviceProofs.json"));
+             data.write("storage/deviceSecret.json",
+                        secretFileWith(secret, "[\"" + player + "\"], \"order\": \"last proved last\""));
+             cutShort("deviceSecret.json");
+         }},
+        {"the file without its last byte", [&] { cutShort("deviceSecret.json"); }},
+        {"the file garbled", [&] { garble("deviceSecret.json"); }},
+        {"its copy gone", [&] { std::filesystem::remove(file("deviceSecret.copy.json")); }},
+        {"both without their last byte",
+         [&] {
+             cutShort("deviceSecret.json");
+             cutShort("deviceSecret.copy.json");
+         }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        game.quit();
+        apply();
+        game.restart();
+        game.openLobby();
+        expectLobbyWith(game, startCoins + package);
+        EXPECT_EQ(game.injector().get<core::ISessionModel>().playerId(), player);
+        EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+        EXPECT_EQ(runtime::readPath(file("deviceSecret.json")), runtime::readPath(file("deviceSecret.copy.json")));
+    }
+
+    // Beyond reading in both: the player is told before a new guest is made, and where the damaged file stays.
+    game.quit();
+    garble("deviceSecret.json");
+    garble("deviceSecret.copy.json");
+    game.restart();
+    game.waitUntilShown("btn-start-anew");
+    EXPECT_THAT(game.texts(), testing::ElementsAre("The key that shows your save is yours is damaged on this device, "
+                                                   "which cannot reach your coins without it. Start anew as a new "
+                                                   "guest, with a fresh purse of coins."));
+    EXPECT_EQ(game.trace().count(ApplicationEventType::UPDATE_UID_ON_DEVICE), 0U);
+    game.tap("btn-start-anew");
+    game.waitUntilShown("btn-start-anew-sure");
+    EXPECT_THAT(game.texts(), testing::ElementsAre(testing::HasSubstr(
+                                  "The damaged key stays in the game's data folder as\ndeviceSecret.damaged-")));
+    game.tap("btn-start-anew-sure");
+    game.openLobby();
+    expectLobbyWith(game, startCoins);
+    EXPECT_NE(game.injector().get<core::ISessionModel>().playerId(), player);
+    EXPECT_NE(backend::DeviceSecret().value(), secret);
 }
 
 TEST(AccountJourney, AnOlderListOfProvedPlayersChoosesTheOneWrittenLastAndNotTheOneSortedLast) {
@@ -330,11 +400,11 @@ void startUntilTheWindow(Journey& game) {
 
 /// Runs statements on a store of the device's, as something other than the game might have left it.
 void changeStore(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* store = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &store), SQLITE_OK);
-    const int result = sqlite3_exec(store, sql.c_str(), nullptr, nullptr, nullptr);
-    EXPECT_EQ(result, SQLITE_OK) << sqlite3_errmsg(store);
-    sqlite3_close(store);
+    try {
+        sqlite::Database(file).run(sql);
+    } catch (const sqlite::Error& error) {
+        ADD_FAILURE() << error.what();
+    }
 }
 
 TEST_F(SharedService, ABonusWinThatAProxyAsksToSendLaterReachesTheRecordWithoutAWordToThePlayer) {

@@ -1,5 +1,6 @@
 #include "core/interfaces/player.h"
 #include "platform/backend/outbox.h"
+#include "platform/runtime/clock.h"
 #include "shell/events/account_events.h"
 #include "shell/events/session_events.h"
 #include "tests/journeys/account/shared_service.h"
@@ -26,6 +27,26 @@ protected:
     static void expectNoWordOfARefusal(Journey& game) {
         EXPECT_THAT(game.texts(), testing::Not(testing::Contains(testing::HasSubstr("did not take"))));
         EXPECT_FALSE(game.isShown("btn-try-again"));
+    }
+
+    /// A spin may win its stake back, and so its experience tells whether its saves got through.
+    static void waitForTheRecordAsShown(Journey& game) {
+        const double shown = game.state().balance;
+        game.waitFor("the record to have what the screen shows", [&] {
+            const drive::PlayerState state = game.state();
+            return state.record.balance == shown && state.record.xp == cache(game).experience();
+        });
+    }
+
+    /// Heals the network and connects again from the network-lost pop-up: the lobby and the record show what the
+    /// screen showed.
+    void reconnectToWhatWasShown(Journey& game) {
+        const double balance = cache(game).balance();
+        const double xp = cache(game).experience();
+        network.heal();
+        reconnect(game);
+        game.waitFor("the spin's experience in the record", [&] { return game.state().record.xp == xp; });
+        expectLobbyWith(game, balance);
     }
 };
 
@@ -64,7 +85,8 @@ TEST_F(Answers, ARetryAfterOfNothingIsNoReasonToSendTheSaveAgainEveryFrame) {
     const int before = network.requestCount("/save");
     network.inject(Fault::AskAgainAtOnce, "/save");
     game.tap("SpinButton");
-    game.wait(30);
+    // Short of the half minute after which an outage is told, whatever its answers ask.
+    game.wait(20);
     // At least a second after the first try, then the backoff: 1, 2, 4, 8 and 16 seconds at most.
     const int tries = network.requestCount("/save") - before;
     EXPECT_GE(tries, 3);
@@ -74,12 +96,7 @@ TEST_F(Answers, ARetryAfterOfNothingIsNoReasonToSendTheSaveAgainEveryFrame) {
 
     network.heal();
     game.playUntil("the machine at rest", [&] { return game.rests(); });
-    const double shown = game.state().balance;
-    // A spin may win its stake back, and so its experience tells whether its saves got through.
-    game.waitFor("the record to have what the screen shows", [&] {
-        const drive::PlayerState state = game.state();
-        return state.record.balance == shown && state.record.xp == cache(game).experience();
-    });
+    waitForTheRecordAsShown(game);
 }
 
 TEST_F(Answers, A401ThatLastsIsToldAndNothingIsLostOnceItClears) {
@@ -97,13 +114,7 @@ TEST_F(Answers, A401ThatLastsIsToldAndNothingIsLostOnceItClears) {
         EXPECT_EQ(network.requestCount("/authenticate") - proofs, 1);
         EXPECT_LE(network.requestCount("/save") - tries, 3);
         EXPECT_EQ(game.state().record.balance, startCoins);
-        const double balance = cache(game).balance();
-        const double xp = cache(game).experience();
-
-        network.heal();
-        reconnect(game);
-        game.waitFor("the spin's experience in the record", [&] { return game.state().record.xp == xp; });
-        expectLobbyWith(game, balance);
+        reconnectToWhatWasShown(game);
     }
     {
         SCOPED_TRACE("a purchase");
@@ -117,6 +128,64 @@ TEST_F(Answers, A401ThatLastsIsToldAndNothingIsLostOnceItClears) {
         network.heal();
         reconnect(game, true);
         expectLobbyWith(game, before + package);
+    }
+}
+
+TEST_F(Answers, APathThatIsNotRoutedKeepsTheSaveAndABodyInChunksIsRead) {
+    Journey game(device(phone));
+    game.open(pirates);
+    {
+        SCOPED_TRACE("two saves answered 404 NotFound");
+        network.inject(Fault::NotRouted, "/save", 2);
+        game.tap("SpinButton");
+        game.playUntil("the network-lost pop-up", [&] { return game.isShown("btn-reconnect"); });
+        expectNoWordOfARefusal(game);
+        reconnectToWhatWasShown(game);
+    }
+    SCOPED_TRACE("every save's body in chunks");
+    network.inject(Fault::Chunked, "/save");
+    game.open(pirates);
+    game.play(3);
+    waitForTheRecordAsShown(game);
+    expectNoWordOfARefusal(game);
+    EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 1U);
+}
+
+TEST_F(Answers, AnOutageThatLastsIsToldOnceWhateverItsAnswersAskForAndNothingIsLost) {
+    const struct {
+        const char* outage;
+        FaultProxy::Rule rule;
+        /// After the tap, in seconds.
+        double told;
+    } outages[] = {
+        {"the service's database away, each answer asking for two seconds",
+         [](const std::string& path, const std::string&) {
+             return path.ends_with("/save") ? Fault::Unavailable : Fault::None;
+         },
+         30},
+        {"a limit of rate, and then a proxy's plain 503s",
+         [limited = false](const std::string& path, const std::string&) mutable {
+             if (!path.ends_with("/save"))
+                 return Fault::None;
+             return std::exchange(limited, true) ? Fault::Refuse : Fault::RateLimit;
+         },
+         1},
+    };
+    for (const auto& [outage, rule, told] : outages) {
+        SCOPED_TRACE(outage);
+        const TempFolder data;
+        Journey game(device(data));
+        game.open(pirates);
+        network.setRule(rule);
+        game.tap("SpinButton");
+        const double start = runtime::frameTime();
+        game.playUntil("the network-lost pop-up", [&] { return game.isShown("btn-reconnect"); });
+        // The first try fails a frame or a few after the tap, and a limit of rate asks for a second.
+        EXPECT_NEAR(runtime::frameTime() - start, told, 1);
+        game.wait(60);
+        EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 1U);
+        expectNoWordOfARefusal(game);
+        reconnectToWhatWasShown(game);
     }
 }
 

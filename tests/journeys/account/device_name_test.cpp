@@ -1,7 +1,7 @@
 #include "core/interfaces/player.h"
 #include "platform/backend/device_secret.h"
-#include "platform/base/event.h"
 #include "tests/journeys/account/hosted_records.h"
+#include "tests/journeys/account/shared_service.h"
 #include "tests/support/journey/journey.h"
 
 #include <gmock/gmock.h>
@@ -12,10 +12,6 @@ namespace korvana::test {
 namespace {
 
 using nlohmann::json;
-
-constexpr int pirates = 4;
-/// Sent at the start of every spin, free ones too, which adds its stake to the experience.
-constexpr Event<> spinStart{"SpinEvent.RANDOM_NUMBER_REQUEST"};
 
 /// Posts one request of the record service, as a device that is not the game would.
 json call(httplib::Client& http, const std::string& operation, const json& request) {

@@ -1,9 +1,9 @@
-#include "platform/base/event.h"
 #include "platform/runtime/files.h"
 #include "platform/sqlite/sqlite.h"
 #include "service/record_store.h"
 #include "shell/events/session_events.h"
 #include "tests/journeys/account/hosted_records.h"
+#include "tests/journeys/account/shared_service.h"
 #include "tests/support/fault_proxy/fault_proxy.h"
 #include "tests/support/journey/journey.h"
 #include "tests/support/process/child_process.h"
@@ -17,10 +17,6 @@ namespace korvana::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int pirates = 4;
-/// Sent at the start of every spin, free ones too, which adds its stake to the experience.
-constexpr Event<> spinStart{"SpinEvent.RANDOM_NUMBER_REQUEST"};
 
 /// A device's data folder that goes back in ways that a player does not choose, against a service whose database the
 /// test can reach, behind a network that can lose answers. Each play is judged by the record against what the screen

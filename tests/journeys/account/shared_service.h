@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/event.h"
 #include "platform/runtime/runtime.h"
 #include "tests/support/fault_proxy/fault_proxy.h"
 #include "tests/support/journey/journey.h"
@@ -15,6 +16,8 @@ constexpr double startCoins = 10'000;
 /// What the row holds that the shop comes up with.
 constexpr double package = 420'000;
 constexpr int pirates = 4;
+/// Sent at the start of every spin, free ones too, which adds its stake to the experience.
+constexpr Event<> spinStart{"SpinEvent.RANDOM_NUMBER_REQUEST"};
 
 inline void buyCoins(Journey& game) {
     game.tapInTurn({"btn-buy-coins", "btn-popup-buy-coins", "sandbox-buy"});

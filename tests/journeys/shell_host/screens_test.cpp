@@ -138,8 +138,8 @@ TEST_F(ShellScreens, TheRatingPromptCountsOnlyReturnsToTheLobby) {
     EXPECT_TRUE(comeBack(1));
 }
 
-/// A device that runs out of room during a machine's download is no lost connection: the lobby stays, the download
-/// goes whole, and the tile offers it again, as when the room was found wanting before the download.
+/// A device that runs out of room during a machine's download is no lost connection: the download goes whole, the
+/// player is asked for room, and the tile offers it again, as when the room was found wanting before the download.
 TEST(LobbyDownloads, ADiskThatFillsDuringAMachinesDownloadDropsItAndOffersItAgain) {
     test::Journey game({.size = {480, 320}});
     const int gameId = app::machineModules().begin()->first;
@@ -164,8 +164,11 @@ TEST(LobbyDownloads, ADiskThatFillsDuringAMachinesDownloadDropsItAndOffersItAgai
     game.wait(0.6);
     game.tap(lobby::LobbyAssets::GAME_DOWNLOAD_BTN_UP);
     game.waitFor("the download to end", [&] { return !downloads.isGameDownloading(gameId); });
-    game.wait(1);
+    game.waitUntilShown("btn-try-again");
+    EXPECT_THAT(game.texts(), ElementsAre("Storage almost full. Please free up some space and try again... "));
     game.runtime().setStorageFull(false);
+    game.tap("btn-try-again");
+    game.openLobby();
 
     EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
     EXPECT_EQ(game.trace().count(ModuleEventType::GAME_ASSETS_DOWNLOAD_ERROR), 0U);

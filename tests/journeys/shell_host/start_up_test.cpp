@@ -294,12 +294,30 @@ TEST_F(DamagedRecords, WithoutACopySayItPlainlyAndStartAnewOnlyWhenThePlayerChoo
     EXPECT_TRUE(runtime::readPath(records) == damaged);
     EXPECT_TRUE(setAside().empty());
 
+    // One tap does not give up the save: the player is asked once more, and told where it stays.
     game.tap("btn-start-anew");
+    game.waitUntilShown("btn-start-anew-sure");
+    const auto texts = game.texts();
+    ASSERT_THAT(texts, ElementsAre(testing::MatchesRegex(
+                           "Start anew as a new guest, with a fresh purse of coins\\? Your old save, with its coins, "
+                           "stays in the game's data folder as\n"
+                           "records\\.damaged-[0-9]{8}-[0-9]{6}\\.sqlite")));
+    const std::string told = texts.front().substr(texts.front().find("records.damaged-"));
+    game.tap("btn-start-anew-cancel");
+    game.waitUntilShown("btn-start-anew");
+    EXPECT_THAT(game.texts(), ElementsAre(StartsWith("It is damaged, and there is no earlier save")));
+    game.wait(60);
+    EXPECT_TRUE(setAside().empty());
+
+    game.tap("btn-start-anew");
+    game.waitUntilShown("btn-start-anew-sure");
+    game.tap("btn-start-anew-sure");
     game.openLobby();
     EXPECT_EQ(game.state().record.balance, 10'000);
     EXPECT_EQ(game.state().record.xp, 0);
     ASSERT_EQ(setAside().size(), 1U);
     EXPECT_TRUE(runtime::readPath(setAside().front()) == damaged);
+    EXPECT_EQ(setAside().front().filename(), told);
 }
 
 TEST_F(DamagedRecords, AreFoundWholeAtTheStartAndNeverReplaceTheirGoodCopy) {
@@ -338,11 +356,46 @@ TEST_F(DamagedRecords, GoneWhileTheirCopyStaysAreAskedAboutAsWell) {
     game.waitUntilShown("btn-go-back");
     EXPECT_THAT(game.texts(), ElementsAre(StartsWith("It is missing. Go back to your last good save, from ")));
     game.tap("btn-start-anew-instead");
+    game.waitUntilShown("btn-start-anew-sure");
+    EXPECT_THAT(game.texts(),
+                ElementsAre("Start anew as a new guest, with a fresh purse of coins? What you played on this device is "
+                            "lost for good."));
+    game.tap("btn-start-anew-sure");
     game.openLobby();
     EXPECT_EQ(game.state().record.balance, 10'000);
     // What the player chose holds.
     game.restart();
     game.openLobby();
+}
+
+TEST(StartUp, ThatCannotGoOnSaysWhyInAWindowAsWell) {
+    const TempFolder folder;
+    folder.write("file", "");
+    // The installed art without the pictures of the screen that the window is for, which is found wanting before any
+    // window is made: on this machine, there is no display to make one on.
+    const app::Options installed;
+    std::filesystem::create_directories(folder.path() / "baked/app");
+    std::filesystem::create_directory_symlink(installed.baked / "host", folder.path() / "baked/host");
+    const struct {
+        const char* start;
+        app::Options options;
+        const char* words;
+    } cases[] = {
+        {"the data folder below a file", {.data = folder.path() / "file/below"}, "file/below cannot be written"},
+        {"no art for the screen",
+         {.data = folder.path() / "data", .baked = folder.path() / "baked"},
+         "The game's art for this screen (wh-1280x720) has not been baked"},
+        {"settings that are not there",
+         {.data = folder.path() / "data", .settings = folder.path() / "nowhere.json"},
+         "nowhere.json cannot be read"},
+    };
+    for (const auto& [start, options, words] : cases) {
+        SCOPED_TRACE(start);
+        std::vector<std::string> told;
+        EXPECT_THROW(app::playInWindow(options, [&](const std::string& problem) { told.push_back(problem); }),
+                     std::exception);
+        EXPECT_THAT(told, ElementsAre(HasSubstr(words)));
+    }
 }
 
 [[gnu::noinline]] void throwTooFar() {

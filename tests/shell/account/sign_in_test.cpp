@@ -99,13 +99,18 @@ TEST_F(SignIn, ADamagedOrWrongSecretLeavesAWayOn) {
             Device device(*this, folder);
             first = device.playAsGuest().player();
             const std::string wrong = R"({"secret": ")" + std::string(64, 'a') + R"(", "proves": [")" + first + "\"]}";
-            runtime::writeFile(backend::DeviceSecret::file, wellFormed ? wrong : wrong.substr(0, 30));
+            for (const char* file : {backend::DeviceSecret::file, backend::DeviceSecret::copyFile})
+                runtime::writeFile(file, wellFormed ? wrong : wrong.substr(0, 30));
         }
         Device device(*this, folder);
         if (wellFormed) {
             EXPECT_EQ(device.playAsGuest().screen, Screen::NetworkLost);
-            device.reconnect();
+        } else {
+            // The player is asked before anybody is played.
+            EXPECT_EQ(device.screen, Screen::Empty);
+            device.send(ApplicationEventType::SECRET_START_ANEW_REQ);
         }
+        device.reconnect();
         EXPECT_EQ(device.playAsGuest().screen, Screen::Lobby);
         EXPECT_NE(device.player(), first);
         EXPECT_THAT(device.consoleLines, testing::Each(testing::Not(testing::HasSubstr("aaaaaaaa"))));
