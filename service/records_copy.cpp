@@ -26,9 +26,9 @@ fs::path named(const fs::path& file, std::string_view word) {
     return file.parent_path() / fmt::format("{}.{}{}", file.stem().string(), word, file.extension().string());
 }
 
-std::unique_ptr<sqlite::Database> open(const fs::path& file, int flags) {
+std::unique_ptr<sqlite::Database> open(const fs::path& file, sqlite::Database::Access access) {
     try {
-        auto database = std::make_unique<sqlite::Database>(file, flags);
+        auto database = std::make_unique<sqlite::Database>(file, access);
         database->waitForLocks(busyMilliseconds);
         return database;
     } catch (const sqlite::Error& error) {

@@ -187,7 +187,7 @@ std::vector<Row> readRows(sqlite::Database& database, Layout layout, const std::
         Row row{{read.text(1),
                  read.text(2),
                  {},
-                 {read.type(4) == SQLITE_NULL ? storeName : read.text(4), read.number(5)},
+                 {read.isNull(4) ? storeName : read.text(4), read.number(5)},
                  0,
                  read.number(0)},
                 true};
@@ -271,12 +271,11 @@ StoreProblem problemOf(const fs::path& path, const std::exception& error) {
     if (fs::is_directory(path, ignored))
         return {.reason = path.string() + " is a folder, where the device keeps its unanswered saves",
                 .advice = "A folder is where this device keeps your coins: move it away."};
-    if (failure && (failure->primary() == SQLITE_BUSY || failure->primary() == SQLITE_LOCKED))
+    if (failure && failure->locked())
         return {.reason = reason,
                 .advice = "Another program is using the file where this device keeps your coins: close that program."};
     // An immutable file is EPERM to the system, and one opened without leave to write is read-only to SQLite.
-    if (code == EACCES || code == EPERM || code == EROFS || (failure && failure->primary() == SQLITE_READONLY) ||
-        !mayWrite(path))
+    if (code == EACCES || code == EPERM || code == EROFS || (failure && failure->readOnly()) || !mayWrite(path))
         return {.reason = reason,
                 .advice = "This game is not allowed to change the file where it keeps your coins on this device: "
                           "give it permission."};

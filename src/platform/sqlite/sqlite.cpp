@@ -1,6 +1,7 @@
 #include "platform/sqlite/sqlite.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +27,14 @@ bool Error::busy() const {
     return primary() == SQLITE_BUSY;
 }
 
+bool Error::locked() const {
+    return primary() == SQLITE_BUSY || primary() == SQLITE_LOCKED;
+}
+
+bool Error::readOnly() const {
+    return primary() == SQLITE_READONLY;
+}
+
 bool Error::conflict() const {
     return code_ == SQLITE_CONSTRAINT_PRIMARYKEY || code_ == SQLITE_CONSTRAINT_UNIQUE;
 }
@@ -34,7 +43,24 @@ bool Error::missingValue() const {
     return code_ == SQLITE_CONSTRAINT_NOTNULL;
 }
 
-Database::Database(const fs::path& file, int flags) : file_(file) {
+namespace {
+
+int flagsOf(Database::Access access) {
+    switch (access) {
+    case Database::readWrite:
+        return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    case Database::existing:
+        return SQLITE_OPEN_READWRITE;
+    case Database::readOnly:
+        return SQLITE_OPEN_READONLY;
+    }
+    return SQLITE_OPEN_READONLY;
+}
+
+} // namespace
+
+Database::Database(const fs::path& file, Access access) : file_(file) {
+    const int flags = flagsOf(access);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     handle_ = opened;
@@ -58,6 +84,22 @@ void Database::run(const char* sql) {
         fail(result);
 }
 
+void Database::waitForLocks(int milliseconds) {
+    sqlite3_busy_timeout(handle_, milliseconds);
+}
+
+std::int64_t Database::lastRow() const {
+    return sqlite3_last_insert_rowid(handle_);
+}
+
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(handle_) == 0;
+}
+
+void Database::interrupt() {
+    sqlite3_interrupt(handle_);
+}
+
 void Database::rollBack() noexcept {
     if (inTransaction())
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -71,9 +113,17 @@ void Database::fail(int result) const {
 
 Statement::Statement(Database& database, std::string_view sql) : database_(database) {
     if (const int result =
-            sqlite3_prepare_v2(database.handle(), sql.data(), static_cast<int>(sql.size()), &handle_, nullptr);
+            sqlite3_prepare_v2(database.handle_, sql.data(), static_cast<int>(sql.size()), &handle_, nullptr);
         result != SQLITE_OK)
         database.fail(result);
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(handle_);
+}
+
+int Statement::placeOf(const std::string& name) const {
+    return sqlite3_bind_parameter_index(handle_, name.c_str());
 }
 
 Statement& Statement::bind(int place, std::string_view text) {
@@ -124,6 +174,26 @@ void Statement::reset() {
     sqlite3_clear_bindings(handle_);
 }
 
+int Statement::columns() const {
+    return sqlite3_column_count(handle_);
+}
+
+std::int64_t Statement::number(int column) const {
+    return sqlite3_column_int64(handle_, column);
+}
+
+double Statement::real(int column) const {
+    return sqlite3_column_double(handle_, column);
+}
+
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(handle_, column) == SQLITE_NULL;
+}
+
+bool Statement::isText(int column) const {
+    return sqlite3_column_type(handle_, column) == SQLITE_TEXT;
+}
+
 std::string Statement::text(int column) const {
     const auto* const bytes = reinterpret_cast<const char*>(sqlite3_column_text(handle_, column));
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(handle_, column))) : "";
@@ -144,9 +214,9 @@ void Transaction::commit() {
 }
 
 void copy(Database& from, Database& to) {
-    sqlite3_backup* const backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
+    sqlite3_backup* const backup = sqlite3_backup_init(to.handle_, "main", from.handle_, "main");
     if (!backup)
-        to.fail(sqlite3_errcode(to.handle()));
+        to.fail(sqlite3_errcode(to.handle_));
     // One step takes all the pages at one moment of `from`.
     const int stepped = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+// The library's own types, which only this folder's source looks into.
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace korvana::sqlite {
 
@@ -29,6 +31,10 @@ public:
     bool damage() const;
     /// Another connection held the file for longer than this one would wait for it.
     bool busy() const;
+    /// Another connection holds the file, whether this one waited for it or not.
+    bool locked() const;
+    /// SQLite may not write the file, or opened it for reading only.
+    bool readOnly() const;
     /// A change would have given a unique key, or a primary key, a second row.
     bool conflict() const;
     /// A change would have left a row without a value where its column needs one.
@@ -43,30 +49,32 @@ private:
 /// throws.
 class Database {
 public:
-    static constexpr int readWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    /// A file that must be there already.
-    static constexpr int existing = SQLITE_OPEN_READWRITE;
-    static constexpr int readOnly = SQLITE_OPEN_READONLY;
+    enum Access {
+        /// Made where it is missing.
+        readWrite,
+        /// A file that must be there already.
+        existing,
+        readOnly,
+    };
 
     /// Throws Error.
-    explicit Database(const std::filesystem::path& file, int flags = readWrite);
+    explicit Database(const std::filesystem::path& file, Access access = readWrite);
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
     ~Database();
 
-    sqlite3* handle() const { return handle_; }
     const std::filesystem::path& file() const { return file_; }
 
     /// Runs statements that take no values; throws Error.
     void run(const char* sql);
     void run(const std::string& sql) { run(sql.c_str()); }
     /// How long a statement waits for another connection's lock on the file.
-    void waitForLocks(int milliseconds) { sqlite3_busy_timeout(handle_, milliseconds); }
-    std::int64_t lastRow() const { return sqlite3_last_insert_rowid(handle_); }
-    bool inTransaction() const { return sqlite3_get_autocommit(handle_) == 0; }
+    void waitForLocks(int milliseconds);
+    std::int64_t lastRow() const;
+    bool inTransaction() const;
     /// Ends the statement that runs on this connection at its next step, with an error. Any thread may call it, for as
     /// long as the connection lives.
-    void interrupt() { sqlite3_interrupt(handle_); }
+    void interrupt();
     /// Takes back the transaction that is open, if SQLite has not taken it back itself already. Throws nothing.
     void rollBack() noexcept;
 
@@ -74,6 +82,9 @@ public:
     [[noreturn]] void fail(int result) const;
 
 private:
+    friend class Statement;
+    friend void copy(Database& from, Database& to);
+
     std::filesystem::path file_;
     sqlite3* handle_ = nullptr;
 };
@@ -84,11 +95,10 @@ public:
     Statement(Database& database, std::string_view sql);
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(handle_); }
+    ~Statement();
 
-    sqlite3_stmt* handle() const { return handle_; }
     /// The place of the parameter of that name, such as "$2", where the statement names it; 0 where it does not.
-    int placeOf(const std::string& name) const { return sqlite3_bind_parameter_index(handle_, name.c_str()); }
+    int placeOf(const std::string& name) const;
 
     Statement& bind(int place, std::string_view text);
     Statement& bind(int place, std::int64_t number);
@@ -102,13 +112,12 @@ public:
     /// Ready for new values.
     void reset();
 
-    int columns() const { return sqlite3_column_count(handle_); }
-    int type(int column) const { return sqlite3_column_type(handle_, column); }
-    std::int64_t number(int column) const { return sqlite3_column_int64(handle_, column); }
-    double real(int column) const { return sqlite3_column_double(handle_, column); }
+    int columns() const;
+    std::int64_t number(int column) const;
+    double real(int column) const;
     std::string text(int column) const;
-    bool isNull(int column) const { return type(column) == SQLITE_NULL; }
-    bool isText(int column) const { return type(column) == SQLITE_TEXT; }
+    bool isNull(int column) const;
+    bool isText(int column) const;
 
 private:
     Database& database_;

@@ -14,10 +14,10 @@ TEST(Sqlite, AFileThatCannotBeOpenedThrowsInItsOwnWordsAndLeavesNoHandle) {
     const test::TempFolder folder;
     // The address sanitizer's leak check tells a handle left behind.
     try {
-        const Database missing(folder.path() / "missing.sqlite", SQLITE_OPEN_READONLY);
+        const Database missing(folder.path() / "missing.sqlite", Database::readOnly);
         FAIL() << "A missing file opened";
     } catch (const Error& error) {
-        EXPECT_EQ(error.primary(), SQLITE_CANTOPEN);
+        EXPECT_THAT(error.what(), testing::HasSubstr("unable to open"));
         EXPECT_FALSE(error.damage());
         EXPECT_FALSE(error.full());
     }
