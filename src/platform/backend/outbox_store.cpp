@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <optional>
 
 namespace korvana::backend {
@@ -363,10 +364,11 @@ struct OutboxStore::Syncer {
 
     /// Takes the rows of answered saves out of the store, in one transaction, and waits until the log is on the disk.
     /// The log is copied into the store only now and then, so that it grows with each save: on a full disk a save then
-    /// fails when it is made, where the player can be told, and not on the way.
-    void sync(const fs::path& path, const std::vector<RowId>& drops) {
+    /// fails when it is made, where the player can be told, and not on the way. Gives what failed without holding any
+    /// save back, to be told; throws what did.
+    std::string sync(const fs::path& path, const std::vector<RowId>& drops) {
         try {
-            syncOnce(path, drops);
+            return syncOnce(path, drops);
         } catch (...) {
             // As the game's connection: one that failed, opened for reading only, say, is opened anew next time.
             database.reset();
@@ -374,7 +376,7 @@ struct OutboxStore::Syncer {
         }
     }
 
-    void syncOnce(const fs::path& path, const std::vector<RowId>& drops) {
+    std::string syncOnce(const fs::path& path, const std::vector<RowId>& drops) {
         constexpr std::uintmax_t longestLog = 4 << 20;
         if (!drops.empty()) {
             sqlite::Database& store = open(path);
@@ -388,10 +390,21 @@ struct OutboxStore::Syncer {
         std::error_code missing;
         const std::uintmax_t size = fs::file_size(log, missing);
         if (missing)
-            return;
+            return {};
         sqlite::sync(log);
-        if (size >= longestLog)
+        return size >= longestLog ? copyLogIn(path) : std::string();
+    }
+
+    /// The saves are on the disk in the log by now: a store that cannot take the log in (one that may not grow or be
+    /// changed) only leaves it to grow until the next time.
+    std::string copyLogIn(const fs::path& path) {
+        try {
             open(path).run("PRAGMA wal_checkpoint(PASSIVE)");
+            return {};
+        } catch (const sqlite::Error& error) {
+            database.reset();
+            return error.what();
+        }
     }
 };
 
@@ -754,12 +767,18 @@ void OutboxStore::syncSoon() {
         // that go, on a thread that waits for nothing else. Answered rows stay listed until they are known to be gone:
         // those that the disk did not take go again with the later ones, so that none goes before one answered first.
         const std::uint64_t written = written_;
+        const auto aside = std::make_shared<std::string>();
         runtime::attempt(
             *this,
             {.lane = runtime::Lane::Saves,
              .isWrite = true,
-             .run = [syncer = syncer_, path = path_, drops = drops_](runtime::Job&) { syncer->sync(path, drops); }},
-            [this, written, dropped = drops_](const std::optional<runtime::Failure>& failure) {
+             .run = [syncer = syncer_, path = path_, drops = drops_,
+                     aside](runtime::Job&) { *aside = syncer->sync(path, drops); }},
+            [this, written, dropped = drops_, aside](const std::optional<runtime::Failure>& failure) {
+                if (!aside->empty())
+                    console("[Korvana Rovuv] The device's store of unanswered saves could not take in its log, which "
+                            "goes on growing: " +
+                            *aside);
                 if (failure) {
                     // The rows stay unsent until the disk takes them: tried again in a moment.
                     console("[Korvana Rovuv] The device could not keep its unanswered saves on its disk: " +

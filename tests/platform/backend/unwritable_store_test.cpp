@@ -112,6 +112,31 @@ TEST(UnwritableStore, AStoreOpenedAgainHoldsEachUnansweredSaveOnceAndNoAnsweredO
     EXPECT_EQ(Outbox::countIn(store), 0U);
 }
 
+TEST(UnwritableStore, AStoreThatCannotTakeInItsLogHoldsBackNoSaveThatTheLogKeeps) {
+    const LoopbackService service({applied});
+    const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = "kvother00000"}};
+    const test::TempFolder folder;
+    const fs::path store = folder.path() / "storage/outbox.sqlite";
+    const fs::path log = fs::path(store).concat("-wal");
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    Outbox outbox;
+    // Another player's saves, which find no service, grow the log to where it is copied into the store.
+    for (int saves = 0; !fs::exists(log) || fs::file_size(log) < (4U << 20); ++saves) {
+        ASSERT_LT(saves, 100'000);
+        outbox.keep(nowhere, coins(1));
+    }
+    runtime.settle();
+    if (!test::setImmutable(store, true))
+        GTEST_SKIP() << "the store cannot be made immutable here";
+
+    const Outbox::Kept kept = outbox.keep(service.connection(), coins(2));
+    ASSERT_TRUE(kept.stored) << kept.problem.reason;
+    runtime.settle();
+    test::setImmutable(store, false);
+    ASSERT_EQ(service.heard().size(), 1U);
+    EXPECT_EQ(service.heard().front().writeId, kept.writeId);
+}
+
 TEST(UnwritableStore, SavesOfTheFormerFileThatTheStoreCouldNotTakeAtTheStartGoOnceItIsOpenedAgain) {
     const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = player}};
     for (const test::UnwritableStore& way : test::unwritableStores()) {

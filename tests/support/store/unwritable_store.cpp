@@ -15,8 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Under the immutable flag not even root may write a file. False where this process may not set it (it takes
-/// CAP_LINUX_IMMUTABLE), or the file system has no such flag.
+/// The store and its log; not the index of the log, which SQLite maps into memory, where a write that the system
+/// refuses ends the process.
+bool setStoreImmutable(const fs::path& store, bool immutable) {
+    const fs::path log = fs::path(store).concat("-wal");
+    return setImmutable(store, immutable) && (!fs::exists(log) || setImmutable(log, immutable));
+}
+
+} // namespace
+
 bool setImmutable(const fs::path& file, bool immutable) {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
@@ -30,15 +37,6 @@ bool setImmutable(const fs::path& file, bool immutable) {
     ::close(descriptor);
     return done;
 }
-
-/// The store and its log; not the index of the log, which SQLite maps into memory, where a write that the system
-/// refuses ends the process.
-bool setStoreImmutable(const fs::path& store, bool immutable) {
-    const fs::path log = fs::path(store).concat("-wal");
-    return setImmutable(store, immutable) && (!fs::exists(log) || setImmutable(log, immutable));
-}
-
-} // namespace
 
 std::vector<UnwritableStore> unwritableStores() {
     constexpr auto mayNotWrite =

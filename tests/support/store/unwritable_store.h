@@ -21,4 +21,8 @@ struct UnwritableStore {
 /// Each way, as a player or another program on the device may cause it.
 std::vector<UnwritableStore> unwritableStores();
 
+/// Under the immutable flag not even root may write a file. False where this process may not set it (it takes
+/// CAP_LINUX_IMMUTABLE), or the file system has no such flag.
+bool setImmutable(const std::filesystem::path& file, bool immutable);
+
 } // namespace korvana::test
