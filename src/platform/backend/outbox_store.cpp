@@ -175,33 +175,51 @@ void upgrade(sqlite::Database& database, Layout layout) {
 
 using Row = OutboxStore::Row;
 
-/// Every row in its order, as the layout keeps them: a row without a name of its own has the store's.
-std::vector<Row> readRows(sqlite::Database& database, Layout layout, const std::string& storeName) {
-    sqlite::Statement read(
-        database, layout == Layout::Numbered
-                      ? "SELECT position, player, writeId, change, device, sequence FROM saves ORDER BY position"
-                  : layout == Layout::Named
-                      ? "SELECT sequence, player, writeId, change, device, sequence FROM saves ORDER BY sequence"
-                      : "SELECT sequence, player, writeId, change, NULL, sequence FROM saves ORDER BY sequence");
-    std::vector<Row> rows;
-    while (read.step()) {
-        Row row{{read.text(1),
-                 read.text(2),
-                 {},
-                 {read.isNull(4) ? storeName : read.text(4), read.number(5)},
-                 0,
-                 read.number(0)},
-                true};
+/// Every row in its order, as the layout keeps them: a row without a name of its own has the store's. Where a page of
+/// them is damaged, the rows before it are read from the start and those after it from the end, and `damaged` is set.
+std::vector<Row> readRows(sqlite::Database& database, Layout layout, const std::string& storeName, bool& damaged) {
+    const std::string order = layout == Layout::Numbered ? "position" : "sequence";
+    const std::string columns = layout == Layout::Numbered ? "position, player, writeId, change, device, sequence"
+                                : layout == Layout::Named  ? "sequence, player, writeId, change, device, sequence"
+                                                           : "sequence, player, writeId, change, NULL, sequence";
+    const auto readInto = [&](std::vector<Row>& rows, const std::string& sql) {
         try {
-            requireWellFormed(row.save);
-            if (row.save.position < 1)
-                throw std::invalid_argument("no place in the order");
-            row.save.change = changeFromJson(json::parse(read.text(3)));
-        } catch (const std::exception&) {
-            row.readable = false;
+            sqlite::Statement read(database, sql);
+            while (read.step()) {
+                Row row{{read.text(1),
+                         read.text(2),
+                         {},
+                         {read.isNull(4) ? storeName : read.text(4), read.number(5)},
+                         0,
+                         read.number(0)},
+                        true};
+                try {
+                    requireWellFormed(row.save);
+                    if (row.save.position < 1)
+                        throw std::invalid_argument("no place in the order");
+                    row.save.change = changeFromJson(json::parse(read.text(3)));
+                } catch (const std::exception&) {
+                    row.readable = false;
+                }
+                rows.push_back(std::move(row));
+            }
+            return true;
+        } catch (const sqlite::Error& error) {
+            if (!error.damage())
+                throw;
+            console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
+            damaged = true;
+            return false;
         }
-        rows.push_back(std::move(row));
-    }
+    };
+    std::vector<Row> rows;
+    if (readInto(rows, "SELECT " + columns + " FROM saves ORDER BY " + order))
+        return rows;
+    std::vector<Row> later;
+    const std::int64_t after = rows.empty() ? 0 : rows.back().save.position;
+    readInto(later, "SELECT " + columns + " FROM saves WHERE " + order + " > " + std::to_string(after) + " ORDER BY " +
+                        order + " DESC");
+    rows.insert(rows.end(), std::make_move_iterator(later.rbegin()), std::make_move_iterator(later.rend()));
     return rows;
 }
 
@@ -487,12 +505,23 @@ bool OutboxStore::read(std::vector<Row>& rows) {
                 throw;
             damaged = true;
         }
+        // The name and the counter share a page, which damage may leave unreadable while the rows are whole.
+        const auto readDevice = [&](const char* sql, const auto& take) {
+            try {
+                sqlite::Statement device(database, sql);
+                if (device.step())
+                    take(device);
+            } catch (const sqlite::Error& error) {
+                if (!error.damage())
+                    throw;
+                damaged = true;
+            }
+        };
         name_.clear();
-        {
-            sqlite::Statement device(database, "SELECT name FROM device");
-            if (device.step() && isLowerHex(device.text(0), 2 * nameBytes))
+        readDevice("SELECT name FROM device", [this](const sqlite::Statement& device) {
+            if (isLowerHex(device.text(0), 2 * nameBytes))
                 name_ = device.text(0);
-        }
+        });
         // Without its name the store is damaged, and its rows that carry their own still go on.
         if (name_.empty()) {
             console("[Korvana Rovuv] The device's unanswered saves are damaged: the store has no name");
@@ -503,12 +532,10 @@ bool OutboxStore::read(std::vector<Row>& rows) {
             layout = Layout::Numbered;
         }
         sequence_ = 0;
-        if (layout == Layout::Numbered) {
-            sqlite::Statement counter(database, "SELECT sequence FROM device");
-            if (counter.step())
-                sequence_ = counter.number(0);
-        }
-        rows = readRows(database, layout, name_);
+        if (layout == Layout::Numbered)
+            readDevice("SELECT sequence FROM device",
+                       [this](const sqlite::Statement& counter) { sequence_ = counter.number(0); });
+        rows = readRows(database, layout, name_, damaged);
         // A counter that went back would give a number twice.
         for (const Row& row : rows)
             if (row.save.origin.device == name_ && isTakeable(row.save.origin.sequence))

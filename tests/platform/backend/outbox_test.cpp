@@ -79,13 +79,14 @@ struct OutboxStoreTest : testing::Test {
         file << std::string(200, '\x5a');
     }
 
-    /// The table of rows set aside is the store's last; garbled, it fails the check and leaves the saves readable.
-    void damageWhereItSetsAside() const {
+    /// Garbles the first page of a table, once the log is in the store. The table of rows set aside is the store's
+    /// last: garbled, it fails the check and leaves the saves readable. The device's name and counter share a page.
+    void damageTable(const std::string& table) const {
         checkpoint();
         std::int64_t page = 0;
         {
             sqlite::Database database(store());
-            sqlite::Statement root(database, "SELECT rootpage FROM sqlite_master WHERE name = 'setAside'");
+            sqlite::Statement root(database, "SELECT rootpage FROM sqlite_master WHERE name = '" + table + "'");
             ASSERT_TRUE(root.step());
             page = root.number(0);
         }
@@ -148,8 +149,9 @@ TEST_F(OutboxStoreTest, ADamagedStoreIsSetAsideAndItsReadableSavesGoOnUnderTheir
         const char* damage;
         std::function<void()> apply;
     } cases[] = {
-        {"a page that SQLite cannot read", [&] { damageWhereItSetsAside(); }},
+        {"a page that SQLite cannot read", [&] { damageTable("setAside"); }},
         {"the store's name lost", [&] { change("DELETE FROM device"); }},
+        {"the page of the store's name and counter unreadable", [&] { damageTable("device"); }},
     };
     for (const auto& [damage, apply] : cases) {
         SCOPED_TRACE(damage);
@@ -182,13 +184,45 @@ TEST_F(OutboxStoreTest, ADamagedStoreIsSetAsideAndItsReadableSavesGoOnUnderTheir
     }
 }
 
+TEST_F(OutboxStoreTest, APageOfRowsThatCannotBeReadLosesOnlyItsOwnRowsAndThoseAfterItGoOnInOrder) {
+    keep(40);
+    const auto before = rows();
+    checkpoint();
+    // A page of rows between others, and how many it holds.
+    std::int64_t page = 0;
+    std::size_t onIt = 0;
+    {
+        sqlite::Database database(store());
+        sqlite::Statement leaves(database, "SELECT pageno, ncell FROM dbstat WHERE name = 'saves' AND pagetype = "
+                                           "'leaf' ORDER BY pageno");
+        std::vector<std::pair<std::int64_t, std::int64_t>> pages;
+        while (leaves.step())
+            pages.emplace_back(leaves.number(0), leaves.number(1));
+        ASSERT_GE(pages.size(), 3U);
+        std::tie(page, onIt) = pages[pages.size() / 2];
+    }
+    garblePage(page);
+
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    Outbox outbox;
+    EXPECT_TRUE(outbox.damage().storeReplaced);
+    EXPECT_EQ(outbox.damage().readAgain, static_cast<int>(before.size() - onIt));
+    const auto kept = outbox.unansweredOf("kvtest000000");
+    ASSERT_EQ(kept.size(), before.size() - onIt);
+    // The first and the last go on, under their own names and numbers, in their order.
+    EXPECT_EQ(kept.front()->origin.sequence, std::get<0>(before.front()));
+    EXPECT_EQ(kept.back()->origin.sequence, std::get<0>(before.back()));
+    EXPECT_EQ(kept.back()->writeId, std::get<2>(before.back()));
+    EXPECT_TRUE(std::ranges::is_sorted(kept, {}, [](const KeptSave* save) { return save->origin.sequence; }));
+}
+
 TEST_F(OutboxStoreTest, ADamagedStoreOnAFullDiskStaysInPlaceUntilANewStoreHoldsItsSaves) {
     if (!test::SmallDisk::canMount())
         GTEST_SKIP() << "This process may not mount a small disk";
     const test::SmallDisk disk(8);
     data = disk.path();
     keep(3);
-    damageWhereItSetsAside();
+    damageTable("setAside");
     disk.fill();
     {
         runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
