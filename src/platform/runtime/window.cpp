@@ -1,6 +1,5 @@
 #include "platform/runtime/window.h"
 
-#include "platform/base/diagnostics.h"
 #include "platform/base/turn.h"
 #include "platform/runtime/runtime.h"
 
@@ -85,11 +84,7 @@ std::string wrapped(const std::string& text, std::size_t width) {
 void showStartUpProblem(const std::string& title, const std::string& message) {
     // The system's box does not wrap its words, and a long line would make it wider than a small screen.
     constexpr std::size_t lineLength = 56;
-    // A desktop without the fonts or the helper that the box needs shows nothing: the problem is said on stderr anyway,
-    // and so is why no window said it.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message, lineLength).c_str(), nullptr) !=
-        0)
-        console(std::string("[Korvana Rovuv] No window could say so: ") + SDL_GetError());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(message, lineLength).c_str(), nullptr);
 }
 
 PixelSize desktopSize() {
