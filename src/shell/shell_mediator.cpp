@@ -145,6 +145,7 @@ void ShellMediator::followModules() {
     listenToModules(ModuleEventType::LOBBY_LOADED, [this] {
         view().showHeader();
         view().showRatePrompt();
+        dispatch(LoadEventType::LOBBY_LOADED);
     });
     listenToModules(ModuleEventType::BONUS_GAME_LOAD_REQ, [this] { view().hideHeader(); });
     listenToModules(ModuleEventType::BONUS_GAME_LOADED, [this] { view().showHeader(); });

@@ -47,6 +47,7 @@ struct ScriptedDownloads : core::IGameAssetService {
     double findDownloadedRatio(int) const override { return ratio; }
     int activeDownloads() const override { return downloading.has_value(); }
     bool isGamePresentLocally(int) const override { return false; }
+    std::optional<std::string> findDamage(int) const override { return std::nullopt; }
     bool isGameDownloading(int gameId) const override { return gameId == downloading; }
     bool isDiskSpaceAvailableForGame(int) const override { return hasRoom; }
     void deleteGame(int) override {}

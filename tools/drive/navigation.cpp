@@ -110,6 +110,8 @@ void Driver::open(int gameId) {
         if (!downloads.isGameDownloading(gameId)) {
             tap(reachTile(gameId));
             wait(popUpSeconds);
+            // A machine whose files were found damaged is removed, and the tap says so in place of the offer.
+            refuseErrorScreens(*this);
             tap(LobbyAssets::GAME_DOWNLOAD_BTN_UP);
         }
         waitFor("the download", [&] { return !downloads.isGameDownloading(gameId); });

@@ -39,6 +39,9 @@ struct ModuleEventType {
         "ModuleEventType.GAME_ASSETS_DOWNLOAD_ERROR"};
     /// The save or the unpacking failed for want of room, and the download was dropped. Carries the game id.
     static constexpr Event<int> GAME_ASSETS_DOWNLOAD_NO_ROOM{"ModuleEventType.GAME_ASSETS_DOWNLOAD_NO_ROOM"};
+    /// The shell found files of a machine's download that cannot be read and removed the download, to be fetched again:
+    /// the lobby that has just loaded tells the player, and its tile offers the download.
+    static constexpr Event<GameDownloadProgressVO> GAME_DOWNLOAD_FORGOTTEN{"ModuleEventType.GAME_DOWNLOAD_FORGOTTEN"};
     /// A machine's download has no room on the device: the shell asks for room as the first start does, and its TRY
     /// AGAIN starts again.
     static constexpr Event<> NO_ROOM{"ModuleEventType.NO_ROOM"};

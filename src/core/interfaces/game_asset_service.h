@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace korvana::core {
 
 /// The machines' downloadable archives.
@@ -12,8 +15,12 @@ public:
     /// 0 to 1 while the machine's download runs; otherwise 0.
     virtual double findDownloadedRatio(int gameId) const = 0;
     virtual int activeDownloads() const = 0;
-    /// The machine and its bonus game are on the device for the resolution class in use.
+    /// The machine and its bonus game are on the device for the resolution class in use, and none of the files that
+    /// their download unpacked is missing or of another size.
     virtual bool isGamePresentLocally(int gameId) const = 0;
+    /// What keeps a machine of the class in use from being present, as "main-game/a.png is missing", when its download
+    /// has lost files or cut them short. Nothing for one that is present or absent.
+    virtual std::optional<std::string> findDamage(int gameId) const = 0;
     /// Queued, being transferred or being unpacked.
     virtual bool isGameDownloading(int gameId) const = 0;
     virtual bool isDiskSpaceAvailableForGame(int gameId) const = 0;

@@ -111,6 +111,8 @@ struct LobbyLayout {
         "GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FONT_SIZE"};
     static constexpr ColorKey GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_COLOR{"GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_COLOR"};
     static constexpr TextKey GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FORMAT{"GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FORMAT"};
+    /// The same pop-up for a machine whose files on the device were found damaged, and removed.
+    static constexpr TextKey GAME_DAMAGED_GAME_NAME_TEXT_FORMAT{"GAME_DAMAGED_GAME_NAME_TEXT_FORMAT"};
     static constexpr NumberKey GAME_DOWNLOAD_ERROR_BTN_X{"GAME_DOWNLOAD_ERROR_BTN_X"};
     static constexpr NumberKey GAME_DOWNLOAD_ERROR_BTN_Y{"GAME_DOWNLOAD_ERROR_BTN_Y"};
 

@@ -1,5 +1,7 @@
 #include "core/services/file_system_service.h"
 
+#include "platform/runtime/zip.h"
+
 namespace korvana::core {
 namespace {
 
@@ -15,6 +17,10 @@ bool FileSystemService::isFileExistsWith(std::string_view fileName) const {
 
 bool FileSystemService::isFileExistsAt(std::string_view address) const {
     return runtime::exists(address);
+}
+
+std::optional<std::string> FileSystemService::findUnpackingDamage(std::string_view folder) const {
+    return runtime::findUnpackingDamage(folder);
 }
 
 std::string FileSystemService::loadWritableFile(std::string_view fileName) const {

@@ -3,6 +3,7 @@
 #include "platform/runtime/files.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
     bool isFileExistsWith(std::string_view fileName) const;
     /// A file or a folder.
     bool isFileExistsAt(std::string_view address) const;
+    /// What a folder that a download unpacked lacks of its files, by the list that the unpacking left in it.
+    std::optional<std::string> findUnpackingDamage(std::string_view folder) const;
 
     /// Throws when the file is missing or cannot be read.
     std::string loadWritableFile(std::string_view fileName) const;

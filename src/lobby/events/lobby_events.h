@@ -38,6 +38,8 @@ struct LoadGameEventType {
     static constexpr Event<Progress> GAME_ASSETS_NOT_FOUND{"LoadGameEventType.GAME_ASSETS_NOT_FOUND"};
     static constexpr Event<Progress> GAME_DOWNLOADING{"LoadGameEventType.SHOW_GAME_DOWNLOADING"};
     static constexpr Event<> DISK_SPACE_NOT_AVAILABLE{"LoadGameEventType.DISK_SPACE_NOT_AVAILABLE"};
+    /// Some of the machine's files were missing or cut short, and its download has been removed.
+    static constexpr Event<Progress> GAME_ASSETS_DAMAGED{"LoadGameEventType.GAME_ASSETS_DAMAGED"};
 
     static constexpr Event<int> DOWNLOAD_GAME_ASSETS_REQ{"LoadGameEventType.DOWNLOAD_GAME_ASSETS_REQ"};
     static constexpr Event<int> INIT_GAME_DOWNLOAD_REQ{"LoadGameEventType.INIT_GAME_DOWNLOAD_REQ"};

@@ -74,7 +74,11 @@ void Lobby::hideGameAlreadyDownloadingView() {
 }
 
 void Lobby::showGameDownloadErrorView(const std::string& gameName) {
-    showOverDimmedLobby<GameDownloadErrorView>(gameName);
+    showOverDimmedLobby<GameDownloadErrorView>(gameName, GameDownloadErrorView::Trouble::Unpacking);
+}
+
+void Lobby::showGameDamagedView(const std::string& gameName) {
+    showOverDimmedLobby<GameDownloadErrorView>(gameName, GameDownloadErrorView::Trouble::DamagedOnDevice);
 }
 
 void Lobby::hideGameDownloadErrorView() {

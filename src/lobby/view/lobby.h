@@ -31,6 +31,8 @@ public:
     void hideGameAlreadyDownloadingView();
     /// Errors pile up, as queued downloads can fail one after another; each hide closes the topmost.
     void showGameDownloadErrorView(const std::string& gameName);
+    /// The same pop-up, for a machine whose files on the device were found damaged and have been removed.
+    void showGameDamagedView(const std::string& gameName);
     void hideGameDownloadErrorView();
     void showRemoveGameView(int gameId, const std::string& gameName);
     void hideRemoveGameView();

@@ -49,6 +49,8 @@ private:
     void listenForPopUps() {
         listen(LoadGameEventType::GAME_ASSETS_NOT_FOUND,
                [this](const Progress& game) { view().showGameDownloadReqView(game.gameId, game.gameName); });
+        listen(LoadGameEventType::GAME_ASSETS_DAMAGED,
+               [this](const Progress& game) { view().showGameDamagedView(game.gameName); });
         listen(LoadGameEventType::GAME_DOWNLOADING, [this](const Progress& game) {
             view().showGameAlreadyDownloadingView(game.gameName, toInt32(game.ratio * 100));
         });
@@ -71,6 +73,10 @@ private:
                         [this](int gameId) { dispatch(LoadGameEventType::GAME_DOWNLOAD_COMPLETED, gameId); });
         listenToModules(ModuleEventType::GAME_ASSETS_DOWNLOAD_ERROR, [this](const Progress& game) {
             view().showGameDownloadErrorView(game.gameName);
+            dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, game.gameId);
+        });
+        listenToModules(ModuleEventType::GAME_DOWNLOAD_FORGOTTEN, [this](const Progress& game) {
+            view().showGameDamagedView(game.gameName);
             dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, game.gameId);
         });
         // As when the room was found wanting before the download: the tile offers it again, and the player is asked

@@ -125,9 +125,12 @@ GameDownloadingView::GameDownloadingView(const std::string& gameName, int percen
               Keys::GAME_DOWNLOADING_BTN_Y, ViewEventType::GAME_DOWNLOADING_OK_CLICKED);
 }
 
-GameDownloadErrorView::GameDownloadErrorView(const std::string& gameName) {
+GameDownloadErrorView::GameDownloadErrorView(const std::string& gameName, Trouble trouble) {
     addBackground(*this, LobbyAssets::GAME_DOWNLOAD_ERROR_BKG);
-    addText(*this, errorName, gameName);
+    TextBox text = errorName;
+    if (trouble == Trouble::DamagedOnDevice)
+        text.format = Keys::GAME_DAMAGED_GAME_NAME_TEXT_FORMAT;
+    addText(*this, text, gameName);
     addButton(*this, shellTexture(LobbyAssets::GAME_DOWNLOAD_ERROR_BTN_UP), Keys::GAME_DOWNLOAD_ERROR_BTN_X,
               Keys::GAME_DOWNLOAD_ERROR_BTN_Y, ViewEventType::GAME_DOWNLOAD_ERROR_OK_CLICKED);
 }

@@ -18,10 +18,11 @@ public:
     GameDownloadingView(const std::string& gameName, int percentDownloaded);
 };
 
-/// Says that a machine's archive could not be unpacked.
+/// Says that a machine's archive could not be unpacked, or that its files on the device were damaged and are gone.
 class GameDownloadErrorView : public core::DefaultPopUpComponent {
 public:
-    explicit GameDownloadErrorView(const std::string& gameName);
+    enum class Trouble { Unpacking, DamagedOnDevice };
+    GameDownloadErrorView(const std::string& gameName, Trouble trouble);
 };
 
 /// Asks whether to remove a machine from the device.

@@ -1,12 +1,15 @@
 #include "platform/runtime/zip.h"
 
+#include "platform/runtime/files.h"
 #include "platform/runtime/internal/state.h"
 
 #include <sys/stat.h>
 #include <zip.h>
 
 #include <cerrno>
+#include <charconv>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -34,12 +37,16 @@ public:
         if (total_ > static_cast<double>(fs::space(folder).available))
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
                                     "There is no room for the archive's content");
+        std::string list;
         for (const Entry& entry : entries) {
             const fs::path path = folder / entry.name;
             fs::create_directories(path.parent_path());
-            if (!entry.name.ends_with('/'))
-                extract(entry, path);
+            if (entry.name.ends_with('/'))
+                continue;
+            extract(entry, path);
+            list += std::to_string(entry.size) + ' ' + entry.name + '\n';
         }
+        writeList(folder / unpackedList, list);
     }
 
 private:
@@ -62,7 +69,8 @@ private:
             if (zip_stat_index(archive_.get(), index, 0, &stat) != 0)
                 throw std::runtime_error(zip_strerror(archive_.get()));
             const std::string name = stat.name;
-            if (name.empty() || !staysInside(name) || name.find('\\') != std::string::npos || isLink(index))
+            if (name.empty() || !staysInside(name) || name.find_first_of("\\\n") != std::string::npos ||
+                name == unpackedList || isLink(index))
                 throw std::runtime_error("Unsafe entry " + name);
             entries.push_back({index, name, stat.size});
             total_ += static_cast<double>(stat.size);
@@ -103,6 +111,14 @@ private:
         throwIfFailed(target, entry);
     }
 
+    void writeList(const fs::path& path, const std::string& list) const {
+        storage_.checkRoom(path, list.size());
+        std::ofstream target(path, std::ios::binary);
+        target << list;
+        target.close();
+        throwIfFailed(target, {.name = path.filename().string()});
+    }
+
     /// Says what the failed write said, so that a volume without room is told from other failures.
     static void throwIfFailed(const std::ofstream& target, const Entry& entry) {
         if (target)
@@ -121,7 +137,55 @@ private:
     double total_ = 0;
 };
 
+/// One line of the list, or nothing for a line that is not one.
+std::optional<std::pair<std::uintmax_t, std::string>> parseLine(std::string_view line) {
+    const std::size_t space = line.find(' ');
+    std::uintmax_t size = 0;
+    if (space == std::string_view::npos || space + 1 == line.size())
+        return std::nullopt;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + space, size);
+    if (error != std::errc() || end != line.data() + space)
+        return std::nullopt;
+    return std::pair(size, std::string(line.substr(space + 1)));
+}
+
+std::optional<std::string> damageBy(const fs::path& folder, const std::string& list) {
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        const auto file = parseLine(line);
+        if (!file || !staysInside(file->second))
+            return "the list of its files is damaged";
+        std::error_code error;
+        // Fails for a folder in the file's place too.
+        const std::uintmax_t size = fs::file_size(folder / file->second, error);
+        if (error)
+            return file->second + " is missing";
+        if (size != file->first)
+            return file->second + " holds " + std::to_string(size) + " of its " + std::to_string(file->first) +
+                   " bytes";
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::string> findUnpackingDamage(std::string_view folder) {
+    try {
+        const fs::path path = resolve(folder);
+        std::error_code error;
+        if (!fs::exists(path / unpackedList, error) && !error)
+            return std::nullopt;
+        std::string list;
+        try {
+            list = readPath(path / unpackedList);
+        } catch (const std::exception&) {
+            return "the list of its files cannot be read";
+        }
+        return damageBy(path, list);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
 
 void unzip(const Owner& owner, std::string_view archive, std::string_view folder, Outcome outcome, Progress progress) {
     auto run = [&storage = state().storage, archive = std::string(archive), folder = std::string(folder)](Job& job) {

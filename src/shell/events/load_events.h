@@ -19,6 +19,8 @@ using ScreenFactory = std::function<std::shared_ptr<display::Container>()>;
 /// The swap between the lobby and a machine.
 struct LoadEventType {
     static constexpr Event<> LOBBY{"LoadEventType.LOBBY"};
+    /// The lobby has built its screen.
+    static constexpr Event<> LOBBY_LOADED{"LoadEventType.LOBBY_LOADED"};
     /// Carries the game id.
     static constexpr Event<int> GAME_INSTANCE_REQ{"LoadEventType.GAME"};
     /// The factory is empty for a game id without a machine.

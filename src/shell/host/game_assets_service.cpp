@@ -29,6 +29,16 @@ double GameAssetsService::findDownloadedRatio(int gameId) const {
 }
 
 bool GameAssetsService::isGamePresentLocally(int gameId) const {
+    return holdsClassInUse(gameId) && !files_->findUnpackingDamage(folders_.getBaseDirUrlFor(gameId));
+}
+
+std::optional<std::string> GameAssetsService::findDamage(int gameId) const {
+    if (!holdsClassInUse(gameId))
+        return std::nullopt;
+    return files_->findUnpackingDamage(folders_.getBaseDirUrlFor(gameId));
+}
+
+bool GameAssetsService::holdsClassInUse(int gameId) const {
     // The machine's folder holds the class that was downloaded last; another class's files are replaced by the next
     // download. A machine without a bonus game has no folder for one.
     using Parts = core::AssetsUrlConfigConstants;

@@ -18,12 +18,14 @@ public:
     double findDownloadedRatio(int gameId) const override;
     int activeDownloads() const override { return download_ ? 1 : 0; }
     bool isGamePresentLocally(int gameId) const override;
+    std::optional<std::string> findDamage(int gameId) const override;
     bool isGameDownloading(int gameId) const override;
     bool isDiskSpaceAvailableForGame(int gameId) const override;
     /// The machine is absent from this call on.
     void deleteGame(int gameId) override;
 
 private:
+    bool holdsClassInUse(int gameId) const;
     void startNext();
     void endJob(int gameId, const ArchiveDownload::End& end);
     void announceEnd(int gameId, const ArchiveDownload::End& end);

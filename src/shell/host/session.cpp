@@ -1,5 +1,7 @@
 #include "shell/host/session.h"
 
+#include "core/events/module_events.h"
+#include "core/interfaces/app_config.h"
 #include "core/interfaces/game_asset_service.h"
 #include "core/view/kv_asset_manager.h"
 #include "platform/base/diagnostics.h"
@@ -60,10 +62,26 @@ struct BackgroundExecutionCommand : SessionCommand {
     }
 };
 
+/// The machine whose download the shell removed, which the next lobby to load tells the player of.
+struct ForgottenGameModel {
+    std::optional<int> gameId;
+};
+
 void forgetGame(mvc::Injector& injector, int gameId) {
     console("[ Korvana Rovuv ] Machine " + std::to_string(gameId) + " is removed, to be downloaded again");
     injector.get<core::IGameAssetService>().deleteGame(gameId);
+    injector.get<ForgottenGameModel>().gameId = gameId;
 }
+
+struct TellForgottenGameCommand : SessionCommand {
+    using SessionCommand::SessionCommand;
+    void execute() {
+        if (const std::optional<int> gameId = std::exchange(injector().get<ForgottenGameModel>().gameId, std::nullopt))
+            dispatchToModules(core::ModuleEventType::GAME_DOWNLOAD_FORGOTTEN,
+                              {*gameId, core::GameDownloadProgressVO::NOT_DOWNLOADED,
+                               injector().get<core::IAppConfigModel>().fetchGameNameFor(*gameId)});
+    }
+};
 
 /// Forgets the download as the lobby's removal does, so that the machine's tile offers it again. When what spoilt the
 /// machine is a file of the basic assets, which all machines share, those are set aside and fetched again instead; the
@@ -145,11 +163,13 @@ void mapSession(mvc::Context& context, MachineTable machines) {
     commands.map<ForgetUnusableGameCommand>(LoadEventType::GAME_UNUSABLE);
     commands.map<MarkDamagedGameCommand>(LoadEventType::GAME_DOWNLOAD_DAMAGED);
     commands.map<ForgetDamagedGameCommand>(LoadEventType::LOBBY);
+    commands.map<TellForgottenGameCommand>(LoadEventType::LOBBY_LOADED);
 
     mvc::Injector& injector = context.injector();
     injector.mapValue<GenericModel>(std::make_shared<GenericModel>(std::move(machines)));
     injector.mapSingleton<core::ISessionModel, SessionModel>();
     injector.mapSingleton<DamagedGameModel>();
+    injector.mapSingleton<ForgottenGameModel>();
 }
 
 } // namespace korvana::shell

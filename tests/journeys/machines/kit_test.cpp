@@ -47,6 +47,12 @@ struct Kit : testing::Test {
         game.wait(1);
         game.tap(button);
     }
+
+    /// In the lobby, the pop-up that says that the machine's files were damaged, closed by its button.
+    void tellsOfTheDamage() {
+        EXPECT_TRUE(game.showsText("Pirate's Cove is damaged on this device.\nTap it to download it again."));
+        tapOnceOpen("btn-ok");
+    }
 };
 
 TEST_F(Kit, TheFooterFollowsBetAndLinesRoundTheirEnds) {
@@ -409,8 +415,7 @@ TEST_F(Kit, GameDataThatCannotBePlayedIsLoggedAndTheMachineOfferedAgain) {
             return path.filename() == "gamedata.json";
         });
         ASSERT_FALSE(file.empty());
-        const std::string spoilt = spoil(nlohmann::json::parse(std::ifstream(file)));
-        std::ofstream(file) << spoilt;
+        spoilKeepingSize(file, spoil(nlohmann::json::parse(std::ifstream(file))));
 
         game.trace().clear();
         game.tap(game.reachTile(game.machine.gameId));
@@ -419,6 +424,7 @@ TEST_F(Kit, GameDataThatCannotBePlayedIsLoggedAndTheMachineOfferedAgain) {
         EXPECT_THAT(runtime::readFile(logFile), testing::HasSubstr(reason));
         EXPECT_EQ(spins(), 0U);
         EXPECT_TRUE(game.isShown(ShellAssets::SETTINGS_BTN_UP));
+        tellsOfTheDamage();
 
         game.tap(game.reachTile(game.machine.gameId));
         ASSERT_TRUE(game.isShown("btn-download")) << reason;
@@ -434,7 +440,7 @@ TEST_F(Kit, AMachineWithADamagedPictureIsForgottenAndCanBeDownloadedAgain) {
     game.openLobby();
     const std::filesystem::path garbled = findFile(runtime::resolve("app-storage:/games/"), atlasIn("/main-game/"));
     ASSERT_FALSE(garbled.empty());
-    std::ofstream(garbled, std::ios::binary) << garbledPicture;
+    spoilKeepingSize(garbled, garbledPicture);
 
     const Point tile = game.reachTile(game.machine.gameId);
     game.tap(tile);
@@ -442,6 +448,7 @@ TEST_F(Kit, AMachineWithADamagedPictureIsForgottenAndCanBeDownloadedAgain) {
     game.until(ModuleEventType::LOBBY_LOADED);
     EXPECT_THAT(game.takeProblems(), ElementsAre(testing::HasSubstr(garbled.stem().string())));
     EXPECT_FALSE(std::filesystem::exists(garbled));
+    tellsOfTheDamage();
 
     game.tap(game.reachTile(game.machine.gameId));
     ASSERT_TRUE(game.isShown("btn-download")) << "the tile asks to download the machine again";
@@ -451,6 +458,56 @@ TEST_F(Kit, AMachineWithADamagedPictureIsForgottenAndCanBeDownloadedAgain) {
     game.run("play 1");
     EXPECT_EQ(spins(), 1U);
     EXPECT_EQ(game.trace().count(GameEventType::DATA_REJECTED), 1U);
+}
+
+/// The list that the unpacking kept finds the loss before the machine opens, its bonus game's files too, so that no
+/// stake is paid on a screen that cannot play.
+TEST_F(Kit, AMachineThatLostAFileOrHasOneCutShortIsOfferedAgainAndTheTapSaysSo) {
+    const auto bonusFile = [](const char* name) {
+        return [name](const std::filesystem::path& path) {
+            return path.filename() == name && path.generic_string().find("/bonus/") != std::string::npos;
+        };
+    };
+    const struct {
+        const char* damage;
+        std::function<bool(const std::filesystem::path&)> isIt;
+        bool removed;
+    } cases[] = {{"the machine's atlas removed", atlasIn("/main-game/"), true},
+                 {"the bonus game's atlas removed", atlasIn("/bonus/"), true},
+                 {"the bonus game's rules cut short", bonusFile("gameplay.json"), false}};
+    for (const auto& [damage, isIt, removed] : cases) {
+        SCOPED_TRACE(damage);
+        const std::filesystem::path file = findFile(runtime::resolve("app-storage:/games/"), isIt);
+        ASSERT_FALSE(file.empty());
+        if (removed)
+            std::filesystem::remove(file);
+        else
+            std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        game.openLobby();
+        const double balance = game.state().balance;
+        game.trace().clear();
+
+        game.tap(game.reachTile(game.machine.gameId));
+        game.wait(2);
+        EXPECT_EQ(game.trace().count(GameEventType::DATA_REJECTED), 0U);
+        EXPECT_EQ(game.trace().count(ModuleEventType::GAME_LOADED), 0U);
+        EXPECT_THAT(game.consoleLines,
+                    testing::Contains(testing::AllOf(testing::HasSubstr("is removed, to be downloaded again"),
+                                                     testing::HasSubstr(file.filename().string()))));
+        tellsOfTheDamage();
+        game.tap(game.reachTile(game.machine.gameId));
+        ASSERT_TRUE(game.isShown("btn-download")) << "the tile asks to download the machine again";
+        game.tap("btn-download");
+        game.until(ModuleEventType::GAME_ASSETS_DOWNLOAD_COMPLETED);
+        EXPECT_EQ(game.state().balance, balance) << "no stake was paid";
+
+        game.open(game.machine.gameId);
+        game.spin(game.findSpin(game.winsOnlyBonus));
+        game.finishSpin();
+        EXPECT_GT(game.lastNumber(ModuleEventType::BONUS_GAME_COMPLETED), 0) << "the bonus game played";
+        EXPECT_EQ(game.state().balance, game.state().record.balance);
+    }
+    EXPECT_THAT(game.takeProblems(), IsEmpty());
 }
 
 TEST_F(Kit, PlayMakesSoManyPaidSpinsAndLeavesTheMachineAtRest) {

@@ -280,6 +280,9 @@ TEST(MiniGames, DamagedRulesLayoutOrPicturesAreLoggedAndTheMachineGoesOnWithNoth
         farm.expectAccountsAgree();
 
         farm.openLobby();
+        EXPECT_TRUE(farm.showsText("Happy Harvest is damaged on this device.\nTap it to download it again."));
+        farm.wait(1);
+        farm.tap("btn-ok");
         farm.tap(farm.reachTile(farm.machine.gameId));
         EXPECT_TRUE(farm.isShown("btn-download")) << "the tile asks to download the machine again";
     }

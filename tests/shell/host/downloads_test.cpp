@@ -2,6 +2,7 @@
 #include "core/layout/screen_model.h"
 #include "core/view/kv_asset_manager.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/zip.h"
 #include "shell/config/app_config.h"
 #include "shell/events/session_events.h"
 #include "shell/extensions/extensions_manager.h"
@@ -87,7 +88,7 @@ struct Downloads : HostFixture {
     std::vector<std::string> filesOnDevice() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime.dataFolder.path()))
-            if (!entry.is_directory())
+            if (!entry.is_directory() && entry.path().filename() != runtime::unpackedList)
                 names.push_back(entry.path().filename());
         return names;
     }
@@ -318,6 +319,49 @@ TEST_F(Downloads, FilesOfAnotherClassCountAsAbsentAndADownloadReplacesThem) {
     for (const char* gone :
          {"app-storage:/assets/shell/images/2048x1536/", "app-storage:/games/a/main-game/images/2048x1536/"})
         EXPECT_FALSE(runtime::exists(gone)) << gone;
+}
+
+/// The unpacking's list of files and sizes finds what the machine lost since; a machine unpacked without a list, as
+/// earlier versions did, is taken as its folder stands.
+TEST_F(Downloads, AMachineThatLostAFileOrHasOneCutShortIsAbsentAndSaysWhich) {
+    const std::filesystem::path folder = runtime::resolve("app-storage:/games/a/");
+    const std::filesystem::path file = folder / "main-game/images/1024x768/m";
+    const struct {
+        const char* damage;
+        std::function<void()> cause;
+        const char* said;
+    } cases[] = {
+        {"removed", [&] { std::filesystem::remove(file); }, "main-game/images/1024x768/m is missing"},
+        {"cut short", [&] { std::filesystem::resize_file(file, 3); }, "main-game/images/1024x768/m holds 3 of its 11"},
+        {"grown", [&] { std::ofstream(file, std::ios::app) << "!"; }, "holds 12 of its 11 bytes"},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         "m is missing"},
+        {"a damaged list", [&] { std::ofstream(folder / runtime::unpackedList, std::ios::app) << "11\n"; },
+         "the list of its files is damaged"},
+        {"a list that climbs out", [&] { std::ofstream(folder / runtime::unpackedList) << "1 ../b/x\n"; },
+         "the list of its files is damaged"},
+    };
+    for (const auto& [damage, cause, said] : cases) {
+        SCOPED_TRACE(damage);
+        games().loadGame(0);
+        runtime.settle();
+        ASSERT_TRUE(games().isGamePresentLocally(0));
+        EXPECT_EQ(games().findDamage(0), std::nullopt);
+
+        cause();
+        EXPECT_FALSE(games().isGamePresentLocally(0));
+        EXPECT_THAT(games().findDamage(0), Optional(HasSubstr(said)));
+        EXPECT_EQ(games().findDamage(1), std::nullopt) << "a machine that is absent is not damaged";
+    }
+
+    std::filesystem::remove(folder / runtime::unpackedList);
+    std::ofstream(file) << "of an earlier version";
+    EXPECT_TRUE(games().isGamePresentLocally(0));
+    EXPECT_EQ(games().findDamage(0), std::nullopt);
 }
 
 TEST_F(Downloads, AConfigurationThatDoesNotParseStopsTheStart) {

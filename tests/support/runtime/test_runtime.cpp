@@ -72,6 +72,15 @@ fs::path findFile(const fs::path& folder, const std::function<bool(const fs::pat
     return {};
 }
 
+void spoilKeepingSize(const fs::path& file, std::string_view bytes) {
+    const auto size = static_cast<std::size_t>(fs::file_size(file));
+    if (bytes.size() > size)
+        throw std::invalid_argument("the damage is longer than " + file.string());
+    std::string spoilt(bytes);
+    spoilt.resize(size, ' ');
+    std::ofstream(file, std::ios::binary) << spoilt;
+}
+
 std::function<bool(const fs::path&)> atlasIn(std::string part) {
     return [part = std::move(part)](const fs::path& path) {
         return path.extension() == ".png" && path.generic_string().find(part) != std::string::npos &&
