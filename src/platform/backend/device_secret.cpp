@@ -7,6 +7,7 @@
 #include "platform/sqlite/sqlite.h"
 
 #include <nlohmann/json.hpp>
+#include <sodium.h>
 
 #include <algorithm>
 #include <regex>
@@ -27,11 +28,39 @@ bool isSecret(const std::string& text) {
     return text.size() == 2 * secretBytes && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
+/// Written beside the secret, so that each file tells by itself whether the secret in it is whole: a changed digit
+/// still leaves 64 of them. It guards against damage, not against anybody, and tells nothing that the file does not.
+constexpr auto checkMember = "check";
+constexpr std::size_t checkBytes = 16;
+
+std::string checkOf(const std::string& secret) {
+    // Hashed under a purpose of its own, so that the check is no other hash of the secret (the service's among them).
+    // It is no secret: the check only guards against damage.
+    static constexpr std::string_view purpose = "the device's secret, whole";
+    // Picks the fastest implementation of the hash, whose digest is the same with each.
+    [[maybe_unused]] static const int ready = sodium_init();
+    std::array<unsigned char, checkBytes> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()),
+                       secret.size(), reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size());
+    std::string digits(2 * checkBytes, '\0');
+    sodium_bin2hex(digits.data(), digits.size() + 1, digest.data(), digest.size());
+    return digits;
+}
+
 /// What one of the secret's files holds.
 struct SecretFile {
-    enum class State { Gone, Whole, Salvaged, Unreadable };
+    enum class State {
+        Gone,
+        Unreadable,
+        /// The secret, from a file of a version that wrote no check, or whose check is beyond reading.
+        Unchecked,
+        /// The secret, and its check agrees.
+        Checked,
+    };
     State state = State::Gone;
     std::string secret;
+    /// It parses, and can be kept as it is where it holds the secret that is used.
+    bool intact = false;
     /// The whole file, when it parses.
     nlohmann::json stored;
 };
@@ -48,15 +77,29 @@ SecretFile readSecretFile(const std::string& address) {
     }
     try {
         auto stored = nlohmann::json::parse(text);
-        if (const std::string secret = stored.at("secret"); isSecret(secret))
-            return {.state = State::Whole, .secret = secret, .stored = std::move(stored)};
+        if (const std::string secret = stored.at("secret"); isSecret(secret)) {
+            const auto check = stored.find(checkMember);
+            if (check == stored.end())
+                return {.state = State::Unchecked, .secret = secret, .intact = true, .stored = std::move(stored)};
+            // A digit changed in the secret or in its check.
+            if (*check != checkOf(secret))
+                return {.state = State::Unreadable};
+            return {.state = State::Checked, .secret = secret, .intact = true, .stored = std::move(stored)};
+        }
     } catch (const std::exception&) {
     }
-    // A file cut short, or with a byte changed elsewhere, still holds the secret whole.
+    // A file cut short, or with a byte changed elsewhere, still holds the secret whole, and perhaps its check.
     static const std::regex whole(R"re("secret"\s*:\s*"([0-9a-f]{64})")re");
-    if (std::smatch found; std::regex_search(text, found, whole))
-        return {.state = State::Salvaged, .secret = found[1]};
-    return {.state = State::Unreadable};
+    static const std::regex checked(R"re("check"\s*:\s*"([0-9a-f]{32})")re");
+    std::smatch found;
+    if (!std::regex_search(text, found, whole))
+        return {.state = State::Unreadable};
+    const std::string secret = found[1];
+    if (!std::regex_search(text, found, checked))
+        return {.state = State::Unchecked, .secret = secret};
+    if (found[1] != checkOf(secret))
+        return {.state = State::Unreadable};
+    return {.state = State::Checked, .secret = secret};
 }
 
 } // namespace
@@ -73,7 +116,16 @@ nlohmann::json DeviceSecret::readSecret() {
     using State = SecretFile::State;
     const std::array files{readSecretFile(file), readSecretFile(copyFile)};
     const auto in = [&files](State state) { return std::ranges::find(files, state, &SecretFile::state); };
-    const auto chosen = in(State::Whole) != files.end() ? in(State::Whole) : in(State::Salvaged);
+    // A file that shows its secret whole wins over one that cannot; of two that cannot, neither wins where they differ.
+    auto chosen = in(State::Checked);
+    if (chosen == files.end()) {
+        chosen = in(State::Unchecked);
+        if (std::ranges::count(files, State::Unchecked, &SecretFile::state) == 2 &&
+            files[0].secret != files[1].secret) {
+            console("The two files of the device's secret hold different secrets, and neither shows which is whole");
+            chosen = files.end();
+        }
+    }
     if (chosen == files.end()) {
         Loss loss;
         for (std::size_t at = 0; at < files.size(); ++at)
@@ -88,14 +140,12 @@ nlohmann::json DeviceSecret::readSecret() {
     }
     secret_ = chosen->secret;
     kept_ = true;
-    for (std::size_t at = 0; at < files.size(); ++at) {
-        written_[at] = files[at].state == State::Whole;
-        if (written_[at] && files[at].secret != secret_)
-            // Both are well formed, and nothing tells which was changed: the first is used, and neither is written
-            // over.
-            console("The two files of the device's secret hold different secrets; the first is used");
-    }
-    // Made whole again from the other; a file that cannot be set aside is not written over.
+    for (std::size_t at = 0; at < files.size(); ++at)
+        written_[at] = files[at].intact && files[at].secret == secret_;
+    // Only the first file ever held the players' names.
+    nlohmann::json stored = written_[0] ? files[0].stored : nlohmann::json();
+    // Made whole again from the other, and so is a file that holds another secret than the one that showed itself
+    // whole; a file that cannot be set aside is not written over.
     for (std::size_t at = 0; at < files.size(); ++at) {
         if (written_[at])
             continue;
@@ -107,7 +157,7 @@ nlohmann::json DeviceSecret::readSecret() {
             console(std::string(secretFiles[at]) + " cannot be made again: " + error.what());
         }
     }
-    return chosen->stored;
+    return stored;
 }
 
 void DeviceSecret::takeKeys(const std::string& address, const nlohmann::json& stored) {
@@ -126,7 +176,7 @@ void DeviceSecret::takeKeys(const std::string& address, const nlohmann::json& st
 }
 
 void DeviceSecret::write(std::size_t at) {
-    runtime::writeFile(secretFiles[at], nlohmann::json{{"secret", secret_}}.dump());
+    runtime::writeFile(secretFiles[at], nlohmann::json{{"secret", secret_}, {checkMember, checkOf(secret_)}}.dump());
     written_[at] = true;
     kept_ = true;
 }

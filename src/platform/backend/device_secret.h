@@ -13,9 +13,10 @@ namespace korvana::backend {
 
 /// The device's random secret, and the records for which the service takes it as a proof. The secret never changes: it
 /// is written once into two files, so that a damaged one is made again from the other, and it is read from a damaged
-/// file wherever it is still whole in it. The keys of the records that it proves do change, and have a file of their
-/// own; they are only names, and a damaged list of them leaves the secret as it is. Only their owner can read the
-/// files. The service knows only the secret's hash.
+/// file wherever it is still whole in it. Each file carries a check of the secret beside it, by which a changed digit
+/// shows: where the two differ, the one whose check agrees wins, and where neither can show it, neither does. The keys
+/// of the records that it proves do change, and have a file of their own; they are only names, and a damaged list of
+/// them leaves the secret as it is. Only their owner can read the files. The service knows only the secret's hash.
 class DeviceSecret {
 public:
     static constexpr auto file = "app-storage:/deviceSecret.json";

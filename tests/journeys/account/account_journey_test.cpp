@@ -126,6 +126,17 @@ TEST(AccountJourney, ADamagedDeviceSecretPlaysTheSamePlayerWhereverTheSecretIsWh
     const auto garble = [&](const char* name) {
         data.write(std::filesystem::path("storage") / name, "{\"secret\": \"");
     };
+    // One bit of a digit, such that the file still holds 64 hexadecimal digits.
+    const auto changeADigit = [&](const char* name) {
+        std::string bytes = runtime::readPath(file(name));
+        for (std::size_t at = bytes.find(R"("secret":")") + 10;; ++at)
+            if (const char changed = static_cast<char>(bytes.at(at) ^ 1);
+                std::string_view("0123456789abcdef").find(changed) != std::string_view::npos) {
+                bytes[at] = changed;
+                break;
+            }
+        data.write(std::filesystem::path("storage") / name, bytes);
+    };
     Journey game({.data = data.path()});
     game.openLobby();
     buyCoins(game);
@@ -147,6 +158,7 @@ TEST(AccountJourney, ADamagedDeviceSecretPlaysTheSamePlayerWhereverTheSecretIsWh
         {"the file without its last byte", [&] { cutShort("deviceSecret.json"); }},
         {"the file garbled", [&] { garble("deviceSecret.json"); }},
         {"its copy gone", [&] { std::filesystem::remove(file("deviceSecret.copy.json")); }},
+        {"a digit of the secret changed in the file", [&] { changeADigit("deviceSecret.json"); }},
         {"both without their last byte",
          [&] {
              cutShort("deviceSecret.json");

@@ -3,7 +3,9 @@
 #include "tests/support/runtime/test_runtime.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <functional>
 
 namespace korvana::backend {
@@ -18,6 +20,22 @@ std::vector<fs::path> setAside() {
         if (entry.path().filename().string().find(".damaged-") != std::string::npos)
             found.push_back(entry.path());
     return found;
+}
+
+/// Where the secret's digits begin in one of its files.
+std::size_t secretAt(const std::string& bytes) {
+    return bytes.find(R"("secret":")") + 10;
+}
+
+/// One bit changed in the digit at `digit` of a file's secret, or failing that in one after it, such that the file
+/// still holds 64 hexadecimal digits.
+std::string digitChanged(std::string bytes, std::size_t digit = 0) {
+    for (std::size_t at = secretAt(bytes) + digit;; ++at)
+        if (const char changed = static_cast<char>(bytes.at(at) ^ 1);
+            std::isxdigit(changed) && !std::isupper(changed)) {
+            bytes[at] = changed;
+            return bytes;
+        }
 }
 
 void forgetAll() {
@@ -68,8 +86,10 @@ TEST(DeviceSecret, EveryLayoutThatTheDeviceWroteOpensWithItsSecretAndItsPlayersA
             EXPECT_TRUE(secret.isKept());
             EXPECT_TRUE(secret.proves("kvaaaaaaaaaa") && secret.proves("kvbbbbbbbbbb"));
             EXPECT_EQ(secret.provedLast(), provedLast);
-            // Its copy is made at once.
-            EXPECT_EQ(runtime::readFile(DeviceSecret::copyFile), R"({"secret":")" + kept + R"("})");
+            // Its copy is made at once, with the check that the older file lacks.
+            const auto copy = nlohmann::json::parse(runtime::readFile(DeviceSecret::copyFile));
+            EXPECT_EQ(copy.at("secret"), kept);
+            EXPECT_TRUE(copy.contains("check"));
             secret.setProves("kvbbbbbbbbbb", true);
         }
         const DeviceSecret secret;
@@ -109,7 +129,8 @@ TEST(DeviceSecret, IsReadFromEitherFileWhereverItIsWholeAndEachDamagedFileIsMade
         if (left == Left::CutShort)
             runtime::writeFile(address, bytes.substr(0, bytes.size() - 1));
         else if (left == Left::Garbled)
-            runtime::writeFile(address, bytes.substr(0, 20) + "\xff" + bytes.substr(21));
+            runtime::writeFile(address,
+                               bytes.substr(0, secretAt(bytes) + 5) + "\xff" + bytes.substr(secretAt(bytes) + 6));
         else if (left == Left::Gone)
             fs::remove(runtime::resolve(address));
     };
@@ -173,6 +194,93 @@ TEST(DeviceSecret, IsReadFromEitherFileWhereverItIsWholeAndEachDamagedFileIsMade
         EXPECT_EQ(next.value(), secret.value());
         EXPECT_FALSE(next.loss());
         EXPECT_EQ(next.provedLast(), std::nullopt);
+    }
+}
+
+TEST(DeviceSecret, AFileWhoseSecretHasADigitChangedGivesWayToTheOtherAndFilesThatCannotTellAreALoss) {
+    const test::TestRuntime runtime;
+    const auto change = [](const char* address, std::size_t digit = 0) {
+        runtime::writeFile(address, digitChanged(runtime::readFile(address), digit));
+    };
+    std::string kept;
+    const auto lastRelease = [&] {
+        return R"({"order":"last proved last","proves":["kvaaaaaaaaaa"],"secret":")" + kept + R"("})";
+    };
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+        /// How many files are set aside; none of them when the secret is lost.
+        std::size_t setAside;
+        bool lost = false;
+    } cases[] = {
+        {"a digit of the file's secret", [&] { change(DeviceSecret::file); }, 1},
+        {"a digit of its copy's secret", [&] { change(DeviceSecret::copyFile); }, 1},
+        {"a digit of the file's check",
+         [&] {
+             const std::string bytes = runtime::readFile(DeviceSecret::file);
+             const std::size_t at = bytes.find(R"("check":")") + 9;
+             runtime::writeFile(DeviceSecret::file,
+                                bytes.substr(0, at) + (bytes[at] == '0' ? '1' : '0') + bytes.substr(at + 1));
+         },
+         1},
+        {"the last release's file beside a copy", [&] { runtime::writeFile(DeviceSecret::file, lastRelease()); }, 0},
+        {"the last release's file with a digit changed, beside a copy",
+         [&] { runtime::writeFile(DeviceSecret::file, digitChanged(lastRelease())); }, 1},
+        {"the last release's file, beside a copy with a digit changed",
+         [&] {
+             runtime::writeFile(DeviceSecret::file, lastRelease());
+             change(DeviceSecret::copyFile);
+         },
+         1},
+        {"a digit of each, not the same",
+         [&] {
+             change(DeviceSecret::file);
+             change(DeviceSecret::copyFile, 40);
+         },
+         0, true},
+        // Two files without a check, as an earlier version wrote them.
+        {"the last release's file, beside a copy with no check and a digit changed",
+         [&] {
+             runtime::writeFile(DeviceSecret::file, lastRelease());
+             runtime::writeFile(DeviceSecret::copyFile, digitChanged(R"({"secret":")" + kept + R"("})"));
+         },
+         0, true},
+    };
+    for (const auto& [damage, apply, asideCount, lost] : cases) {
+        SCOPED_TRACE(damage);
+        forgetAll();
+        {
+            DeviceSecret secret;
+            secret.setProves("kvaaaaaaaaaa", true);
+            kept = secret.value();
+        }
+        apply();
+        const std::string before = runtime::readFile(DeviceSecret::file);
+        if (lost) {
+            DeviceSecret secret;
+            EXPECT_NE(secret.value(), kept);
+            EXPECT_FALSE(secret.isKept());
+            ASSERT_TRUE(secret.loss());
+            EXPECT_EQ(secret.loss()->damaged.size(), 2U);
+            EXPECT_TRUE(setAside().empty());
+            continue;
+        }
+        {
+            const DeviceSecret secret;
+            EXPECT_EQ(secret.value(), kept);
+            EXPECT_FALSE(secret.loss());
+            EXPECT_EQ(secret.provedLast(), "kvaaaaaaaaaa");
+            EXPECT_EQ(setAside().size(), asideCount);
+        }
+        // Mended for good: the next start finds both files whole, with the same secret, and sets nothing more aside.
+        const DeviceSecret next;
+        EXPECT_EQ(next.value(), kept);
+        EXPECT_EQ(setAside().size(), asideCount);
+        if (before == lastRelease()) {
+            EXPECT_EQ(runtime::readFile(DeviceSecret::file), before);
+        }
+        for (const char* address : {DeviceSecret::file, DeviceSecret::copyFile})
+            EXPECT_EQ(nlohmann::json::parse(runtime::readFile(address)).at("secret"), kept);
     }
 }
 
