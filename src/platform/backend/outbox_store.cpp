@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace korvana::backend {
 namespace {
@@ -175,6 +176,24 @@ void upgrade(sqlite::Database& database, Layout layout) {
 
 using Row = OutboxStore::Row;
 
+void tellDamage(std::string_view what) {
+    console("[Korvana Rovuv] The device's unanswered saves are damaged: " + std::string(what));
+}
+
+/// Runs a read of a store that damage may cut short, so that what it read before stays read: false, and told, where
+/// damage stopped it. Any other failure is thrown.
+bool readPastDamage(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const sqlite::Error& error) {
+        if (!error.damage())
+            throw;
+        tellDamage(error.what());
+        return false;
+    }
+}
+
 /// Every row in its order, as the layout keeps them: a row without a name of its own has the store's. Where a page of
 /// them is damaged, the rows before it are read from the start and those after it from the end, and `damaged` is set.
 std::vector<Row> readRows(sqlite::Database& database, Layout layout, const std::string& storeName, bool& damaged) {
@@ -183,7 +202,7 @@ std::vector<Row> readRows(sqlite::Database& database, Layout layout, const std::
                                 : layout == Layout::Named  ? "sequence, player, writeId, change, device, sequence"
                                                            : "sequence, player, writeId, change, NULL, sequence";
     const auto readInto = [&](std::vector<Row>& rows, const std::string& sql) {
-        try {
+        const bool whole = readPastDamage([&] {
             sqlite::Statement read(database, sql);
             while (read.step()) {
                 Row row{{read.text(1),
@@ -203,14 +222,10 @@ std::vector<Row> readRows(sqlite::Database& database, Layout layout, const std::
                 }
                 rows.push_back(std::move(row));
             }
-            return true;
-        } catch (const sqlite::Error& error) {
-            if (!error.damage())
-                throw;
-            console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
+        });
+        if (!whole)
             damaged = true;
-            return false;
-        }
+        return whole;
     };
     std::vector<Row> rows;
     if (readInto(rows, "SELECT " + columns + " FROM saves ORDER BY " + order))
@@ -498,24 +513,16 @@ bool OutboxStore::read(std::vector<Row>& rows) {
         sqlite::Database& database = database_->database;
         bool damaged = false;
         // A check that finds damage on its way fails; what can be read is read all the same.
-        try {
-            damaged = sqlite::verdictOn(database, sqlite::Depth::Quick) != "ok";
-        } catch (const sqlite::Error& error) {
-            if (!error.damage())
-                throw;
+        if (!readPastDamage([&] { damaged = sqlite::verdictOn(database, sqlite::Depth::Quick) != "ok"; }))
             damaged = true;
-        }
         // The name and the counter share a page, which damage may leave unreadable while the rows are whole.
         const auto readDevice = [&](const char* sql, const auto& take) {
-            try {
-                sqlite::Statement device(database, sql);
-                if (device.step())
-                    take(device);
-            } catch (const sqlite::Error& error) {
-                if (!error.damage())
-                    throw;
+            if (!readPastDamage([&] {
+                    sqlite::Statement device(database, sql);
+                    if (device.step())
+                        take(device);
+                }))
                 damaged = true;
-            }
         };
         name_.clear();
         readDevice("SELECT name FROM device", [this](const sqlite::Statement& device) {
@@ -524,7 +531,7 @@ bool OutboxStore::read(std::vector<Row>& rows) {
         });
         // Without its name the store is damaged, and its rows that carry their own still go on.
         if (name_.empty()) {
-            console("[Korvana Rovuv] The device's unanswered saves are damaged: the store has no name");
+            tellDamage("the store has no name");
             damaged = true;
         }
         if (!damaged && layout != Layout::Numbered) {
@@ -542,14 +549,14 @@ bool OutboxStore::read(std::vector<Row>& rows) {
                 sequence_ = std::max(sequence_, row.save.origin.sequence);
         return !damaged;
     } catch (const Damaged& error) {
-        console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
+        tellDamage(error.what());
         return false;
     } catch (const sqlite::Error& error) {
         // Garbled where SQLite keeps its own structure. Any other failure (no room to open it, say) leaves the store
         // as it is, to be opened again.
         if (!error.damage())
             throw;
-        console(std::string("[Korvana Rovuv] The device's unanswered saves are damaged: ") + error.what());
+        tellDamage(error.what());
         return false;
     }
 }
