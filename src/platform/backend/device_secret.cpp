@@ -10,6 +10,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 
 namespace korvana::backend {
@@ -65,6 +66,15 @@ struct SecretFile {
     nlohmann::json stored;
 };
 
+/// Whether the check that a file holds beside its secret, if any, shows the secret whole.
+SecretFile::State judged(const std::string& secret, const std::optional<std::string>& check) {
+    using State = SecretFile::State;
+    if (!check)
+        return State::Unchecked;
+    // Else a digit changed in the secret or in its check.
+    return *check == checkOf(secret) ? State::Checked : State::Unreadable;
+}
+
 SecretFile readSecretFile(const std::string& address) {
     using State = SecretFile::State;
     if (!runtime::exists(address))
@@ -79,12 +89,13 @@ SecretFile readSecretFile(const std::string& address) {
         auto stored = nlohmann::json::parse(text);
         if (const std::string secret = stored.at("secret"); isSecret(secret)) {
             const auto check = stored.find(checkMember);
-            if (check == stored.end())
-                return {.state = State::Unchecked, .secret = secret, .intact = true, .stored = std::move(stored)};
-            // A digit changed in the secret or in its check.
-            if (*check != checkOf(secret))
-                return {.state = State::Unreadable};
-            return {.state = State::Checked, .secret = secret, .intact = true, .stored = std::move(stored)};
+            const State state =
+                judged(secret, check == stored.end()
+                                   ? std::nullopt
+                                   : std::optional(check->is_string() ? check->get<std::string>() : std::string()));
+            if (state == State::Unreadable)
+                return {.state = state};
+            return {.state = state, .secret = secret, .intact = true, .stored = std::move(stored)};
         }
     } catch (const std::exception&) {
     }
@@ -95,11 +106,11 @@ SecretFile readSecretFile(const std::string& address) {
     if (!std::regex_search(text, found, whole))
         return {.state = State::Unreadable};
     const std::string secret = found[1];
-    if (!std::regex_search(text, found, checked))
-        return {.state = State::Unchecked, .secret = secret};
-    if (found[1] != checkOf(secret))
-        return {.state = State::Unreadable};
-    return {.state = State::Checked, .secret = secret};
+    const State state =
+        judged(secret, std::regex_search(text, found, checked) ? std::optional(found[1].str()) : std::nullopt);
+    if (state == State::Unreadable)
+        return {.state = state};
+    return {.state = state, .secret = secret};
 }
 
 } // namespace
