@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <regex>
+#include <string_view>
 
 namespace korvana::backend {
 namespace {
@@ -46,6 +46,29 @@ std::string checkOf(const std::string& secret) {
     std::string digits(2 * checkBytes, '\0');
     sodium_bin2hex(digits.data(), digits.size() + 1, digest.data(), digest.size());
     return digits;
+}
+
+/// The value of a member `"name": "…"` that is `digits` lowercase hexadecimal digits, in a file that may not parse: the
+/// first such member, by a scan that passes each byte a bounded number of times, however the file is damaged, and takes
+/// no more than the digits.
+std::optional<std::string> hexMember(std::string_view text, std::string_view name, std::size_t digits) {
+    const std::string quoted = '"' + std::string(name) + '"';
+    const auto blanksFrom = [text](std::size_t at) {
+        const std::size_t end = text.find_first_not_of(" \t\n\r", at);
+        return end == std::string_view::npos ? text.size() : end;
+    };
+    for (std::size_t found = text.find(quoted); found != std::string_view::npos; found = text.find(quoted, found + 1)) {
+        std::size_t at = blanksFrom(found + quoted.size());
+        if (at == text.size() || text[at] != ':')
+            continue;
+        at = blanksFrom(at + 1);
+        if (text.size() - at < digits + 2 || text[at] != '"' || text[at + 1 + digits] != '"')
+            continue;
+        const std::string_view value = text.substr(at + 1, digits);
+        if (value.find_first_not_of("0123456789abcdef") == std::string_view::npos)
+            return std::string(value);
+    }
+    return std::nullopt;
 }
 
 /// What one of the secret's files holds.
@@ -100,17 +123,13 @@ SecretFile readSecretFile(const std::string& address) {
     } catch (const std::exception&) {
     }
     // A file cut short, or with a byte changed elsewhere, still holds the secret whole, and perhaps its check.
-    static const std::regex whole(R"re("secret"\s*:\s*"([0-9a-f]{64})")re");
-    static const std::regex checked(R"re("check"\s*:\s*"([0-9a-f]{32})")re");
-    std::smatch found;
-    if (!std::regex_search(text, found, whole))
+    const auto secret = hexMember(text, "secret", 2 * secretBytes);
+    if (!secret)
         return {.state = State::Unreadable};
-    const std::string secret = found[1];
-    const State state =
-        judged(secret, std::regex_search(text, found, checked) ? std::optional(found[1].str()) : std::nullopt);
+    const State state = judged(*secret, hexMember(text, checkMember, 2 * checkBytes));
     if (state == State::Unreadable)
         return {.state = state};
-    return {.state = state, .secret = secret};
+    return {.state = state, .secret = *secret};
 }
 
 } // namespace
@@ -119,8 +138,18 @@ DeviceSecret::DeviceSecret() : secret_(randomToken(secretBytes)) {
     const nlohmann::json stored = readSecret();
     if (runtime::exists(proofsFile))
         readStoredJson(proofsFile, [this](const nlohmann::json& proofs) { takeKeys(proofsFile, proofs); });
-    else if (stored.contains("proves"))
+    if (runtime::exists(proofsFile) || !kept_)
+        return;
+    // Older files kept the players beside the secret; and a damaged list is set aside. Without a list beside it, a
+    // secret whose files are later both lost would look as if it had never been kept, and a new guest would be made
+    // in silence.
+    if (stored.contains("proves"))
         takeKeys(file, stored);
+    try {
+        writeProofs(keys_, ordered_);
+    } catch (const std::exception& error) {
+        console(std::string(proofsFile) + " cannot be written: " + error.what());
+    }
 }
 
 nlohmann::json DeviceSecret::readSecret() {
@@ -128,8 +157,15 @@ nlohmann::json DeviceSecret::readSecret() {
     const std::array files{readSecretFile(file), readSecretFile(copyFile)};
     const auto in = [&files](State state) { return std::ranges::find(files, state, &SecretFile::state); };
     // A file that shows its secret whole wins over one that cannot; of two that cannot, neither wins where they differ.
+    // Two that both show themselves whole and differ are no damage but a file put in the other's place, by a copy or a
+    // restore, and either may be the player's own: neither wins, and neither is written over.
     auto chosen = in(State::Checked);
-    if (chosen == files.end()) {
+    const bool differ =
+        std::ranges::count(files, State::Checked, &SecretFile::state) == 2 && files[0].secret != files[1].secret;
+    if (differ) {
+        console("The two files of the device's secret each hold a whole secret, and they differ");
+        chosen = files.end();
+    } else if (chosen == files.end()) {
         chosen = in(State::Unchecked);
         if (std::ranges::count(files, State::Unchecked, &SecretFile::state) == 2 &&
             files[0].secret != files[1].secret) {
@@ -138,13 +174,14 @@ nlohmann::json DeviceSecret::readSecret() {
         }
     }
     if (chosen == files.end()) {
-        Loss loss;
+        Loss loss{.differ = differ};
         for (std::size_t at = 0; at < files.size(); ++at)
             if (files[at].state != State::Gone)
                 loss.damaged.emplace_back(secretFiles[at], sqlite::asideName(runtime::resolve(secretFiles[at])));
         // The list is written only after the secret: beside it, a secret whose files are both gone was kept once.
         if (!loss.damaged.empty() || runtime::exists(proofsFile)) {
-            console("The device's secret can be read from neither of its files");
+            if (!differ)
+                console("The device's secret can be read from neither of its files");
             loss_ = std::move(loss);
         }
         return {};
@@ -198,8 +235,11 @@ void DeviceSecret::keep() {
             write(at);
 }
 
-void DeviceSecret::writeProofs(const std::vector<std::string>& keys) {
-    runtime::writeFile(proofsFile, nlohmann::json{{"proves", keys}, {orderMember, lastProvedLast}}.dump());
+void DeviceSecret::writeProofs(const std::vector<std::string>& keys, bool ordered) {
+    nlohmann::json proofs{{"proves", keys}};
+    if (ordered)
+        proofs[orderMember] = lastProvedLast;
+    runtime::writeFile(proofsFile, proofs.dump());
 }
 
 void DeviceSecret::startAnew() {
@@ -211,7 +251,7 @@ void DeviceSecret::startAnew() {
     loss_.reset();
     // The list first: a kill before the new secret is kept leaves it gone, to be asked about again, and never beside
     // the names of the players that the old one proved.
-    writeProofs({});
+    writeProofs({}, true);
     keys_.clear();
     ordered_ = true;
     written_ = {};
@@ -236,7 +276,7 @@ void DeviceSecret::setProves(const std::string& key, bool proves) {
     if (proves)
         keys.push_back(key);
     keep();
-    writeProofs(keys);
+    writeProofs(keys, true);
     keys_ = std::move(keys);
     ordered_ = true;
 }

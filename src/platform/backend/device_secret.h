@@ -14,21 +14,25 @@ namespace korvana::backend {
 /// The device's random secret, and the records for which the service takes it as a proof. The secret never changes: it
 /// is written once into two files, so that a damaged one is made again from the other, and it is read from a damaged
 /// file wherever it is still whole in it. Each file carries a check of the secret beside it, by which a changed digit
-/// shows: where the two differ, the one whose check agrees wins, and where neither can show it, neither does. The keys
-/// of the records that it proves do change, and have a file of their own; they are only names, and a damaged list of
-/// them leaves the secret as it is. Only their owner can read the files. The service knows only the secret's hash.
+/// shows: where the two differ, the one whose check agrees wins, and where neither can show it, or both do, neither
+/// does, and neither is written over. The keys of the records that it proves do change, and have a file of their own;
+/// they are only names, and a damaged list of them leaves the secret as it is. Only their owner can read the files. The
+/// service knows only the secret's hash.
 class DeviceSecret {
 public:
     static constexpr auto file = "app-storage:/deviceSecret.json";
     static constexpr auto copyFile = "app-storage:/deviceSecret.copy.json";
-    /// Older files kept the keys beside the secret, where they are read until this file is first written.
+    /// Older files kept the keys beside the secret, where they are read once, when this file is written from them.
     static constexpr auto proofsFile = "app-storage:/deviceProofs.json";
 
-    /// A secret that was kept, and can be read from neither of its files.
+    /// A secret that was kept, and can be read from neither of its files, or is two: each file holds a whole one.
     struct Loss {
         /// Each damaged file, and the name that startAnew() sets it aside as. Empty when both are gone, which the list
         /// of what it proved, written after them, tells.
         std::vector<std::pair<std::string, std::filesystem::path>> damaged;
+        /// Both files hold a secret that shows itself whole, and they differ: one was put in the other's place, and
+        /// either may be the player's own.
+        bool differ = false;
     };
 
     /// Reads the files, or draws a new secret, which is written together with the first record that it proves. A
@@ -66,7 +70,8 @@ private:
     void write(std::size_t at);
     /// Writes each of them that is not on the disk yet.
     void keep();
-    void writeProofs(const std::vector<std::string>& keys);
+    /// The players' list, and whether it is in the order in which they were last proved.
+    void writeProofs(const std::vector<std::string>& keys, bool ordered);
 
     std::string secret_;
     bool kept_ = false;

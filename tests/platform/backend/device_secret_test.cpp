@@ -78,6 +78,18 @@ TEST(DeviceSecret, EveryLayoutThatTheDeviceWroteOpensWithItsSecretAndItsPlayersA
     };
     for (const auto& [layout, file, provedLast] : layouts) {
         SCOPED_TRACE(layout);
+        // One start takes the players into a list of their own, in their order, which tells that a secret was kept
+        // once both of its files are lost.
+        forgetAll();
+        runtime::writeFile(DeviceSecret::file, file);
+        EXPECT_EQ(DeviceSecret().provedLast(), provedLast);
+        fs::remove(runtime::resolve(DeviceSecret::file));
+        EXPECT_EQ(DeviceSecret().provedLast(), provedLast);
+        for (const char* address : {DeviceSecret::file, DeviceSecret::copyFile})
+            fs::remove(runtime::resolve(address));
+        ASSERT_TRUE(DeviceSecret().loss());
+        EXPECT_TRUE(DeviceSecret().loss()->damaged.empty());
+
         forgetAll();
         runtime::writeFile(DeviceSecret::file, file);
         {
@@ -120,7 +132,7 @@ TEST(DeviceSecret, KeepsTheSecretWhenTheListBesideItIsDamaged) {
 
 /// What becomes of one of the secret's two files before the next start. A kill leaves each whole or gone, since each
 /// is written whole or not at all; the rest is damage.
-enum class Left { Whole, CutShort, Garbled, Gone };
+enum class Left { Whole, CutShort, Garbled, Gone, BlanksThenCut };
 
 TEST(DeviceSecret, IsReadFromEitherFileWhereverItIsWholeAndEachDamagedFileIsMadeAgainFromIt) {
     const test::TestRuntime runtime;
@@ -133,18 +145,23 @@ TEST(DeviceSecret, IsReadFromEitherFileWhereverItIsWholeAndEachDamagedFileIsMade
                                bytes.substr(0, secretAt(bytes) + 5) + "\xff" + bytes.substr(secretAt(bytes) + 6));
         else if (left == Left::Gone)
             fs::remove(runtime::resolve(address));
+        else if (left == Left::BlanksThenCut)
+            // Cut before its brace, with more blanks before the secret than a scan that recurses on each survives.
+            runtime::writeFile(address, bytes.substr(0, secretAt(bytes) - 1) + std::string(60'000, ' ') +
+                                            bytes.substr(secretAt(bytes) - 1, bytes.size() - secretAt(bytes)));
     };
     const struct {
         Left file, copy;
         /// Whether the secret is still read.
         bool read;
     } cases[] = {
-        {Left::CutShort, Left::Whole, true},   {Left::Garbled, Left::Whole, true},
-        {Left::Gone, Left::Whole, true},       {Left::Whole, Left::CutShort, true},
-        {Left::Whole, Left::Garbled, true},    {Left::Whole, Left::Gone, true},
-        {Left::CutShort, Left::Gone, true},    {Left::Gone, Left::CutShort, true},
-        {Left::CutShort, Left::Garbled, true}, {Left::Garbled, Left::Garbled, false},
-        {Left::Garbled, Left::Gone, false},    {Left::Gone, Left::Gone, false},
+        {Left::CutShort, Left::Whole, true},      {Left::Garbled, Left::Whole, true},
+        {Left::Gone, Left::Whole, true},          {Left::Whole, Left::CutShort, true},
+        {Left::Whole, Left::Garbled, true},       {Left::Whole, Left::Gone, true},
+        {Left::CutShort, Left::Gone, true},       {Left::Gone, Left::CutShort, true},
+        {Left::CutShort, Left::Garbled, true},    {Left::Garbled, Left::Garbled, false},
+        {Left::Garbled, Left::Gone, false},       {Left::Gone, Left::Gone, false},
+        {Left::BlanksThenCut, Left::Whole, true}, {Left::BlanksThenCut, Left::Gone, true},
     };
     for (const auto& [file, copy, read] : cases) {
         SCOPED_TRACE(testing::Message() << "the file " << static_cast<int>(file) << ", its copy "
@@ -159,8 +176,8 @@ TEST(DeviceSecret, IsReadFromEitherFileWhereverItIsWholeAndEachDamagedFileIsMade
         const std::string whole = runtime::readFile(DeviceSecret::file);
         leave(DeviceSecret::file, file);
         leave(DeviceSecret::copyFile, copy);
-        const std::size_t damaged =
-            (file == Left::CutShort || file == Left::Garbled) + (copy == Left::CutShort || copy == Left::Garbled);
+        const auto isDamaged = [](Left left) { return left != Left::Whole && left != Left::Gone; };
+        const std::size_t damaged = isDamaged(file) + isDamaged(copy);
         if (read) {
             const DeviceSecret secret;
             EXPECT_EQ(secret.value(), kept);
@@ -202,6 +219,12 @@ TEST(DeviceSecret, AFileWhoseSecretHasADigitChangedGivesWayToTheOtherAndFilesTha
     const auto change = [](const char* address, std::size_t digit = 0) {
         runtime::writeFile(address, digitChanged(runtime::readFile(address), digit));
     };
+    // Another device's file, whole, with the player that it proves.
+    const std::string otherDevice = [] {
+        DeviceSecret secret;
+        secret.setProves("kvzzzzzzzzzz", true);
+        return runtime::readFile(DeviceSecret::file);
+    }();
     std::string kept;
     const auto lastRelease = [&] {
         return R"({"order":"last proved last","proves":["kvaaaaaaaaaa"],"secret":")" + kept + R"("})";
@@ -212,6 +235,8 @@ TEST(DeviceSecret, AFileWhoseSecretHasADigitChangedGivesWayToTheOtherAndFilesTha
         /// How many files are set aside; none of them when the secret is lost.
         std::size_t setAside;
         bool lost = false;
+        /// Lost because each file holds a whole secret, and they differ.
+        bool differ = false;
     } cases[] = {
         {"a digit of the file's secret", [&] { change(DeviceSecret::file); }, 1},
         {"a digit of its copy's secret", [&] { change(DeviceSecret::copyFile); }, 1},
@@ -245,8 +270,17 @@ TEST(DeviceSecret, AFileWhoseSecretHasADigitChangedGivesWayToTheOtherAndFilesTha
              runtime::writeFile(DeviceSecret::copyFile, digitChanged(R"({"secret":")" + kept + R"("})"));
          },
          0, true},
+        {"another device's whole file in the first's place",
+         [&] { runtime::writeFile(DeviceSecret::file, otherDevice); }, 0, true, true},
+        {"a link to another device's whole file in the first's place",
+         [&] {
+             runtime::writeFile("documents:/restored.json", otherDevice);
+             fs::remove(runtime::resolve(DeviceSecret::file));
+             fs::create_symlink(runtime::resolve("documents:/restored.json"), runtime::resolve(DeviceSecret::file));
+         },
+         0, true, true},
     };
-    for (const auto& [damage, apply, asideCount, lost] : cases) {
+    for (const auto& [damage, apply, asideCount, lost, differ] : cases) {
         SCOPED_TRACE(damage);
         forgetAll();
         {
@@ -257,11 +291,18 @@ TEST(DeviceSecret, AFileWhoseSecretHasADigitChangedGivesWayToTheOtherAndFilesTha
         apply();
         const std::string before = runtime::readFile(DeviceSecret::file);
         if (lost) {
-            DeviceSecret secret;
-            EXPECT_NE(secret.value(), kept);
-            EXPECT_FALSE(secret.isKept());
-            ASSERT_TRUE(secret.loss());
-            EXPECT_EQ(secret.loss()->damaged.size(), 2U);
+            const std::string copyBefore = runtime::readFile(DeviceSecret::copyFile);
+            for (int start = 0; start < 2; ++start) {
+                DeviceSecret secret;
+                EXPECT_NE(secret.value(), kept);
+                EXPECT_FALSE(secret.isKept());
+                ASSERT_TRUE(secret.loss());
+                EXPECT_EQ(secret.loss()->damaged.size(), 2U);
+                EXPECT_EQ(secret.loss()->differ, differ);
+            }
+            // Neither is written over nor set aside before the player has been asked.
+            EXPECT_EQ(runtime::readFile(DeviceSecret::file), before);
+            EXPECT_EQ(runtime::readFile(DeviceSecret::copyFile), copyBefore);
             EXPECT_TRUE(setAside().empty());
             continue;
         }
