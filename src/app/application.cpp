@@ -182,7 +182,9 @@ void Application::openLocalRecords() {
         local.asideAs = local.missing ? std::nullopt : std::optional(local.copy.asideName());
         throw shell::DamagedRecordsError(
             *local.recordsError,
-            {.lastGoodCopy = local.copy.lastGood(), .missing = local.missing, .setAsideAs = local.asideAs});
+            {.lastGoodCopy = local.copy.lastGood(),
+             .missing = local.missing,
+             .setAsideAs = local.asideAs ? std::vector{*local.asideAs} : std::vector<std::filesystem::path>()});
     }
     throw shell::StartUpError(*local.recordsError, windowMessage(*local.recordsError, local.recordsFile.string()));
 }

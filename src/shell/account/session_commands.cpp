@@ -2,6 +2,7 @@
 
 #include "core/interfaces/app_config.h"
 #include "platform/base/diagnostics.h"
+#include "platform/runtime/files.h"
 #include "shell/account/database_manager_service.h"
 #include "shell/account/identity.h"
 #include "shell/account/levels.h"
@@ -52,10 +53,16 @@ void SessionStep::askToMerge() {
 void InitializeApplicationCommand::execute() {
     // Before anybody is played or made: a new guest in silence would leave the player's record out of reach for good.
     if (const auto& lost = injector().get<backend::DeviceSecret>().loss()) {
-        const auto aside = lost->damaged.empty() ? std::nullopt : std::optional(lost->damaged.front().second);
-        throw DamagedRecordsError(lost->damaged.empty() ? "the device's secret is gone"
-                                                        : "the device's secret is damaged beyond reading",
-                                  {.missing = lost->damaged.empty(), .secret = true, .setAsideAs = aside});
+        DamagedRecords damage{.missing = lost->damaged.empty(), .secret = true};
+        for (const auto& [address, aside] : lost->damaged) {
+            damage.setAsideAs.push_back(aside);
+            if (lost->differ)
+                damage.differingKeys.push_back(runtime::resolve(address).filename());
+        }
+        throw DamagedRecordsError(lost->differ            ? "the device's two secrets differ"
+                                  : lost->damaged.empty() ? "the device's secret is gone"
+                                                          : "the device's secret is damaged beyond reading",
+                                  damage);
     }
     const auto findDevicePlayer = [this] {
         const auto named = login_->idsToFindDevicePlayer();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvana::shell {
 
@@ -17,8 +18,11 @@ struct DamagedRecords {
     bool missing = false;
     /// The device's secret, and not the records.
     bool secret = false;
-    /// Where starting anew puts the damaged file, which is never deleted; none when there is nothing to set aside.
-    std::optional<std::filesystem::path> setAsideAs;
+    /// Where starting anew puts each damaged file, which is never deleted; none when there is nothing to set aside.
+    std::vector<std::filesystem::path> setAsideAs;
+    /// The files of two keys that each show themselves whole and differ: one was put in the other's place, and either
+    /// may be the player's own. Empty when the keys are damaged or missing.
+    std::vector<std::filesystem::path> differingKeys;
 };
 
 /// Why a step of the start could not be taken.

@@ -63,7 +63,12 @@ void DamagedRecordsView::ask() {
     const auto& lastGoodCopy = damage_.lastGoodCopy;
     const std::string what = damage_.missing ? "It is missing" : "It is damaged";
     const std::string anew = "Start anew as a new guest, with a fresh purse of coins.";
-    if (damage_.secret)
+    if (damage_.differingKeys.size() == 2)
+        addWords("The two keys that show your save is yours differ on this device, and either may be the one that "
+                 "reaches your coins: " +
+                 damage_.differingKeys[0].string() + " and " + damage_.differingKeys[1].string() +
+                 ". Put the right one back in both, or start anew as a new guest, with a fresh purse of coins.");
+    else if (damage_.secret)
         addWords(std::string("The key that shows your save is yours is ") + (damage_.missing ? "missing" : "damaged") +
                  " on this device, which cannot reach your coins without it. " + anew);
     else if (lastGoodCopy)
@@ -89,15 +94,23 @@ void DamagedRecordsView::ask() {
 
 void DamagedRecordsView::askAgain() {
     const std::string question = "Start anew as a new guest, with a fresh purse of coins? ";
-    // The name on a line of its own, which it fills.
-    const std::string where =
-        damage_.setAsideAs ? " stays in the game's data folder as\n" + damage_.setAsideAs->filename().string() : "";
-    if (damage_.secret)
-        addWords(question + (damage_.setAsideAs ? "The damaged key" + where
-                                                : "The save that the missing key reached is out of reach for good."));
+    const auto& aside = damage_.setAsideAs;
+    const bool several = aside.size() > 1;
+    // Each name on a line of its own, which it fills.
+    std::string where = several ? " stay in the game's data folder as" : " stays in the game's data folder as";
+    for (const auto& name : aside)
+        where += "\n" + name.filename().string();
+    if (!damage_.secret)
+        addWords(question + (aside.empty() ? "What you played on this device is lost for good."
+                                           : "Your old save, with its coins," + where));
+    else if (aside.empty())
+        addWords(question + "The save that the missing key reached is out of reach for good.");
     else
-        addWords(question + (damage_.setAsideAs ? "Your old save, with its coins," + where
-                                                : "What you played on this device is lost for good."));
+        addWords(question +
+                 (!damage_.differingKeys.empty() ? "The two keys"
+                  : several                      ? "The damaged keys"
+                                                 : "The damaged key") +
+                 where);
     sendOnTap(addButton(*question_, ShellAssets::RECORDS_START_ANEW_SURE_BTN_UP,
                         at(Keys::RECORDS_DAMAGED_BACK_BTN_X, Keys::RECORDS_DAMAGED_BTN_Y)),
               *this,

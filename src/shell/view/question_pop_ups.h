@@ -20,9 +20,10 @@ public:
     FbSignOutView();
 };
 
-/// Says that the player's saved game on this device is damaged or missing, or the device's secret that reaches it, and
-/// offers to go back to the save's last good copy, saying what would be lost, or, as the only way when there is none,
-/// to start anew as a new guest. Starting anew is asked once more, saying what stays of the old save and where.
+/// Says that the player's saved game on this device is damaged or missing, or the device's secret that reaches it (or
+/// its two files hold two whole secrets that differ, by name), and offers to go back to the save's last good copy,
+/// saying what would be lost, or, as the only way when there is none, to start anew as a new guest. Starting anew is
+/// asked once more, saying what stays of the old save and where, each file by name; CANCEL there moves nothing.
 class DamagedRecordsView : public core::DefaultPopUpComponent {
 public:
     explicit DamagedRecordsView(const DamagedRecords& damage);

@@ -159,6 +159,13 @@ TEST(AccountJourney, ADamagedDeviceSecretPlaysTheSamePlayerWhereverTheSecretIsWh
         {"the file garbled", [&] { garble("deviceSecret.json"); }},
         {"its copy gone", [&] { std::filesystem::remove(file("deviceSecret.copy.json")); }},
         {"a digit of the secret changed in the file", [&] { changeADigit("deviceSecret.json"); }},
+        {"the file cut before its brace, with 60 kB of blanks before the secret",
+         [&] {
+             std::string bytes = runtime::readPath(file("deviceSecret.json"));
+             bytes.insert(bytes.find(R"("secret":)") + 9, std::string(60'000, ' '));
+             bytes.pop_back();
+             data.write("storage/deviceSecret.json", bytes);
+         }},
         {"both without their last byte",
          [&] {
              cutShort("deviceSecret.json");
@@ -187,15 +194,99 @@ TEST(AccountJourney, ADamagedDeviceSecretPlaysTheSamePlayerWhereverTheSecretIsWh
                                                    "which cannot reach your coins without it. Start anew as a new "
                                                    "guest, with a fresh purse of coins."));
     EXPECT_EQ(game.trace().count(ApplicationEventType::UPDATE_UID_ON_DEVICE), 0U);
+    const auto damaged = [&] {
+        return std::pair(runtime::readPath(file("deviceSecret.json")),
+                         runtime::readPath(file("deviceSecret.copy.json")));
+    };
+    const auto before = damaged();
+    const auto first = game.texts();
     game.tap("btn-start-anew");
     game.waitUntilShown("btn-start-anew-sure");
-    EXPECT_THAT(game.texts(), testing::ElementsAre(testing::HasSubstr(
-                                  "The damaged key stays in the game's data folder as\ndeviceSecret.damaged-")));
+    // Each damaged file by the name that it is kept under, on a line of its own.
+    EXPECT_THAT(game.texts(),
+                testing::ElementsAre(testing::MatchesRegex(
+                    "Start anew as a new guest, with a fresh purse of coins\\? The damaged keys stay in "
+                    "the game's data folder as\n"
+                    "deviceSecret\\.damaged-[-0-9]+\\.json\ndeviceSecret\\.copy\\.damaged-[-0-9]+\\.json")));
+    // CANCEL asks the first question again, and moves nothing.
+    game.tap("btn-start-anew-cancel");
+    game.waitUntilShown("btn-start-anew");
+    EXPECT_EQ(game.texts(), first);
+    EXPECT_EQ(damaged(), before);
+    game.tap("btn-start-anew");
+    game.waitUntilShown("btn-start-anew-sure");
     game.tap("btn-start-anew-sure");
     game.openLobby();
     expectLobbyWith(game, startCoins);
     EXPECT_NE(game.injector().get<core::ISessionModel>().playerId(), player);
     EXPECT_NE(backend::DeviceSecret().value(), secret);
+}
+
+TEST(AccountJourney, AKeyThatTheLastReleaseKeptOrThatDiffersFromItsCopyIsAskedAboutAndThePlayerIsNotReplaced) {
+    const TempFolder data;
+    const TempFolder otherDevice;
+    const auto file = [&](const char* name) { return data.path() / "storage" / name; };
+    Journey game({.data = data.path()});
+    game.openLobby();
+    buyCoins(game);
+    const std::string player = loginFile();
+    const std::string secret = backend::DeviceSecret().value();
+    const auto expectThePlayer = [&] {
+        game.openLobby();
+        expectLobbyWith(game, startCoins + package);
+        EXPECT_EQ(game.injector().get<core::ISessionModel>().playerId(), player);
+    };
+    const auto expectAsked = [&](const std::string& words) {
+        game.waitUntilShown("btn-start-anew");
+        EXPECT_THAT(game.texts(), testing::ElementsAre(words));
+        EXPECT_EQ(game.trace().count(ApplicationEventType::UPDATE_UID_ON_DEVICE), 0U);
+        EXPECT_EQ(loginFile(), player);
+    };
+
+    // The one file that the last release wrote, one start of this one, then both of the secret's files lost.
+    game.quit();
+    for (const char* name : {"deviceSecret.copy.json", "deviceProofs.json"})
+        std::filesystem::remove(file(name));
+    data.write("storage/deviceSecret.json",
+               secretFileWith(secret, "[\"" + player + "\"], \"order\": \"last proved last\""));
+    game.restart();
+    expectThePlayer();
+    game.quit();
+    const std::string kept = runtime::readPath(file("deviceSecret.copy.json"));
+    for (const char* name : {"deviceSecret.json", "deviceSecret.copy.json"})
+        std::filesystem::remove(file(name));
+    game.restart();
+    expectAsked("The key that shows your save is yours is missing on this device, which cannot reach your coins "
+                "without it. Start anew as a new guest, with a fresh purse of coins.");
+
+    // Another device's whole file in the first file's place: either may be the player's, and neither is written over.
+    game.quit();
+    game.options().data = otherDevice.path();
+    game.restart();
+    game.openLobby();
+    game.quit();
+    game.options().data = data.path();
+    const std::string others = runtime::readPath(otherDevice.path() / "storage/deviceSecret.json");
+    data.write("storage/deviceSecret.json", others);
+    data.write("storage/deviceSecret.copy.json", kept);
+    game.restart();
+    expectAsked("The two keys that show your save is yours differ on this device, and either may be the one that "
+                "reaches your coins: deviceSecret.json and deviceSecret.copy.json. Put the right one back in both, or "
+                "start anew as a new guest, with a fresh purse of coins.");
+    game.tap("btn-start-anew");
+    game.waitUntilShown("btn-start-anew-sure");
+    EXPECT_THAT(game.texts(), testing::ElementsAre(testing::HasSubstr(
+                                  "The two keys stay in the game's data folder as\ndeviceSecret.damaged-")));
+    game.tap("btn-start-anew-cancel");
+    game.waitUntilShown("btn-start-anew");
+    game.quit();
+    EXPECT_EQ(runtime::readPath(file("deviceSecret.json")), others);
+    EXPECT_EQ(runtime::readPath(file("deviceSecret.copy.json")), kept);
+
+    // The player's own put back: the same player, with the coins.
+    data.write("storage/deviceSecret.json", kept);
+    game.restart();
+    expectThePlayer();
 }
 
 TEST(AccountJourney, AnOlderListOfProvedPlayersChoosesTheOneWrittenLastAndNotTheOneSortedLast) {
