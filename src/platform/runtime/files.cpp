@@ -67,6 +67,17 @@ void markExcluded(const fs::path& path) {
     setxattr(path.c_str(), "user.xdg.robots.backup", value.data(), value.size(), 0);
 }
 
+/// Waits until the folder's list of names is on the disk: a file renamed into it is there after a power cut only then.
+void syncFolder(const fs::path& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!synced)
+        throw std::system_error(error, std::generic_category(), folder.string());
+}
+
 void replaceContent(Storage& storage, const fs::path& path, std::string_view bytes, Flush flush, Backup backup) {
     const Scratch scratch{storage.scratchPath()};
     File file(scratch.path, "wb");
@@ -77,6 +88,9 @@ void replaceContent(Storage& storage, const fs::path& path, std::string_view byt
         markExcluded(scratch.path);
     fs::create_directories(path.parent_path());
     fs::rename(scratch.path, path);
+    // Else the file's bytes outlast a power cut, and the name that they were renamed to may not.
+    if (flush == Flush::Yes)
+        syncFolder(path.parent_path());
 }
 
 void moveOver(Storage& storage, const fs::path& from, const fs::path& to) {

@@ -34,7 +34,8 @@ bool isForWantOfRoom(const std::exception& error);
 /// Reads a whole file, on any thread. Throws std::runtime_error.
 std::string readPath(const std::filesystem::path& path);
 
-/// Whether a write waits for the disk, so that it outlasts a power cut. That takes many milliseconds.
+/// Whether a write waits for the disk, its file's name in the folder included, so that it outlasts a power cut. That
+/// takes many milliseconds.
 enum class Flush { No, Yes };
 
 // These three work at once and throw std::exception.
