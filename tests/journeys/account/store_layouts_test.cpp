@@ -73,7 +73,8 @@ TEST_F(StoreLayouts, AKeptSaveInEveryLayoutThatTheDeviceHasWrittenReachesTheReco
         Journey game(device(phone));
         const double played = play(game, 1);
         const drive::PlayerState state = game.state();
-        EXPECT_EQ(played, 20);
+        // A paid spin, and the free spins that it may have won.
+        EXPECT_GE(played, 20);
         EXPECT_EQ(state.record.xp, before.xp + 500 + played);
         EXPECT_EQ(state.record.balance, state.balance);
         before = state.record;
