@@ -9,6 +9,7 @@
 #include "shell/events/session_events.h"
 #include "tests/support/journey/journey.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace korvana::lobby {
@@ -179,6 +180,56 @@ TEST_F(GamesList, OnlyATapOnAPlayableTileKeepsTheScrollPosition) {
     EXPECT_GT(position, 0);
     EXPECT_EQ(list().scrollPosition(), position);
     EXPECT_THAT(game.shown<GameDownloadView>(), IsEmpty());
+}
+
+/// Drags of every speed and length, each way: each one ends with the list on a page, and a tap where a tile shows opens
+/// that tile's machine.
+TEST_F(GamesList, EveryDragAndFlingSettlesOnAPage) {
+    const double width = game.stage().stageWidth;
+    const display::Rect norse = game.node("btn-mascot-norse").stageBounds();
+    const auto tapTheTopMiddleTile = [&] {
+        game.trace().clear();
+        game.tap(norse.center());
+        game.waitUntilShown("btn-download");
+        game.tap("btn-popup-close");
+        game.wait(0.6);
+        return game.trace().payloads(RoomManagerEventType::OPEN_GAME_REQ);
+    };
+    for (const double length : {0.25, 0.5, 0.75, 1.0}) {
+        for (const double seconds : {0.1, 0.4, 0.7, 1.0}) {
+            for (const int from : {0, 1}) {
+                SCOPED_TRACE(fmt::format("a drag of {} of a page in {} s from page {}", length, seconds, from));
+                list().setScrollPosition(from * width);
+                const double start = from == 0 ? width - 1 : 1;
+                const double end = from == 0 ? start - length * (width - 2) : start + length * (width - 2);
+                game.drag({start, norse.center().y}, {end, norse.center().y}, seconds);
+                game.wait(1);
+
+                const int page = static_cast<int>(list().scrollPosition() / width);
+                EXPECT_EQ(list().scrollPosition(), page * width);
+                if (seconds < 0.5) {
+                    EXPECT_NE(page, from) << "a swipe turns the page";
+                }
+                if (length < 0.5 && seconds == 1.0) {
+                    EXPECT_EQ(page, from) << "a short, slow drag goes back";
+                }
+                // Wonderland lies above Norse Legends.
+                EXPECT_THAT(tapTheTopMiddleTile(), ElementsAre(page == 0 ? "1" : "7"));
+            }
+        }
+    }
+
+    // A drag that a pop-up cuts short.
+    list().setScrollPosition(0);
+    game.stage().press({width - 1, norse.center().y});
+    for (double x = width - 1; x > width * 0.3; x -= width / 30, game.runtime().step())
+        game.stage().drag({x, norse.center().y});
+    reportError("Happy Harvest");
+    game.wait(1);
+    EXPECT_EQ(list().scrollPosition(), width);
+    game.tap("btn-ok");
+    game.wait(0.6);
+    EXPECT_THAT(tapTheTopMiddleTile(), ElementsAre("7"));
 }
 
 TEST_F(GamesList, ADownloadOfAnEarlierVisitIsFollowed) {
