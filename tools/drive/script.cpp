@@ -123,8 +123,10 @@ void runScript(Driver& driver, std::istream& script, std::ostream& output) {
 
 std::string describeCommands() {
     std::string text = "Commands, one a line (# starts a comment):\n";
+    const std::size_t width =
+        std::ranges::max(commands, {}, [](const Command& command) { return command.form.size(); }).form.size();
     for (const Command& command : commands)
-        text += fmt::format("  {:<20}{}\n", command.form, command.help);
+        text += fmt::format("  {:<{}}  {}\n", command.form, width, command.help);
     return text;
 }
 
