@@ -246,23 +246,25 @@ TEST_F(GamesList, ADownloadOfAnEarlierVisitIsFollowed) {
     EXPECT_THAT(game.texts(), Contains("99% downloaded"));
 }
 
-TEST_F(GamesList, TooLittleRoomIsSaidAsAtTheFirstStartAndTryAgainComesBackToTheTile) {
+TEST_F(GamesList, TooLittleRoomIsSaidInTheLobbyWithTheRoomTheMachineNeeds) {
     useScriptedDownloads();
     downloads.hasRoom = false;
     game.tap(farmTile);
-    game.waitUntilShown("btn-try-again");
-    EXPECT_THAT(game.texts(), ElementsAre("Storage almost full. Please free up some space and try again... "));
+    game.waitUntilShown("btn-ok");
+    EXPECT_THAT(game.texts(),
+                Contains("Happy Harvest needs 45 MB free on this device.\nFree up some room and tap it again."));
     EXPECT_THAT(game.consoleLines, Contains("[Korvana Rovuv] Disk Space Not available"));
-    EXPECT_EQ(game.trace().count(shell::NetworkEventType::ERROR), 0U);
 
-    // Nothing was downloaded or lost meanwhile; with room, the tile offers its download.
-    downloads.hasRoom = true;
-    game.tap("btn-try-again");
-    game.openLobby();
-    EXPECT_EQ(game.state().balance, game.state().record.balance);
+    // OK keeps the lobby, and with room the tile offers its download.
+    game.tap("btn-ok");
+    game.wait(0.6);
+    EXPECT_THAT(game.shown<core::DefaultPopUpComponent>(), IsEmpty());
     EXPECT_EQ(badgeOf(farmTile), "download");
+    downloads.hasRoom = true;
     game.tap(farmTile);
     game.waitUntilShown("btn-download");
+    EXPECT_EQ(game.trace().count(ModuleEventType::LOBBY_LOADED), 1);
+    EXPECT_EQ(game.trace().count(shell::ApplicationEventType::START_UP_FAILED), 0);
 }
 
 TEST_F(GamesList, ErrorsThatArriveUnderTheSettingsCanEachBeClosed) {
