@@ -23,7 +23,7 @@ struct RoomManagerVO {
 struct GameRoomVO {
     int gameId = 0;
     std::string gameName;
-    double bytesNeeded = 0; ///< Free bytes that the download needs, at the least: it needs more than these.
+    double bytesNeeded = 0; ///< The download needs more free bytes than these.
 };
 
 /// The bars of the free-coins strip: those of this cycle's collections, and those of the bonus on offer.

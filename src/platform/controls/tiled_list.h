@@ -81,7 +81,7 @@ private:
     double scrollAtPress_ = 0;
     double scrollLastFrame_ = 0;
     double velocity_ = 0;
-    /// The page that the list rests on, or is on its way to.
+    /// The scroll position of the page that the list rests on, or is on its way to.
     double page_ = 0;
     Activity settling_;
 };
