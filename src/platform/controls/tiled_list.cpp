@@ -101,7 +101,6 @@ void TiledList::onTouch(const Touch& touch) {
 }
 
 void TiledList::beginPress(const Touch& touch) {
-    dragging_ = false;
     pressX_ = globalToLocal(touch.position).x;
     // The tiles under a list that is still on its way to its page are not where the player saw them.
     const bool settled = std::abs(scrollPosition() - page_) < dragThreshold;
