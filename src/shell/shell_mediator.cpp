@@ -129,10 +129,6 @@ void ShellMediator::followModules() {
                     [this](int gameId) { dispatch(LoadEventType::GAME_INSTANCE_REQ, gameId); });
     listenToModules(ModuleEventType::SPIN_COMPLETED, [this] { dispatch(LevelEventType::CHECK_LEVEL_UP); });
     listenToModules(ModuleEventType::BUY_COINS_REQUEST, [this] { dispatch(IAPEventType::SHOW); });
-    listenToModules(ModuleEventType::NO_ROOM, [this] {
-        dispatch(ApplicationEventType::START_UP_FAILED,
-                 StartUpFailure{.reason = "a machine's download has no room", .noRoom = true});
-    });
     listenToModules(ModuleEventType::GAME_LOADED, [this] {
         dispatch(SessionEventType::GAME_DATA_LOADED);
         view().showHeader();

@@ -69,7 +69,7 @@ TEST(SharedLayouts, AnswerEveryKeyOnEveryDesign) {
     constexpr std::size_t stageSizeKeys = 2;
     const std::pair<LayoutTable, std::size_t> tables[] = {{CommonLayout::table(), 59},
                                                           {HeaderLayout::table(), 36},
-                                                          {LobbyLayout::table(), 101},
+                                                          {LobbyLayout::table(), 102},
                                                           {ShellLayout::table(), 136}};
     for (const auto& [table, keys] : tables) {
         for (const Design design : allDesigns)

@@ -9,6 +9,7 @@
 #include "shell/events/session_events.h"
 #include "tests/support/journey/journey.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace korvana::lobby {
@@ -181,6 +182,56 @@ TEST_F(GamesList, OnlyATapOnAPlayableTileKeepsTheScrollPosition) {
     EXPECT_THAT(game.shown<GameDownloadView>(), IsEmpty());
 }
 
+/// Drags of every speed and length, each way: each one ends with the list on a page, and a tap where a tile shows opens
+/// that tile's machine.
+TEST_F(GamesList, EveryDragAndFlingSettlesOnAPage) {
+    const double width = game.stage().stageWidth;
+    const display::Rect norse = game.node("btn-mascot-norse").stageBounds();
+    const auto tapTheTopMiddleTile = [&] {
+        game.trace().clear();
+        game.tap(norse.center());
+        game.waitUntilShown("btn-download");
+        game.tap("btn-popup-close");
+        game.wait(0.6);
+        return game.trace().payloads(RoomManagerEventType::OPEN_GAME_REQ);
+    };
+    for (const double length : {0.25, 0.5, 0.75, 1.0}) {
+        for (const double seconds : {0.1, 0.4, 0.7, 1.0}) {
+            for (const int from : {0, 1}) {
+                SCOPED_TRACE(fmt::format("a drag of {} of a page in {} s from page {}", length, seconds, from));
+                list().setScrollPosition(from * width);
+                const double start = from == 0 ? width - 1 : 1;
+                const double end = from == 0 ? start - length * (width - 2) : start + length * (width - 2);
+                game.drag({start, norse.center().y}, {end, norse.center().y}, seconds);
+                game.wait(1);
+
+                const int page = static_cast<int>(list().scrollPosition() / width);
+                EXPECT_EQ(list().scrollPosition(), page * width);
+                if (seconds < 0.5) {
+                    EXPECT_NE(page, from) << "a swipe turns the page";
+                }
+                if (length < 0.5 && seconds == 1.0) {
+                    EXPECT_EQ(page, from) << "a short, slow drag goes back";
+                }
+                // Wonderland lies above Norse Legends.
+                EXPECT_THAT(tapTheTopMiddleTile(), ElementsAre(page == 0 ? "1" : "7"));
+            }
+        }
+    }
+
+    // A drag that a pop-up cuts short.
+    list().setScrollPosition(0);
+    game.stage().press({width - 1, norse.center().y});
+    for (double x = width - 1; x > width * 0.3; x -= width / 30, game.runtime().step())
+        game.stage().drag({x, norse.center().y});
+    reportError("Happy Harvest");
+    game.wait(1);
+    EXPECT_EQ(list().scrollPosition(), width);
+    game.tap("btn-ok");
+    game.wait(0.6);
+    EXPECT_THAT(tapTheTopMiddleTile(), ElementsAre("7"));
+}
+
 TEST_F(GamesList, ADownloadOfAnEarlierVisitIsFollowed) {
     useScriptedDownloads();
     downloads.downloading = FARM;
@@ -195,23 +246,25 @@ TEST_F(GamesList, ADownloadOfAnEarlierVisitIsFollowed) {
     EXPECT_THAT(game.texts(), Contains("99% downloaded"));
 }
 
-TEST_F(GamesList, TooLittleRoomIsSaidAsAtTheFirstStartAndTryAgainComesBackToTheTile) {
+TEST_F(GamesList, TooLittleRoomIsSaidInTheLobbyWithTheRoomTheMachineNeeds) {
     useScriptedDownloads();
     downloads.hasRoom = false;
     game.tap(farmTile);
-    game.waitUntilShown("btn-try-again");
-    EXPECT_THAT(game.texts(), ElementsAre("Storage almost full. Please free up some space and try again... "));
+    game.waitUntilShown("btn-ok");
+    EXPECT_THAT(game.texts(),
+                Contains("Happy Harvest needs 45 MB free on this device.\nFree up some room and tap it again."));
     EXPECT_THAT(game.consoleLines, Contains("[Korvana Rovuv] Disk Space Not available"));
-    EXPECT_EQ(game.trace().count(shell::NetworkEventType::ERROR), 0U);
 
-    // Nothing was downloaded or lost meanwhile; with room, the tile offers its download.
-    downloads.hasRoom = true;
-    game.tap("btn-try-again");
-    game.openLobby();
-    EXPECT_EQ(game.state().balance, game.state().record.balance);
+    // OK keeps the lobby, and with room the tile offers its download.
+    game.tap("btn-ok");
+    game.wait(0.6);
+    EXPECT_THAT(game.shown<core::DefaultPopUpComponent>(), IsEmpty());
     EXPECT_EQ(badgeOf(farmTile), "download");
+    downloads.hasRoom = true;
     game.tap(farmTile);
     game.waitUntilShown("btn-download");
+    EXPECT_EQ(game.trace().count(ModuleEventType::LOBBY_LOADED), 1);
+    EXPECT_EQ(game.trace().count(shell::ApplicationEventType::START_UP_FAILED), 0);
 }
 
 TEST_F(GamesList, ErrorsThatArriveUnderTheSettingsCanEachBeClosed) {

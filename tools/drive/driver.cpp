@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <ostream>
 
 namespace korvana::drive {
@@ -60,8 +61,8 @@ void Driver::hold(Point where, double seconds) {
     runtime().step();
 }
 
-void Driver::drag(Point from, Point to) {
-    constexpr int frames = 12;
+void Driver::drag(Point from, Point to, double seconds) {
+    const int frames = std::max(static_cast<int>(std::lround(seconds * runtime::Runtime::framesPerSecond)), 1);
     point(Phase::Began, from);
     for (int frame = 1; frame <= frames; ++frame) {
         runtime().step();

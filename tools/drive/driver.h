@@ -62,7 +62,8 @@ public:
     void tap(Point point) { hold(point, 0); }
     void hold(std::string_view name, double seconds) { hold(centerOf(node(name)), seconds); }
     void hold(Point point, double seconds);
-    void drag(Point from, Point to);
+    /// The finger moves evenly, a step each frame, and lets go as it arrives.
+    void drag(Point from, Point to, double seconds = 0.2);
 
     void wait(double seconds);
     /// Runs the clock until the event. One that came since the last input counts, unless an `until` has passed it.

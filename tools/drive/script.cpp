@@ -64,8 +64,10 @@ const Command commands[] = {
     {"tap X Y", "tap a point of the stage", [](const Call& call) { call.game.tap(call.point(1)); }},
     {"hold NAME SECONDS", "press a node for so long",
      [](const Call& call) { call.game.hold(call.words[1], call.number(2)); }},
-    {"drag X1 Y1 X2 Y2", "drag across the stage",
+    {"drag X1 Y1 X2 Y2", "drag across the stage in 0.2 s",
      [](const Call& call) { call.game.drag(call.point(1), call.point(3)); }},
+    {"drag X1 Y1 X2 Y2 SECONDS", "drag across the stage in so long",
+     [](const Call& call) { call.game.drag(call.point(1), call.point(3), call.number(5)); }},
     {"wait SECONDS", "run the clock", [](const Call& call) { call.game.wait(call.number(1)); }},
     {"until EVENT", "run the clock until that event has followed the last input; 120 s at most",
      [](const Call& call) { call.game.until(call.words[1]); }},
@@ -121,8 +123,10 @@ void runScript(Driver& driver, std::istream& script, std::ostream& output) {
 
 std::string describeCommands() {
     std::string text = "Commands, one a line (# starts a comment):\n";
+    const std::size_t width =
+        std::ranges::max(commands, {}, [](const Command& command) { return command.form.size(); }).form.size();
     for (const Command& command : commands)
-        text += fmt::format("  {:<20}{}\n", command.form, command.help);
+        text += fmt::format("  {:<{}}  {}\n", command.form, width, command.help);
     return text;
 }
 

@@ -42,9 +42,6 @@ struct ModuleEventType {
     /// The shell found files of a machine's download that cannot be read and removed the download, to be fetched again:
     /// the lobby that has just loaded tells the player, and its tile offers the download.
     static constexpr Event<GameDownloadProgressVO> GAME_DOWNLOAD_FORGOTTEN{"ModuleEventType.GAME_DOWNLOAD_FORGOTTEN"};
-    /// A machine's download has no room on the device: the shell asks for room as the first start does, and its TRY
-    /// AGAIN starts again.
-    static constexpr Event<> NO_ROOM{"ModuleEventType.NO_ROOM"};
 };
 
 } // namespace korvana::core

@@ -96,6 +96,8 @@ LayoutTable LobbyLayout::table() {
         {GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_COLOR, 0xFFFFFF},
         {GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FORMAT, "Error while installing {0}, download\nwill be initiated soon"},
         {GAME_DAMAGED_GAME_NAME_TEXT_FORMAT, "{0} is damaged on this device.\nTap it to download it again."},
+        {GAME_NO_ROOM_GAME_NAME_TEXT_FORMAT,
+         "{0} needs {1} MB free on this device.\nFree up some room and tap it again."},
         {GAME_DOWNLOAD_ERROR_BTN_X, offsetX(362, 166.184)},
         {GAME_DOWNLOAD_ERROR_BTN_Y, offsetY(493, 213.591)},
 

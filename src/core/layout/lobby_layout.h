@@ -113,6 +113,8 @@ struct LobbyLayout {
     static constexpr TextKey GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FORMAT{"GAME_DOWNLOAD_ERROR_GAME_NAME_TEXT_FORMAT"};
     /// The same pop-up for a machine whose files on the device were found damaged, and removed.
     static constexpr TextKey GAME_DAMAGED_GAME_NAME_TEXT_FORMAT{"GAME_DAMAGED_GAME_NAME_TEXT_FORMAT"};
+    /// And for a machine that the device has no room for: {1} is the megabytes that it needs free.
+    static constexpr TextKey GAME_NO_ROOM_GAME_NAME_TEXT_FORMAT{"GAME_NO_ROOM_GAME_NAME_TEXT_FORMAT"};
     static constexpr NumberKey GAME_DOWNLOAD_ERROR_BTN_X{"GAME_DOWNLOAD_ERROR_BTN_X"};
     static constexpr NumberKey GAME_DOWNLOAD_ERROR_BTN_Y{"GAME_DOWNLOAD_ERROR_BTN_Y"};
 

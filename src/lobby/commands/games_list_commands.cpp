@@ -1,6 +1,7 @@
 #include "core/interfaces/app_config.h"
 #include "core/interfaces/game_asset_service.h"
 #include "core/interfaces/session.h"
+#include "core/model/asset_location_models.h"
 #include "lobby/commands/lobby_commands.h"
 #include "lobby/events/lobby_events.h"
 #include "lobby/model/games_list_models.h"
@@ -20,11 +21,15 @@ public:
         : rooms_(injector.get<RoomManagerModel>()),
           assets_(injector.get<core::IGameAssetService>()),
           session_(injector.get<core::ISessionModel>()),
-          config_(injector.get<core::IAppConfigModel>()) {}
+          config_(injector.get<core::IAppConfigModel>()),
+          archives_(injector.get<core::GamesRemoteURLConfigModel>()) {}
 
 protected:
     GameDownloadProgressVO named(int gameId, double ratio) const {
         return {gameId, ratio, config_.fetchGameNameFor(gameId)};
+    }
+    GameRoomVO roomFor(int gameId) const {
+        return {gameId, config_.fetchGameNameFor(gameId), archives_.findDiskSpaceReq(gameId)};
     }
 
     RoomManagerModel& rooms_;
@@ -33,6 +38,7 @@ protected:
 
 private:
     const core::IAppConfigModel& config_;
+    const core::GamesRemoteURLConfigModel& archives_;
 };
 
 /// Answers the games list with the state of each tile.
@@ -90,8 +96,20 @@ public:
         } else if (assets_.isDiskSpaceAvailableForGame(gameId)) {
             dispatch(LoadGameEventType::GAME_ASSETS_NOT_FOUND, named(gameId, GameDownloadProgressVO::NOT_DOWNLOADED));
         } else {
-            dispatch(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE);
+            dispatch(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE, roomFor(gameId));
         }
+    }
+};
+
+/// A download that filled the device is gone whole: the tile offers it again, and the player is told as when the room
+/// was found wanting before the download.
+class ProcessDownloadNoRoomCommand : public GamesListCommand {
+public:
+    using GamesListCommand::GamesListCommand;
+
+    void execute(int gameId) {
+        dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, gameId);
+        dispatch(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE, roomFor(gameId));
     }
 };
 
@@ -132,6 +150,7 @@ void mapGamesListCommands(mvc::CommandMap& commands) {
     commands.map<SaveGamesListScrollPosCommand>(RoomManagerEventType::GAMES_LIST_SCROLL_POS_SAVE_REQ);
     commands.map<ProcessDeleteGameReqCommand>(RemoveGameEvent::REMOVE_GAME_CHECK);
     commands.map<DownloadGameAssetsCommand>(LoadGameEventType::INIT_GAME_DOWNLOAD_REQ);
+    commands.map<ProcessDownloadNoRoomCommand>(LoadGameEventType::GAME_DOWNLOAD_NO_ROOM);
     commands.map<DeleteGameAssetsCommand>(LoadGameEventType::REMOVE_GAME_ASSETS);
 }
 

@@ -37,7 +37,7 @@ struct LoadGameEventType {
     static constexpr Event<int> GAME_ASSETS_FOUND{"LoadGameEventType.GAME_ASSETS_FOUND"};
     static constexpr Event<Progress> GAME_ASSETS_NOT_FOUND{"LoadGameEventType.GAME_ASSETS_NOT_FOUND"};
     static constexpr Event<Progress> GAME_DOWNLOADING{"LoadGameEventType.SHOW_GAME_DOWNLOADING"};
-    static constexpr Event<> DISK_SPACE_NOT_AVAILABLE{"LoadGameEventType.DISK_SPACE_NOT_AVAILABLE"};
+    static constexpr Event<GameRoomVO> DISK_SPACE_NOT_AVAILABLE{"LoadGameEventType.DISK_SPACE_NOT_AVAILABLE"};
     /// Some of the machine's files were missing or cut short, and its download has been removed.
     static constexpr Event<Progress> GAME_ASSETS_DAMAGED{"LoadGameEventType.GAME_ASSETS_DAMAGED"};
 
@@ -46,6 +46,8 @@ struct LoadGameEventType {
     static constexpr Event<Progress> GAME_DOWNLOAD_PROGRESS_UPDATE{"LoadGameEventType.GAME_DOWNLOAD_PROGRESS_UPDATE"};
     static constexpr Event<int> GAME_DOWNLOAD_COMPLETED{"LoadGameEventType.GAME_DOWNLOAD_COMPLETED"};
     static constexpr Event<int> GAME_DOWNLOAD_ERROR{"LoadGameEventType.GAME_DOWNLOAD_ERROR"};
+    /// The device filled up while the machine's download was being written.
+    static constexpr Event<int> GAME_DOWNLOAD_NO_ROOM{"LoadGameEventType.GAME_DOWNLOAD_NO_ROOM"};
     static constexpr Event<int> REMOVE_GAME_ASSETS{"LoadGameEventType.REMOVE_GAME_ASSETS"};
     static constexpr Event<int> GAME_ASSETS_DELETED{"LoadGameEventType.GAME_ASSETS_DELETED"};
 

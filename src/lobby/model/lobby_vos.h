@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace korvana::lobby {
@@ -16,6 +17,13 @@ struct GameStatusVO {
 struct RoomManagerVO {
     double gamesListScrollPosition = 0;
     std::vector<GameStatusVO> gamesStatus;
+};
+
+/// A machine whose download the device has no room for.
+struct GameRoomVO {
+    int gameId = 0;
+    std::string gameName;
+    double bytesNeeded = 0; ///< The download needs more free bytes than these.
 };
 
 /// The bars of the free-coins strip: those of this cycle's collections, and those of the bonus on offer.

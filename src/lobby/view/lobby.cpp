@@ -81,6 +81,10 @@ void Lobby::showGameDamagedView(const std::string& gameName) {
     showOverDimmedLobby<GameDownloadErrorView>(gameName, GameDownloadErrorView::Trouble::DamagedOnDevice);
 }
 
+void Lobby::showGameNoRoomView(const std::string& gameName, const std::string& megabytes) {
+    showOverDimmedLobby<GameDownloadErrorView>(gameName, GameDownloadErrorView::Trouble::NoRoom, megabytes);
+}
+
 void Lobby::hideGameDownloadErrorView() {
     hideTopmost<GameDownloadErrorView>();
 }

@@ -33,6 +33,8 @@ public:
     void showGameDownloadErrorView(const std::string& gameName);
     /// The same pop-up, for a machine whose files on the device were found damaged and have been removed.
     void showGameDamagedView(const std::string& gameName);
+    /// The same pop-up, for a machine that the device has no room for; `megabytes` is the room that it needs.
+    void showGameNoRoomView(const std::string& gameName, const std::string& megabytes);
     void hideGameDownloadErrorView();
     void showRemoveGameView(int gameId, const std::string& gameName);
     void hideRemoveGameView();

@@ -10,6 +10,9 @@
 #include "platform/base/diagnostics.h"
 #include "platform/base/numbers.h"
 #include "platform/mvc/view/view_context.h"
+#include "platform/runtime/number_formatter.h"
+
+#include <cmath>
 
 namespace korvana::lobby {
 namespace {
@@ -27,11 +30,7 @@ public:
                [this](const std::string& reason) { dispatchToModules(ModuleEventType::LOBBY_DAMAGED, reason); });
         listen(LoadGameEventType::GAME_ASSETS_FOUND, &LobbyMediator::openGame);
         listen(LoadGameEventType::DOWNLOAD_GAME_ASSETS_REQ, &LobbyMediator::openGame);
-        // Said in the shell's window too, since a tap that does nothing leaves the player guessing.
-        listen(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE, [this] {
-            console("[Korvana Rovuv] Disk Space Not available");
-            dispatchToModules(ModuleEventType::NO_ROOM);
-        });
+        listen(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE, &LobbyMediator::sayNoRoom);
         listenForPopUps();
         dispatch(AssetsEventType::LOAD_REQ);
     }
@@ -45,6 +44,15 @@ private:
     }
 
     void openGame(int gameId) { dispatchToModules(ModuleEventType::LOAD_GAME_REQ, gameId); }
+
+    /// A tap that did nothing would leave the player guessing: the lobby says what the machine needs, and stays.
+    void sayNoRoom(const GameRoomVO& room) {
+        console("[Korvana Rovuv] Disk Space Not available");
+        // The fewest whole megabytes that are enough, as the download needs more than its bytes.
+        constexpr double megabyte = 1024 * 1024;
+        const double megabytes = std::floor(room.bytesNeeded / megabyte) + 1;
+        view().showGameNoRoomView(room.gameName, injector().get<runtime::NumberFormatter>().formatNumber(megabytes));
+    }
 
     void listenForPopUps() {
         listen(LoadGameEventType::GAME_ASSETS_NOT_FOUND,
@@ -79,12 +87,8 @@ private:
             view().showGameDamagedView(game.gameName);
             dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, game.gameId);
         });
-        // As when the room was found wanting before the download: the tile offers it again, and the player is asked
-        // for room, which takes the lobby away last.
-        listenToModules(ModuleEventType::GAME_ASSETS_DOWNLOAD_NO_ROOM, [this](int gameId) {
-            dispatch(LoadGameEventType::GAME_DOWNLOAD_ERROR, gameId);
-            dispatch(LoadGameEventType::DISK_SPACE_NOT_AVAILABLE);
-        });
+        listenToModules(ModuleEventType::GAME_ASSETS_DOWNLOAD_NO_ROOM,
+                        [this](int gameId) { dispatch(LoadGameEventType::GAME_DOWNLOAD_NO_ROOM, gameId); });
     }
 };
 

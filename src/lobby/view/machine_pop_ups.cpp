@@ -80,10 +80,11 @@ void addBackground(Container& popUp, const char* texture, NumberKey x = Keys::SC
     popUp.addCentered<display::Image>(layout()[x], layout()[y], lobbyTexture(texture)).setScale(2);
 }
 
-void addText(Container& popUp, const TextBox& box, std::string_view argument = {}) {
+void addText(Container& popUp, const TextBox& box, std::string_view argument = {}, std::string_view second = {}) {
+    using core::StringHelper;
     popUp.addAt<display::TextField>(
         layout()[box.x], layout()[box.y], layout()[box.width], layout()[box.height],
-        core::StringHelper::substitute(layout()[box.format], argument),
+        StringHelper::substitute(StringHelper::substitute(layout()[box.format], argument), second, 1),
         display::TextStyle{.font = box.font, .size = layout()[box.fontSize], .color = layout()[box.color]});
 }
 
@@ -125,12 +126,14 @@ GameDownloadingView::GameDownloadingView(const std::string& gameName, int percen
               Keys::GAME_DOWNLOADING_BTN_Y, ViewEventType::GAME_DOWNLOADING_OK_CLICKED);
 }
 
-GameDownloadErrorView::GameDownloadErrorView(const std::string& gameName, Trouble trouble) {
+GameDownloadErrorView::GameDownloadErrorView(const std::string& gameName, Trouble trouble, std::string_view room) {
     addBackground(*this, LobbyAssets::GAME_DOWNLOAD_ERROR_BKG);
     TextBox text = errorName;
     if (trouble == Trouble::DamagedOnDevice)
         text.format = Keys::GAME_DAMAGED_GAME_NAME_TEXT_FORMAT;
-    addText(*this, text, gameName);
+    if (trouble == Trouble::NoRoom)
+        text.format = Keys::GAME_NO_ROOM_GAME_NAME_TEXT_FORMAT;
+    addText(*this, text, gameName, room);
     addButton(*this, shellTexture(LobbyAssets::GAME_DOWNLOAD_ERROR_BTN_UP), Keys::GAME_DOWNLOAD_ERROR_BTN_X,
               Keys::GAME_DOWNLOAD_ERROR_BTN_Y, ViewEventType::GAME_DOWNLOAD_ERROR_OK_CLICKED);
 }

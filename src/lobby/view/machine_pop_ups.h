@@ -18,11 +18,13 @@ public:
     GameDownloadingView(const std::string& gameName, int percentDownloaded);
 };
 
-/// Says that a machine's archive could not be unpacked, or that its files on the device were damaged and are gone.
+/// Says that a machine's archive could not be unpacked, that its files on the device were damaged and are gone, or that
+/// the device has no room for it.
 class GameDownloadErrorView : public core::DefaultPopUpComponent {
 public:
-    enum class Trouble { Unpacking, DamagedOnDevice };
-    GameDownloadErrorView(const std::string& gameName, Trouble trouble);
+    enum class Trouble { Unpacking, DamagedOnDevice, NoRoom };
+    /// `room` is said only where there is no room: the megabytes that the machine needs free.
+    GameDownloadErrorView(const std::string& gameName, Trouble trouble, std::string_view room = {});
 };
 
 /// Asks whether to remove a machine from the device.

@@ -1,5 +1,7 @@
 #include "platform/controls/tiled_list.h"
 
+#include "platform/display/tween.h"
+
 #include <cmath>
 
 namespace korvana::controls {
@@ -7,9 +9,14 @@ namespace {
 
 using namespace display;
 
-constexpr double dragThreshold = 8;   // Units that a press may wander and still be a tap.
-constexpr double glideFriction = 2.5; // The speed falls to 1/e in the inverse of so many seconds.
-constexpr double slowestGlide = 12;   // Units a second.
+constexpr double dragThreshold = 8; // Units that a press may wander and still be a tap.
+// A drag let go at this many pages a second or faster turns to the next page the way it went. Slower, it settles on
+// the nearest.
+constexpr double flingPagesPerSecond = 0.5;
+// A drag that ends this near a page is on it, whichever way it was flung.
+constexpr double onPage = 0.02;
+constexpr double quickestSettle = 0.15; // Seconds.
+constexpr double slowestSettle = 0.45;
 
 int cellsThatFit(double room, double cell, double gap) {
     return cell + gap > 0 ? std::max(static_cast<int>((room + gap) / (cell + gap)), 1) : 1;
@@ -52,7 +59,17 @@ void TiledList::layOut() {
 }
 
 void TiledList::setScrollPosition(double position) {
+    settling_.cancel();
+    page_ = nearestPage(position);
+    scrollTo(page_);
+}
+
+void TiledList::scrollTo(double position) {
     content_.x = -std::clamp(position, 0.0, maxScroll_);
+}
+
+double TiledList::nearestPage(double position) const {
+    return options_.width > 0 ? std::clamp(std::round(position / options_.width) * options_.width, 0.0, maxScroll_) : 0;
 }
 
 DisplayObject* TiledList::hitTest(Point point) {
@@ -71,12 +88,12 @@ void TiledList::onTouch(const Touch& touch) {
         continuePress(globalToLocal(touch.position).x);
         break;
     case Touch::Phase::Cancelled:
-        dragging_ = false;
-        velocity_ = 0;
+        // A drag cut short is no fling.
+        endDrag(0);
         letGoOfTile();
         break;
     case Touch::Phase::Ended:
-        dragging_ = false;
+        endDrag(velocity_);
         if (const auto index = letGoOfTile(); index && tile(*index).stageBounds().contains(touch.position))
             events().dispatch(TILE_TAPPED, *index);
         break;
@@ -84,23 +101,48 @@ void TiledList::onTouch(const Touch& touch) {
 }
 
 void TiledList::beginPress(const Touch& touch) {
-    // A press that catches the list in full flight only stops it.
-    const bool wasGliding = std::abs(std::exchange(velocity_, 0)) > 10 * slowestGlide;
     pressX_ = globalToLocal(touch.position).x;
+    // The tiles under a list that is still on its way to its page are not where the player saw them.
+    const bool settled = std::abs(scrollPosition() - page_) < dragThreshold;
     const auto found = std::ranges::find(tiles_, touch.target);
-    if (found != tiles_.end() && !wasGliding)
+    if (found != tiles_.end() && settled)
         holdTile(static_cast<int>(found - tiles_.begin()));
 }
 
 void TiledList::continuePress(double pointerX) {
     if (!dragging_ && maxScroll_ > 0 && std::abs(pointerX - pressX_) >= dragThreshold) {
         dragging_ = true;
+        settling_.cancel();
+        velocity_ = 0;
+        // From where the list is, so that one caught on its way goes on from there.
         scrollAtPress_ = scrollLastFrame_ = scrollPosition();
         letGoOfTile();
         startAnimating(*this);
     }
     if (dragging_)
-        setScrollPosition(scrollAtPress_ + pressX_ - pointerX);
+        scrollTo(scrollAtPress_ + pressX_ - pointerX);
+}
+
+void TiledList::endDrag(double velocity) {
+    if (!std::exchange(dragging_, false))
+        return;
+    stopAnimating();
+    const double from = scrollPosition();
+    const double flingSpeed = flingPagesPerSecond * options_.width;
+    const double pages = from / options_.width;
+    const double page = velocity >= flingSpeed    ? std::ceil(pages - onPage)
+                        : velocity <= -flingSpeed ? std::floor(pages + onPage)
+                                                  : std::round(pages);
+    page_ = std::clamp(page * options_.width, 0.0, maxScroll_);
+    const double way = page_ - from;
+    if (way == 0)
+        return;
+    // A fling goes on at the speed it was let go at, which the easing has at its start for a third of its time.
+    const double seconds = velocity * way > 0 ? 3 * std::abs(way / velocity) : slowestSettle;
+    display::tween(settling_, std::clamp(seconds, quickestSettle, slowestSettle))
+        .drive(from, page_, [this](double position) { scrollTo(position); })
+        .easing(display::ease::out)
+        .during(*this);
 }
 
 void TiledList::holdTile(int index) {
@@ -120,19 +162,10 @@ std::optional<int> TiledList::letGoOfTile() {
 }
 
 void TiledList::advanceTime(double seconds) {
-    if (seconds <= 0)
-        return;
-    if (dragging_) {
+    // The speed of the drag over the last few frames: a finger that came to rest has none.
+    if (seconds > 0) {
         const double moved = scrollPosition() - std::exchange(scrollLastFrame_, scrollPosition());
         velocity_ = std::lerp(velocity_, moved / seconds, 0.4);
-        return;
-    }
-    const double wanted = scrollPosition() + velocity_ * seconds;
-    setScrollPosition(wanted);
-    velocity_ *= std::exp(-glideFriction * seconds);
-    if (wanted != scrollPosition() || std::abs(velocity_) < slowestGlide) {
-        velocity_ = 0;
-        stopAnimating();
     }
 }
 

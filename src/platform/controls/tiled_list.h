@@ -34,8 +34,9 @@ struct TiledListOptions {
     bool clipContent = false;
 };
 
-/// Tiles in cells of one size that fill pages row by row. The pages lie side by side and are dragged freely, with
-/// momentum, between two hard ends.
+/// Tiles in cells of one size that fill pages row by row. The pages lie side by side between two hard ends; a drag
+/// moves them, and once it ends, however it ends, the list settles on a page: the next one the way a fling went, or
+/// else the nearest.
 class TiledList : public display::Container, private runtime::Animatable {
 public:
     /// Both carry the tile's position in the list. A press that became a long press or a drag is no tap.
@@ -48,7 +49,7 @@ public:
     Tile& tile(int index) const { return *tiles_.at(static_cast<std::size_t>(index)); }
 
     double scrollPosition() const { return -content_.x; }
-    /// Kept between 0 and the maximum.
+    /// Shows the page nearest to `position` at once.
     void setScrollPosition(double position);
 
     display::Rect localBounds() const override { return {0, 0, options_.width, options_.height}; }
@@ -59,6 +60,10 @@ private:
     void onTouch(const display::Touch& touch);
     void beginPress(const display::Touch& touch);
     void continuePress(double pointerX);
+    void endDrag(double velocity);
+    /// Kept between 0 and the maximum.
+    void scrollTo(double position);
+    double nearestPage(double position) const;
     void holdTile(int index);
     /// Gives the position of the tile that was held.
     std::optional<int> letGoOfTile();
@@ -76,6 +81,9 @@ private:
     double scrollAtPress_ = 0;
     double scrollLastFrame_ = 0;
     double velocity_ = 0;
+    /// The scroll position of the page that the list rests on, or is on its way to.
+    double page_ = 0;
+    Activity settling_;
 };
 
 } // namespace korvana::controls

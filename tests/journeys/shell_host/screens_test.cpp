@@ -1,5 +1,6 @@
 #include "app/modules.h"
 #include "core/events/module_events.h"
+#include "core/interfaces/app_config.h"
 #include "core/interfaces/game_asset_service.h"
 #include "core/model/asset_location_models.h"
 #include "lobby/view/lobby_assets.h"
@@ -139,7 +140,8 @@ TEST_F(ShellScreens, TheRatingPromptCountsOnlyReturnsToTheLobby) {
 }
 
 /// A device that runs out of room during a machine's download is no lost connection: the download goes whole, the
-/// player is asked for room, and the tile offers it again, as when the room was found wanting before the download.
+/// lobby says what room the machine needs, and the tile offers it again, as when the room was found wanting before
+/// the download.
 TEST(LobbyDownloads, ADiskThatFillsDuringAMachinesDownloadDropsItAndOffersItAgain) {
     test::Journey game({.size = {480, 320}});
     const int gameId = app::machineModules().begin()->first;
@@ -164,12 +166,16 @@ TEST(LobbyDownloads, ADiskThatFillsDuringAMachinesDownloadDropsItAndOffersItAgai
     game.wait(0.6);
     game.tap(lobby::LobbyAssets::GAME_DOWNLOAD_BTN_UP);
     game.waitFor("the download to end", [&] { return !downloads.isGameDownloading(gameId); });
-    game.waitUntilShown("btn-try-again");
-    EXPECT_THAT(game.texts(), ElementsAre("Storage almost full. Please free up some space and try again... "));
+    game.waitUntilShown(lobby::LobbyAssets::GAME_DOWNLOAD_ERROR_BKG);
+    const std::string name = game.injector().get<core::IAppConfigModel>().fetchGameNameFor(gameId);
+    EXPECT_THAT(game.texts(),
+                testing::Contains(testing::MatchesRegex(
+                    name + " needs [0-9]+ MB free on this device.\nFree up some room and tap it again.")));
     game.runtime().setStorageFull(false);
-    game.tap("btn-try-again");
-    game.openLobby();
+    game.tap("btn-ok");
+    game.wait(0.6);
 
+    EXPECT_EQ(game.trace().count(ModuleEventType::LOBBY_LOADED), 1U);
     EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
     EXPECT_EQ(game.trace().count(ModuleEventType::GAME_ASSETS_DOWNLOAD_ERROR), 0U);
     EXPECT_THAT(game.consoleLines, testing::Contains("[Korvana Rovuv] Disk Space Not available"));

@@ -73,24 +73,66 @@ TEST_F(Controls, TilesFillPagesAndTellATapFromAHoldAndADrag) {
     stage.release({80, 70});
 
     stage.press({320, 70});
-    stage.drag({120, 70});
+    stage.drag({80, 70});
     runtime.advance(3);
-    stage.release({120, 70});
+    stage.release({80, 70});
     runtime.advance(1);
-    EXPECT_EQ(list.scrollPosition(), 200) << "a finger that came to rest leaves no momentum";
+    EXPECT_EQ(list.scrollPosition(), 400) << "a finger that came to rest settles on the nearest page";
 
-    stage.tap({280, 70});
+    stage.tap({80, 70});
     EXPECT_THAT(heard, ElementsAre("tap 4", "hold 0", "tap 6"));
 }
 
-TEST_F(Controls, AFlickedListGlidesToItsHardEnd) {
-    TiledList& list = addList();
-    stage.press({350, 70});
-    for (double x = 320; x >= 200; x -= 30, runtime.step())
-        stage.drag({x, 70});
-    stage.release({200, 70});
-    runtime.advance(2);
-    EXPECT_EQ(list.scrollPosition(), 400);
+/// Pages of 400 units, three of them; each gesture starts with the list resting on the middle one.
+TEST_F(Controls, EveryGestureSettlesTheListOnAPage) {
+    struct Gesture {
+        std::string_view name;
+        double way;     ///< Units the finger moves; to the left turns to later pages.
+        double seconds; ///< How long it moves, a frame a step.
+        double rest = 0;
+        bool cutShort = false;
+        int page;
+    };
+    const Gesture gestures[] = {
+        {.name = "a short fling", .way = -100, .seconds = 0.1, .page = 2},
+        {.name = "a short fling back", .way = 100, .seconds = 0.1, .page = 0},
+        {.name = "a long fling goes one page only", .way = -350, .seconds = 0.1, .page = 2},
+        {.name = "a short slow drag", .way = -100, .seconds = 1, .page = 1},
+        {.name = "a long slow drag", .way = -350, .seconds = 1, .page = 2},
+        {.name = "a drag that came to rest short of half", .way = -180, .seconds = 0.2, .rest = 0.5, .page = 1},
+        {.name = "a drag that came to rest past half", .way = 220, .seconds = 0.2, .rest = 0.5, .page = 0},
+        {.name = "a fling cut short", .way = -300, .seconds = 0.2, .cutShort = true, .page = 2},
+        {.name = "a short fling cut short", .way = -100, .seconds = 0.1, .cutShort = true, .page = 1},
+    };
+    auto& list = stage.add<TiledList>(TiledListOptions{.width = 400, .height = 300, .padding = 20, .horizontalGap = 20},
+                                      std::vector(14, square));
+    record(list, TiledList::TILE_TAPPED, "tap ");
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        list.setScrollPosition(400);
+        heard.clear();
+        const Point from{gesture.way < 0 ? 390.0 : 10.0, 70};
+        stage.press(from);
+        const int frames = static_cast<int>(gesture.seconds * 60);
+        for (int frame = 1; frame <= frames; ++frame, runtime.step())
+            stage.drag({from.x + gesture.way * frame / frames, from.y});
+        runtime.advance(gesture.rest);
+        const Point to{from.x + gesture.way, from.y};
+        if (gesture.cutShort)
+            stage.cancelPress();
+        else
+            stage.release(to);
+
+        // A tap before the list is on its page only stops nothing; the tiles are not yet where they will be.
+        runtime.step();
+        stage.tap({80, 70});
+        runtime.advance(1);
+        EXPECT_EQ(list.scrollPosition(), gesture.page * 400);
+        EXPECT_THAT(heard, testing::IsEmpty());
+        // Once it rests, a tap lands on the tile that it shows there.
+        stage.tap({80, 70});
+        EXPECT_THAT(heard, ElementsAre("tap " + std::to_string(gesture.page * 6)));
+    }
 }
 
 TEST_F(Controls, ExactlyOneRadioButtonIsSelected) {
