@@ -153,8 +153,8 @@ void Session::onHead(beast::error_code error, std::size_t) {
         return refuse(Response::bare(*status));
     toHead_ = request.method() == http::verb::head;
     closing_ = http::token_list(request[http::field::connection]).exists("close");
-    if (const auto refusal = screen(request))
-        return refuse(Response::error(*refusal));
+    if (const auto status = screen(request))
+        return refuse(Response::bare(*status));
     if (parser_->is_done())
         return handle();
     if (request[http::field::expect] != "100-continue")

@@ -60,9 +60,25 @@ TEST_F(Hosting, ServesTheFilesOfItsFolderAndNothingOutsideIt) {
          {"../host-private/secret", "games/../../host-private/secret", "%2e%2e%2fhost-private%2fsecret",
           "games/%2e%2e/bees.zip", "./games/bees.zip", "games%2Fbees.zip", "../records.sqlite"})
         EXPECT_EQ(statusOf(client.http.Get(std::string("/content/") + name)), 400) << name;
-    EXPECT_EQ(client.post("/records%2Fsave", R"({"gameId": "", "connectionId": "public"})").status, 400);
-    EXPECT_EQ(client.post("/records/%2E%2E/records/connect", R"({"gameId": "", "connectionId": "public"})").status,
-              400);
+    // Such a path is a fault of the route, not of the save: it is answered bare, which no device takes for the
+    // service's refusal of what it sent, and so are a path too long to be routed and a method that nothing serves.
+    const struct {
+        const char* method;
+        std::string path;
+        int status;
+    } routes[] = {
+        {"POST", "/records%2Fsave", 400},
+        {"POST", "/records/%2E%2E/records/connect", 400},
+        {"POST", "/records/" + std::string(1100, 's'), 414},
+        {"PUT", "/records/save", 501},
+    };
+    for (const auto& [method, path, status] : routes) {
+        const RawClient raw(service.port());
+        raw.send(fmt::format("{} {} HTTP/1.1\r\nContent-Length: 2\r\n\r\n{{}}", method, path));
+        EXPECT_EQ(raw.receiveToEnd(), fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
+                                                  status, http::obsolete_reason(static_cast<http::status>(status))))
+            << method << " " << path.substr(0, 40);
+    }
     const std::string refused[] = {secret,  "link", "folder-link/secret", "games/bees.zip%00.png",
                                    "games", "",     "missing.zip"};
     for (const std::string& name : refused)
