@@ -19,6 +19,9 @@ using Request = http::request<http::string_body>;
 
 /// The longest request head that is read; a longer one is refused.
 constexpr std::uint32_t maxHeadSize = 64 * 1024;
+/// The most that a request is in all, counted on every byte of it: the head, and the body with what frames it (the
+/// sizes of chunks, their extensions and the trailer). Its data alone is held to HttpServer::maxBodySize besides.
+constexpr std::size_t maxRequestSize = maxHeadSize + HttpServer::maxBodySize;
 
 /// A request's path, decoded once, and the parameters of its query.
 Query queryOf(std::string_view target);

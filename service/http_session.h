@@ -93,11 +93,13 @@ private:
 
     void awaitRequest();
     void readHead();
-    void onHead(boost::beast::error_code error, std::size_t);
+    void onHead();
     /// Parses what has come already: the head, or with `whole` the whole request. Gives whether that is done, or
     /// the error that the parser found; else the rest is still to be read.
     bool parseBuffered(bool whole, boost::beast::error_code& error);
-    void readBody();
+    /// Reads until the head, or with `whole` the whole request, is in; then goes on to onHead() or handle(). Every byte
+    /// of the request counts against one bound, whatever part of it the byte is.
+    void readOn(bool whole);
     /// Answers what the parser could not read, where it was the request's fault, and else closes the connection.
     void refuseUnread(boost::beast::error_code error);
     void handle();
@@ -119,8 +121,11 @@ private:
 
     Serving serving_;
     boost::beast::tcp_stream stream_;
-    boost::beast::flat_buffer buffer_;
+    /// What has come and is not parsed yet. It never holds more than a request's bound.
+    boost::beast::flat_buffer buffer_{maxRequestSize};
     std::optional<http::request_parser<http::string_body>> parser_;
+    /// The bytes of the request that the parser has taken.
+    std::size_t parsed_ = 0;
     /// From the wait for a request until it is handed to a pool.
     bool reading_ = false;
     bool toHead_ = false;

@@ -107,6 +107,12 @@ TEST_F(Hosting, ReadsABodyInChunksWithinItsBoundAndAnswersAFramingThatItDoesNotR
         return framed + "0\r\nX-Trailer: end\r\n\r\n";
     };
     const std::string half(3000, ' ');
+    const std::string chunks = head + "Transfer-Encoding: chunked\r\n\r\n";
+    // So many bytes in all, `between` repeated to fill the room that `before` and `after` leave.
+    const auto filled = [](const std::string& before, char between, const std::string& after) {
+        return before + std::string(maxRequestSize - before.size() - after.size(), between) + after;
+    };
+    const char* const tooLarge = "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     const struct {
         const char* framing;
         std::string request;
@@ -128,6 +134,23 @@ TEST_F(Hosting, ReadsABodyInChunksWithinItsBoundAndAnswersAFramingThatItDoesNotR
          "HTTP/1.1 501 Not Implemented\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
         {"a chunk that is no chunk", head + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + body,
          "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+        // Every byte counts against one bound. Each of these stops at it with its part unfinished; read on, any of
+        // them would be endless.
+        {"a chunk's extension", filled(chunks + "5;a=", 'b', ""), tooLarge},
+        {"a trailer", filled(chunks + "5\r\nhello\r\n0\r\nX-T: ", 'c', ""), tooLarge},
+        {"a chunk's size of zeros", filled(chunks, '0', ""), tooLarge},
+        // What comes within the bound is read, however its bytes are shared out.
+        {"an extension and a trailer that reach the bound",
+         filled(chunks + fmt::format("{:x};a=", body.size()), 'b',
+                "\r\n" + body + "\r\n0\r\nX-T: " + std::string(8000, 'c') + "\r\n\r\n"),
+         "HTTP/1.1 200 OK\r\n"},
+        // A trailer's fields are held to the head's rules.
+        {"a trailer's field too long for a head",
+         chunks + fmt::format("{:x}\r\n{}\r\n0\r\nX-T: {}\r\n\r\n", body.size(), body, std::string(9000, 'c')),
+         "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+        {"a trailer that compresses the body",
+         chunks + fmt::format("{:x}\r\n{}\r\n0\r\nContent-Encoding: gzip\r\n\r\n", body.size(), body),
+         "HTTP/1.1 415 Unsupported Media Type\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
     };
     for (const auto& [framing, request, answer] : cases) {
         SCOPED_TRACE(framing);
@@ -140,6 +163,8 @@ TEST_F(Hosting, ReadsABodyInChunksWithinItsBoundAndAnswersAFramingThatItDoesNotR
             EXPECT_EQ(received, answer);
         }
     }
+    // And the next client is answered.
+    EXPECT_EQ(client.post("/records/connect", body).status, 200);
 }
 
 TEST_F(Hosting, KeepsOnlyTheHashesOfSecrets) {
