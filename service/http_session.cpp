@@ -32,6 +32,8 @@ constexpr auto patience = 10s;
 constexpr std::size_t firstRead = 1024;
 /// The seconds after which a client is asked to come again when every download is taken.
 constexpr int downloadsFullWait = 1;
+/// The same, when the memory for requests that are being read is spent.
+constexpr int requestMemoryWait = 1;
 
 /// An answer being sent, and the serializer that sends it a piece at a time.
 template <typename Body>
@@ -95,7 +97,10 @@ struct Session::Outgoing {
     bool closing = false;
 };
 
-Session::Session(tcp::socket socket, const Serving& serving) : serving_(serving), stream_(std::move(socket)) {}
+Session::Session(tcp::socket socket, const Serving& serving)
+    : serving_(serving),
+      stream_(std::move(socket)),
+      buffer_(maxRequestSize, Budgeted<char>(serving.sessions.requestMemory)) {}
 
 Session::~Session() {
     serving_.sessions.remove(this);
@@ -115,6 +120,9 @@ void Session::awaitRequest() {
         return close();
     reading_ = true;
     toHead_ = closing_ = false;
+    // A large request's room goes back to the budget once it is answered.
+    if (buffer_.capacity() > RequestMemory::ownShare && buffer_.size() <= RequestMemory::ownShare)
+        buffer_.shrink_to_fit();
     if (buffer_.size() > 0) // It came with the last one.
         return readHead();
     stream_.expires_after(idleTime);
@@ -195,7 +203,15 @@ void Session::readOn(bool whole) {
         return refuse(Response::bare(http::status::payload_too_large));
     // What the buffer has free, or else as much again as it holds; never past the bound.
     const std::size_t piece = std::min(std::max(firstRead, buffer_.capacity() - buffer_.size()), maxRequestSize - sent);
-    const auto space = buffer_.prepare(piece);
+    asio::mutable_buffer space;
+    try {
+        space = buffer_.prepare(piece);
+    } catch (const RequestMemorySpent&) {
+        // Said bare, as a proxy's overload would be: it is no word on what the request asked.
+        Response busy = Response::bare(http::status::service_unavailable);
+        busy.retryAfter = requestMemoryWait;
+        return refuse(std::move(busy));
+    }
     stream_.async_read_some(space, [self = shared_from_this(), whole](beast::error_code error, std::size_t size) {
         self->buffer_.commit(size);
         if (self->closed_)

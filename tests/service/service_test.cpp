@@ -356,6 +356,52 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
     }
 }
 
+TEST(SlowClients, ManyLargeRequestsAtOnceHoldNoMoreThanTheirBudgetAndSmallOnesPassBeside) {
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    constexpr std::size_t budget = 256 * 1024;
+    const Service service(folder.path() / "records.sqlite", {.requestMemory = budget});
+    Client client(service.address());
+    const json player = client.newGuest("kvaaaaaaaaaa");
+
+    // Each sends a chunk's size and 40 KB of its extension, within a request's bound, and waits: its buffer holds 64 KB
+    // of the budget meanwhile.
+    const std::string body = R"({"gameId": "", "connectionId": "public"})";
+    const std::string large = fmt::format(
+        "POST /records/connect HTTP/1.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n{:x};a={}",
+        body.size(), std::string(40'000, 'b'));
+    constexpr std::size_t held = 64 * 1024;
+    std::vector<RawClient> senders;
+    for (int index = 0; index < 8; ++index) {
+        senders.emplace_back(service.port()).send(large);
+        std::this_thread::sleep_for(100ms * sanitizerSlowdown);
+    }
+    // The service answers only those that it turns away.
+    std::size_t refused = 0;
+    for (const RawClient& sender : senders) {
+        pollfd answered{.fd = sender.socket(), .events = POLLIN};
+        if (::poll(&answered, 1, 0) == 0)
+            continue;
+        ++refused;
+        EXPECT_EQ(
+            sender.receiveToEnd(),
+            "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\nRetry-After: 1\r\n\r\n");
+    }
+    EXPECT_GE(refused, senders.size() - budget / held);
+    EXPECT_LT(refused, senders.size());
+    // A save takes nothing of the budget.
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
+
+    // What they held goes back with them.
+    senders.clear();
+    std::this_thread::sleep_for(100ms * sanitizerSlowdown);
+    for (int index = 0; index < 8; ++index) {
+        const RawClient sender(service.port());
+        sender.send(large + "\r\n" + body + "\r\n0\r\n\r\n");
+        EXPECT_THAT(sender.receiveToEnd(), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
+    }
+}
+
 TEST(SlowClients, TwoThatSaveBackToBackLeaveAThirdItsTurn) {
     using Clock = std::chrono::steady_clock;
     using namespace std::chrono_literals;
