@@ -201,7 +201,8 @@ void Session::readOn(bool whole) {
     const std::size_t sent = parsed_ + buffer_.size();
     if (sent >= maxRequestSize)
         return refuse(Response::bare(http::status::payload_too_large));
-    // What the buffer has free, or else as much again as it holds; never past the bound.
+    // What the buffer has free, or when that is little a piece more, for which it grows to twice its size; never past
+    // the bound.
     const std::size_t piece = std::min(std::max(firstRead, buffer_.capacity() - buffer_.size()), maxRequestSize - sent);
     asio::mutable_buffer space;
     try {
