@@ -91,15 +91,15 @@ Query queryOf(std::string_view target) {
     return query;
 }
 
-std::optional<Refusal> screen(const Request& request) {
+std::optional<http::status> screen(const Request& request) {
     const std::string_view target = request.target();
     if (queryOf(target).path.size() > maxPathLength)
-        return Refusal::tooLarge();
+        return http::status::uri_too_long;
     if (!isPlainPath(target.substr(0, target.find('?'))))
-        return Refusal::malformed();
+        return http::status::bad_request;
     const http::verb method = request.method();
     if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
-        return Refusal::malformed();
+        return http::status::not_implemented; // For no path at all, so it needs no list of those that are.
     return std::nullopt;
 }
 

@@ -19,13 +19,18 @@ using Request = http::request<http::string_body>;
 
 /// The longest request head that is read; a longer one is refused.
 constexpr std::uint32_t maxHeadSize = 64 * 1024;
+/// The most that a request is in all, counted on every byte of it: the head, and the body with what frames it (the
+/// sizes of chunks, their extensions and the trailer). Its data alone is held to HttpServer::maxBodySize besides.
+constexpr std::size_t maxRequestSize = maxHeadSize + HttpServer::maxBodySize;
 
 /// A request's path, decoded once, and the parameters of its query.
 Query queryOf(std::string_view target);
 
 /// Judges a request by its path and method, once its framing is sound: a path with an encoded slash or a dot segment,
-/// which a proxy would read as another path than the one served, is refused, and so is a method that is not served.
-std::optional<Refusal> screen(const Request& request);
+/// which a proxy would read as another path than the one served, is refused, and so are a path too long to be one
+/// of the service's and a method that is not served. Each is answered bare, as a route and not as the service's word
+/// on what the request asked: a device must not take it for a refusal of its save.
+std::optional<http::status> screen(const Request& request);
 
 /// Whether the head is one that HTTP itself does not allow, or frames a body in a way that is not read: two framings at
 /// once, a transfer or content coding other than chunks, a GET with a body, a POST with no length. It is answered with

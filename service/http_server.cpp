@@ -76,7 +76,9 @@ public:
     Routes routes;
 
     explicit Listener(const ServiceOptions& options)
-        : pinned_(options.pinLoops), workers_(static_cast<std::size_t>(std::max(1, options.workers))) {
+        : sessions_(options.requestMemory),
+          pinned_(options.pinLoops),
+          workers_(static_cast<std::size_t>(std::max(1, options.workers))) {
         routes.log = options.log;
         raiseOpenFileLimit();
         try {

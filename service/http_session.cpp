@@ -8,7 +8,6 @@
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/file_body.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/rfc7230.hpp>
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/write.hpp>
@@ -33,6 +32,8 @@ constexpr auto patience = 10s;
 constexpr std::size_t firstRead = 1024;
 /// The seconds after which a client is asked to come again when every download is taken.
 constexpr int downloadsFullWait = 1;
+/// The same, when the memory for requests that are being read is spent.
+constexpr int requestMemoryWait = 1;
 
 /// An answer being sent, and the serializer that sends it a piece at a time.
 template <typename Body>
@@ -96,7 +97,10 @@ struct Session::Outgoing {
     bool closing = false;
 };
 
-Session::Session(tcp::socket socket, const Serving& serving) : serving_(serving), stream_(std::move(socket)) {}
+Session::Session(tcp::socket socket, const Serving& serving)
+    : serving_(serving),
+      stream_(std::move(socket)),
+      buffer_(maxRequestSize, Budgeted<char>(serving.sessions.requestMemory)) {}
 
 Session::~Session() {
     serving_.sessions.remove(this);
@@ -116,6 +120,9 @@ void Session::awaitRequest() {
         return close();
     reading_ = true;
     toHead_ = closing_ = false;
+    // A large request's room goes back to the budget once it is answered.
+    if (buffer_.capacity() > RequestMemory::ownShare && buffer_.size() <= RequestMemory::ownShare)
+        buffer_.shrink_to_fit();
     if (buffer_.size() > 0) // It came with the last one.
         return readHead();
     stream_.expires_after(idleTime);
@@ -131,47 +138,42 @@ void Session::awaitRequest() {
 void Session::readHead() {
     parser_.emplace();
     parser_->header_limit(maxHeadSize);
-    // One bound however the body is framed: a stated length past it is refused with the head, and chunks as soon as
-    // they add up past it.
+    // The data's own bound however the body is framed: a stated length past it is refused with the head, and chunks
+    // as soon as they add up past it.
     parser_->body_limit(HttpServer::maxBodySize);
+    parsed_ = 0;
     // One deadline for the whole request, its head and its body.
     stream_.expires_after(requestDeadline);
-    if (beast::error_code error; parseBuffered(false, error))
-        return onHead(error, 0);
-    http::async_read_header(stream_, buffer_, *parser_,
-                            beast::bind_front_handler(&Session::onHead, shared_from_this()));
+    readOn(false);
 }
 
-void Session::onHead(beast::error_code error, std::size_t) {
-    if (closed_)
-        return;
-    if (error)
-        return refuseUnread(error);
-
+void Session::onHead() {
     const Request& request = parser_->get();
     if (const auto status = misframed(request))
         return refuse(Response::bare(*status));
     toHead_ = request.method() == http::verb::head;
     closing_ = http::token_list(request[http::field::connection]).exists("close");
-    if (const auto refusal = screen(request))
-        return refuse(Response::error(*refusal));
+    if (const auto status = screen(request))
+        return refuse(Response::bare(*status));
     if (parser_->is_done())
         return handle();
     if (request[http::field::expect] != "100-continue")
-        return readBody();
+        return readOn(true);
     // Under the request's deadline still.
     const auto going = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
     http::async_write(stream_, *going, [self = shared_from_this(), going](beast::error_code error, std::size_t) {
         if (error || self->closed_)
             return self->close();
-        self->readBody();
+        self->readOn(true);
     });
 }
 
 bool Session::parseBuffered(bool whole, beast::error_code& error) {
     const auto done = [&] { return whole ? parser_->is_done() : parser_->is_header_done(); };
     while (!done() && buffer_.size() > 0) {
-        buffer_.consume(parser_->put(buffer_.data(), error));
+        const std::size_t used = parser_->put(buffer_.data(), error);
+        buffer_.consume(used);
+        parsed_ += used;
         if (error == http::error::need_more) {
             error = {};
             return false;
@@ -182,15 +184,43 @@ bool Session::parseBuffered(bool whole, beast::error_code& error) {
     return done();
 }
 
-void Session::readBody() {
-    if (beast::error_code error; parseBuffered(true, error))
-        return error ? refuseUnread(error) : handle();
-    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+void Session::readOn(bool whole) {
+    if (beast::error_code error; parseBuffered(whole, error)) {
+        if (error)
+            return refuseUnread(error);
+        if (!whole)
+            return onHead();
+        // A trailer's fields join the head's, and are held to its rules.
+        if (parser_->chunked())
+            if (const auto status = misframed(parser_->get()))
+                return refuse(Response::bare(*status));
+        return handle();
+    }
+    // What the parser has not taken is all this request's: it takes what it can, and leaves only a part that is not
+    // whole yet, such as a line of a chunk's size and its extensions, or a trailer.
+    const std::size_t sent = parsed_ + buffer_.size();
+    if (sent >= maxRequestSize)
+        return refuse(Response::bare(http::status::payload_too_large));
+    // What the buffer has free, or when that is little a piece more, for which it grows to twice its size; never past
+    // the bound.
+    const std::size_t piece = std::min(std::max(firstRead, buffer_.capacity() - buffer_.size()), maxRequestSize - sent);
+    asio::mutable_buffer space;
+    try {
+        space = buffer_.prepare(piece);
+    } catch (const RequestMemorySpent&) {
+        // Said bare, as a proxy's overload would be: it is no word on what the request asked.
+        Response busy = Response::bare(http::status::service_unavailable);
+        busy.retryAfter = requestMemoryWait;
+        return refuse(std::move(busy));
+    }
+    stream_.async_read_some(space, [self = shared_from_this(), whole](beast::error_code error, std::size_t size) {
+        self->buffer_.commit(size);
         if (self->closed_)
             return;
+        // The deadline, or a client that has gone.
         if (error)
-            return self->refuseUnread(error);
-        self->handle();
+            return self->close();
+        self->readOn(whole);
     });
 }
 

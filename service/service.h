@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +33,10 @@ struct ServiceOptions {
     /// service program keeps them so; a service inside the game shares the player's cores with the game's drawing and
     /// has little to do, so by default its loops move.
     bool pinLoops = false;
+    /// What the requests that are being read may hold between them, besides 8 KB of each connection's own: past it, a
+    /// request that needs more is answered 503 with Retry-After, so that many large ones at once cannot take what the
+    /// machine cannot give. A request is 68 KB at most.
+    std::size_t requestMemory = std::size_t{64} << 20;
     /// Takes a line about a request that failed on the service's side, on any thread. The default is standard error.
     std::function<void(std::string_view)> log;
     /// The records are on the player's own device, as those of the service inside the game are: a full disk is then

@@ -64,11 +64,10 @@ TEST(HttpRules, ABodyIsReadByItsLengthOrItsChunksAndAnyOtherFramingIsAnsweredBar
     both.set(http::field::transfer_encoding, "chunked");
     EXPECT_EQ(misframed(both), http::status::bad_request);
 
-    // What is framed soundly is judged by its method and path, in the service's own words.
+    // What is framed soundly is judged by its method and path, as a route: nothing of it is a refusal of a save.
     EXPECT_FALSE(screen(parse("POST /records/save HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n")));
-    EXPECT_EQ(screen(parse("PUT /records/save HTTP/1.1\r\nContent-Length: 3\r\n\r\n"))->type,
-              std::string_view("MalformedRequest"));
-    EXPECT_EQ(screen(parse("GET /" + std::string(1025, 'a') + " HTTP/1.1\r\n\r\n"))->status, 413);
+    EXPECT_EQ(screen(parse("PUT /records/save HTTP/1.1\r\nContent-Length: 3\r\n\r\n")), http::status::not_implemented);
+    EXPECT_EQ(screen(parse("GET /" + std::string(1025, 'a') + " HTTP/1.1\r\n\r\n")), http::status::uri_too_long);
 }
 
 TEST(HttpRules, APathIsServedAsAProxySeesIt) {
@@ -94,7 +93,7 @@ TEST(HttpRules, APathIsServedAsAProxySeesIt) {
     };
     for (const auto& [path, taken] : cases) {
         const auto refusal = screen(parse("GET " + path + " HTTP/1.1\r\n\r\n"));
-        EXPECT_EQ(refusal ? refusal->status : 0, taken ? 0 : 400) << path;
+        EXPECT_EQ(refusal, taken ? std::nullopt : std::optional(http::status::bad_request)) << path;
     }
     // Decoded once: what was encoded twice stays encoded once.
     EXPECT_EQ(queryOf("/content/%2566/%252F").path, "/content/%66/%2F");

@@ -60,9 +60,25 @@ TEST_F(Hosting, ServesTheFilesOfItsFolderAndNothingOutsideIt) {
          {"../host-private/secret", "games/../../host-private/secret", "%2e%2e%2fhost-private%2fsecret",
           "games/%2e%2e/bees.zip", "./games/bees.zip", "games%2Fbees.zip", "../records.sqlite"})
         EXPECT_EQ(statusOf(client.http.Get(std::string("/content/") + name)), 400) << name;
-    EXPECT_EQ(client.post("/records%2Fsave", R"({"gameId": "", "connectionId": "public"})").status, 400);
-    EXPECT_EQ(client.post("/records/%2E%2E/records/connect", R"({"gameId": "", "connectionId": "public"})").status,
-              400);
+    // Such a path is a fault of the route, not of the save: it is answered bare, which no device takes for the
+    // service's refusal of what it sent, and so are a path too long to be routed and a method that nothing serves.
+    const struct {
+        const char* method;
+        std::string path;
+        int status;
+    } routes[] = {
+        {"POST", "/records%2Fsave", 400},
+        {"POST", "/records/%2E%2E/records/connect", 400},
+        {"POST", "/records/" + std::string(1100, 's'), 414},
+        {"PUT", "/records/save", 501},
+    };
+    for (const auto& [method, path, status] : routes) {
+        const RawClient raw(service.port());
+        raw.send(fmt::format("{} {} HTTP/1.1\r\nContent-Length: 2\r\n\r\n{{}}", method, path));
+        EXPECT_EQ(raw.receiveToEnd(), fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n",
+                                                  status, http::obsolete_reason(static_cast<http::status>(status))))
+            << method << " " << path.substr(0, 40);
+    }
     const std::string refused[] = {secret,  "link", "folder-link/secret", "games/bees.zip%00.png",
                                    "games", "",     "missing.zip"};
     for (const std::string& name : refused)
@@ -91,6 +107,12 @@ TEST_F(Hosting, ReadsABodyInChunksWithinItsBoundAndAnswersAFramingThatItDoesNotR
         return framed + "0\r\nX-Trailer: end\r\n\r\n";
     };
     const std::string half(3000, ' ');
+    const std::string chunks = head + "Transfer-Encoding: chunked\r\n\r\n";
+    // So many bytes in all, `between` repeated to fill the room that `before` and `after` leave.
+    const auto filled = [](const std::string& before, char between, const std::string& after) {
+        return before + std::string(maxRequestSize - before.size() - after.size(), between) + after;
+    };
+    const char* const tooLarge = "HTTP/1.1 413 Payload Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
     const struct {
         const char* framing;
         std::string request;
@@ -112,6 +134,23 @@ TEST_F(Hosting, ReadsABodyInChunksWithinItsBoundAndAnswersAFramingThatItDoesNotR
          "HTTP/1.1 501 Not Implemented\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
         {"a chunk that is no chunk", head + "Transfer-Encoding: chunked\r\n\r\nzz\r\n" + body,
          "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+        // Every byte counts against one bound. Each of these stops at it with its part unfinished; read on, any of
+        // them would be endless.
+        {"a chunk's extension", filled(chunks + "5;a=", 'b', ""), tooLarge},
+        {"a trailer", filled(chunks + "5\r\nhello\r\n0\r\nX-T: ", 'c', ""), tooLarge},
+        {"a chunk's size of zeros", filled(chunks, '0', ""), tooLarge},
+        // What comes within the bound is read, however its bytes are shared out.
+        {"an extension and a trailer that reach the bound",
+         filled(chunks + fmt::format("{:x};a=", body.size()), 'b',
+                "\r\n" + body + "\r\n0\r\nX-T: " + std::string(8000, 'c') + "\r\n\r\n"),
+         "HTTP/1.1 200 OK\r\n"},
+        // A trailer's fields are held to the head's rules.
+        {"a trailer's field too long for a head",
+         chunks + fmt::format("{:x}\r\n{}\r\n0\r\nX-T: {}\r\n\r\n", body.size(), body, std::string(9000, 'c')),
+         "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
+        {"a trailer that compresses the body",
+         chunks + fmt::format("{:x}\r\n{}\r\n0\r\nContent-Encoding: gzip\r\n\r\n", body.size(), body),
+         "HTTP/1.1 415 Unsupported Media Type\r\nConnection: close\r\nContent-Length: 0\r\n\r\n"},
     };
     for (const auto& [framing, request, answer] : cases) {
         SCOPED_TRACE(framing);
@@ -124,6 +163,8 @@ TEST_F(Hosting, ReadsABodyInChunksWithinItsBoundAndAnswersAFramingThatItDoesNotR
             EXPECT_EQ(received, answer);
         }
     }
+    // And the next client is answered.
+    EXPECT_EQ(client.post("/records/connect", body).status, 200);
 }
 
 TEST_F(Hosting, KeepsOnlyTheHashesOfSecrets) {
@@ -312,6 +353,52 @@ TEST(SlowClients, AThousandStallNoOneAndEachIsCutOffAfterAFewSeconds) {
         SCOPED_TRACE(kinds[kind(index)]);
         ASSERT_TRUE(cutOff[index].has_value()) << "a slow client was still open after 9 s";
         EXPECT_GT(*cutOff[index], 3s);
+    }
+}
+
+TEST(SlowClients, ManyLargeRequestsAtOnceHoldNoMoreThanTheirBudgetAndSmallOnesPassBeside) {
+    using namespace std::chrono_literals;
+    const test::TempFolder folder;
+    constexpr std::size_t budget = 256 * 1024;
+    const Service service(folder.path() / "records.sqlite", {.requestMemory = budget});
+    Client client(service.address());
+    const json player = client.newGuest("kvaaaaaaaaaa");
+
+    // Each sends a chunk's size and 40 KB of its extension, within a request's bound, and waits: its buffer holds 64 KB
+    // of the budget meanwhile.
+    const std::string body = R"({"gameId": "", "connectionId": "public"})";
+    const std::string large = fmt::format(
+        "POST /records/connect HTTP/1.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n{:x};a={}",
+        body.size(), std::string(40'000, 'b'));
+    constexpr std::size_t held = 64 * 1024;
+    std::vector<RawClient> senders;
+    for (int index = 0; index < 8; ++index) {
+        senders.emplace_back(service.port()).send(large);
+        std::this_thread::sleep_for(100ms * sanitizerSlowdown);
+    }
+    // The service answers only those that it turns away.
+    std::size_t refused = 0;
+    for (const RawClient& sender : senders) {
+        pollfd answered{.fd = sender.socket(), .events = POLLIN};
+        if (::poll(&answered, 1, 0) == 0)
+            continue;
+        ++refused;
+        EXPECT_EQ(
+            sender.receiveToEnd(),
+            "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\nRetry-After: 1\r\n\r\n");
+    }
+    EXPECT_GE(refused, senders.size() - budget / held);
+    EXPECT_LT(refused, senders.size());
+    // A save takes nothing of the budget.
+    EXPECT_EQ(client.save(player, addCoins(1)).status, 200);
+
+    // What they held goes back with them.
+    senders.clear();
+    std::this_thread::sleep_for(100ms * sanitizerSlowdown);
+    for (int index = 0; index < 8; ++index) {
+        const RawClient sender(service.port());
+        sender.send(large + "\r\n" + body + "\r\n0\r\n\r\n");
+        EXPECT_THAT(sender.receiveToEnd(), testing::StartsWith("HTTP/1.1 200 OK\r\n"));
     }
 }
 
