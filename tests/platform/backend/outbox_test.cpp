@@ -93,9 +93,11 @@ struct OutboxStoreTest : testing::Test {
         garblePage(page);
     }
 
+    /// Stores set aside, each with its log beside it.
     std::ptrdiff_t setAsideStores() const {
         return std::ranges::count_if(fs::directory_iterator(store().parent_path()), [](const auto& entry) {
-            return entry.path().filename().string().starts_with("outbox.damaged-");
+            const std::string name = entry.path().filename().string();
+            return name.starts_with("outbox.damaged-") && name.ends_with(".sqlite");
         });
     }
 
