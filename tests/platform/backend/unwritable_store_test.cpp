@@ -7,8 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cctype>
-
 namespace korvana::backend {
 namespace {
 
@@ -33,17 +31,7 @@ std::vector<std::pair<std::string, std::string>> rowsOf(const fs::path& store) {
 /// Each way that a store can be unwritable, as a test of its own.
 struct EachWay : testing::TestWithParam<test::UnwritableStore> {
     static std::string nameOf(const testing::TestParamInfo<test::UnwritableStore>& info) {
-        std::string name;
-        bool startsWord = true;
-        for (const char c : std::string(info.param.name)) {
-            if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-                startsWord = true;
-                continue;
-            }
-            name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-            startsWord = false;
-        }
-        return name;
+        return test::testNameOf(info.param);
     }
 };
 
