@@ -19,12 +19,38 @@ bool isLowerHex(const std::string& text, std::size_t length) {
            std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-bool hasColumn(sqlite::Database& database, const char* table, const char* column) {
+std::vector<std::string> columnsOf(sqlite::Database& database, const char* table) {
     sqlite::Statement columns(database, std::string("PRAGMA table_info(") + table + ")");
+    std::vector<std::string> names;
     while (columns.step())
-        if (columns.text(1) == column)
-            return true;
-    return false;
+        names.push_back(columns.text(1));
+    return names;
+}
+
+bool hasColumn(sqlite::Database& database, const char* table, const char* column) {
+    const std::vector<std::string> columns = columnsOf(database, table);
+    return std::ranges::find(columns, column) != columns.end();
+}
+
+/// The columns of each table in a layout, in their order.
+struct Tables {
+    std::vector<std::string> device, saves, setAside;
+};
+
+Tables tablesOf(int layout) {
+    Tables tables{
+        {"name"}, {"sequence", "player", "writeId", "change"}, {"sequence", "player", "writeId", "change", "why"}};
+    if (layout >= Named) {
+        tables.saves.emplace_back("device");
+        tables.setAside.emplace_back("device");
+    }
+    if (layout >= Numbered) {
+        tables.device.emplace_back("sequence");
+        tables.saves = {"position", "player", "writeId", "change", "device", "sequence"};
+    }
+    if (layout >= Checked)
+        tables.saves.emplace_back("digest");
+    return tables;
 }
 
 std::int64_t numberOf(sqlite::Database& database, const char* sql) {
@@ -188,11 +214,16 @@ int layoutOf(sqlite::Database& database) {
     if (numberOf(database, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
                            "name IN ('device', 'saves', 'setAside')") != 3)
         throw Damaged("it has not the tables of a store");
-    if (number > 0)
-        return static_cast<int>(number);
-    return hasColumn(database, "saves", "position") ? Numbered
-           : hasColumn(database, "saves", "device") ? Named
-                                                    : OneName;
+    const int layout = number > 0                                 ? static_cast<int>(number)
+                       : hasColumn(database, "saves", "position") ? Numbered
+                       : hasColumn(database, "saves", "device")   ? Named
+                                                                  : OneName;
+    // A changed byte in the tables' own definitions leaves a store whose statements fail, where SQLite finds no damage.
+    const Tables expected = tablesOf(layout);
+    if (columnsOf(database, "device") != expected.device || columnsOf(database, "saves") != expected.saves ||
+        columnsOf(database, "setAside") != expected.setAside)
+        throw Damaged("its tables have not the columns of its layout");
+    return layout;
 }
 
 std::optional<std::string> nameOfUnnamedRows(sqlite::Database& database, int layout) {

@@ -135,6 +135,23 @@ TEST_F(StoreChecks, AKeptRowWhoseBytesChangedIsSetAsideAndToldAndTheOthersGoOn) 
     }
 }
 
+TEST_F(StoreChecks, AStoreWhoseTablesNoLongerNameTheirColumnsIsDamagedAndToldAndNotAWaitWithoutEnd) {
+    {
+        runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+        Outbox outbox;
+        keep(outbox, 2);
+        runtime.settle();
+    }
+    // A changed byte in the text that defines the table of saves.
+    run(store(), "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'position', 'posjtion') "
+                 "WHERE name = 'saves'");
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    Outbox outbox;
+    EXPECT_TRUE(outbox.damage().storeReplaced);
+    EXPECT_TRUE(outbox.storeHeld()) << outbox.problem().reason;
+    keep(outbox, 1);
+}
+
 TEST_F(StoreChecks, AStoreMadeAgainAfterTryAgainHoldsNoAnsweredSaveAndTheFileSetAsideIsNotWritten) {
     const LoopbackService service({applied});
     runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
