@@ -123,7 +123,7 @@ bool LiveStore::takeLogIn(std::string& why) {
         sqlite::Statement checkpoint(lane(), "PRAGMA wal_checkpoint(TRUNCATE)");
         if (checkpoint.step() && checkpoint.number(0) == 0)
             return true;
-        why = "another connection is reading it";
+        why = "another connection holds it";
     } catch (const sqlite::Error& error) {
         // A store that may not grow or be changed leaves the log to grow until the next time.
         lane_.reset();

@@ -311,6 +311,24 @@ TEST_F(OutboxStoreTest, ARowGivenThePlaceOfADroppedOneIsNotDroppedWithIt) {
     EXPECT_EQ(std::get<2>(left[1]), next.writeId);
 }
 
+TEST_F(OutboxStoreTest, ADropThatAnotherProgramsLockHoldsUpHoldsBackNoRowThatTheDiskHas) {
+    runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
+    OutboxStore outbox;
+    outbox.open();
+    KeptSave answered{"kvtest000000", randomToken(8), coins(1)};
+    outbox.add(answered);
+    runtime.settle();
+    KeptSave next{"kvtest000000", randomToken(8), coins(2)};
+    outbox.add(next);
+    outbox.drop(answered);
+    // Another program writes the store while the lane syncs: the answered row cannot go yet.
+    sqlite::Database other(store());
+    other.run("BEGIN IMMEDIATE");
+    runtime.settle();
+    EXPECT_TRUE(outbox.isOnDisk(next));
+    other.run("ROLLBACK");
+}
+
 TEST_F(OutboxStoreTest, ASaveGoesOutOnlyOnceTheStoresThreadHasWaitedForTheDisk) {
     const LoopbackService service({applied});
     runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
