@@ -91,8 +91,10 @@ public:
         std::size_t movedIn = 0;
         OutboxDamage damage;
     };
-    /// Opens the store, or makes it, and reads what it keeps. Throws StoreFailure when the disk allows neither; the
-    /// store is then closed, to be opened again.
+    /// Opens the store, or makes it, and reads what it keeps; the store that was open before is retired first, and the
+    /// rows of answered saves that it was to drop are the caller's to tell again. Throws StoreFailure when the disk
+    /// allows neither, or the store is of a newer layout, which is left as it is; the store is then closed, to be
+    /// opened again.
     Contents open();
     /// False once a write has failed, until it is opened again.
     bool isOpen() const;
