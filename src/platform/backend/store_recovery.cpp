@@ -4,9 +4,11 @@
 #include "platform/backend/store_layouts.h"
 #include "platform/base/diagnostics.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 
 namespace korvana::backend::store {
 namespace {
@@ -216,6 +218,11 @@ bool isMadeWhole(const fs::path& made) {
         Read read = readStore(database, layoutOf(database));
         if (read.damaged || std::ranges::any_of(read.rows, [](const Row& row) { return !row.readable; }))
             return false;
+        // A made store without the row that it holds last was cut short.
+        sqlite::Statement hasLast(database,
+                                  "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'made'");
+        if (!hasLast.step() || hasLast.number(0) != 1)
+            return false;
         sqlite::Statement last(database, "SELECT saves, digest FROM made");
         return last.step() && last.number(0) == static_cast<std::int64_t>(read.rows.size()) &&
                last.text(1) == madeCheck(read.name, last.number(0));
@@ -224,8 +231,7 @@ bool isMadeWhole(const fs::path& made) {
     } catch (const NewerLayout&) {
         return false;
     } catch (const sqlite::Error& error) {
-        // A made store without the row that it holds last was cut short.
-        if (!error.damage() && error.primary() != 1)
+        if (!error.damage())
             throw;
         return false;
     }
