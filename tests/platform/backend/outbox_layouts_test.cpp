@@ -324,6 +324,21 @@ TEST_F(OutboxLayouts, RowsWithoutANameOfTheirOwnAreSetAsideWhereTheStoresNameCha
     EXPECT_EQ(aside.text(0), "00000000000000e1");
 }
 
+TEST_F(OutboxLayouts, TheFormerFileGoesOnlyOnceTheStoreHasItsSavesOnTheDisk) {
+    folder.write("storage/keptSaves.json", std::string(R"({"saves": [{"player": ")") + player +
+                                               R"(", "writeId": "00000000000000c1", "set": {}, "add": {"xp": 500}}]})");
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    // The disk takes its time.
+    runtime.setAnswerDelays(0, 5);
+    const Outbox outbox;
+    EXPECT_EQ(outbox.unanswered(player), 1U);
+    runtime.advance(2);
+    EXPECT_TRUE(fs::exists(storage() / "keptSaves.json"));
+    runtime.advance(10);
+    runtime.settle();
+    EXPECT_FALSE(fs::exists(storage() / "keptSaves.json"));
+}
+
 TEST_F(OutboxLayouts, AFormerFileThatAKillLeftAfterItWasMovedInIsMovedInOnce) {
     const std::string former = std::string(R"({"saves": [{"player": ")") + player +
                                R"(", "writeId": "00000000000000c1", "set": {}, "add": {"xp": 500}}]})";
