@@ -211,12 +211,30 @@ fs::path makeStore(const fs::path& path, const std::string& name, const std::vec
     return made;
 }
 
-bool isMadeWhole(const fs::path& made) {
+namespace {
+
+/// Reads a store that is not open for use, for reading only, and says whether it is whole as `whole` judges it; false
+/// where it is no store at all or damage stops the read.
+bool isWhole(const fs::path& path, const std::function<bool(sqlite::Database&, const Read&)>& whole) {
     try {
-        sqlite::Database database(made, sqlite::Database::readOnly);
+        sqlite::Database database(path, sqlite::Database::readOnly);
         database.keepLogOnClose();
-        Read read = readStore(database, layoutOf(database));
-        if (read.damaged || std::ranges::any_of(read.rows, [](const Row& row) { return !row.readable; }))
+        const Read read = readStore(database, layoutOf(database));
+        return !read.damaged && whole(database, read);
+    } catch (const Damaged&) {
+        return false;
+    } catch (const sqlite::Error& error) {
+        if (!error.damage())
+            throw;
+        return false;
+    }
+}
+
+} // namespace
+
+bool isMadeWhole(const fs::path& made) {
+    return isWhole(made, [](sqlite::Database& database, const Read& read) {
+        if (std::ranges::any_of(read.rows, [](const Row& row) { return !row.readable; }))
             return false;
         // A made store without the row that it holds last was cut short.
         sqlite::Statement hasLast(database,
@@ -226,34 +244,14 @@ bool isMadeWhole(const fs::path& made) {
         sqlite::Statement last(database, "SELECT saves, digest FROM made");
         return last.step() && last.number(0) == static_cast<std::int64_t>(read.rows.size()) &&
                last.text(1) == madeCheck(read.name, last.number(0));
-    } catch (const Damaged&) {
-        return false;
-    } catch (const NewerLayout&) {
-        return false;
-    } catch (const sqlite::Error& error) {
-        if (!error.damage())
-            throw;
-        return false;
-    }
+    });
 }
 
 bool isDamaged(const fs::path& store) {
     std::error_code missing;
     if (!fs::exists(store, missing))
         return false;
-    if (logIsDamaged(store))
-        return true;
-    try {
-        sqlite::Database database(store, sqlite::Database::readOnly);
-        database.keepLogOnClose();
-        return readStore(database, layoutOf(database)).damaged;
-    } catch (const Damaged&) {
-        return true;
-    } catch (const sqlite::Error& error) {
-        if (!error.damage())
-            throw;
-        return true;
-    }
+    return logIsDamaged(store) || !isWhole(store, [](sqlite::Database&, const Read&) { return true; });
 }
 
 } // namespace korvana::backend::store

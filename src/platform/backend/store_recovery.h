@@ -49,10 +49,12 @@ bool logIsDamaged(const std::filesystem::path& store);
 std::filesystem::path makeStore(const std::filesystem::path& path, const std::string& name,
                                 const std::vector<KeptSave*>& saves);
 
-/// Whether a store that a recovery made shows itself whole: every row it says it holds, each whole.
+/// Whether a store that a recovery made shows itself whole: every row it says it holds, each whole. Throws
+/// NewerLayout of a store that a later release made.
 bool isMadeWhole(const std::filesystem::path& made);
 
-/// Whether the store is damaged, as a start would find it; a store that is not there is not.
+/// Whether the store is damaged, as a start would find it; a store that is not there is not. Throws NewerLayout of a
+/// store of a later release, which is left as it is.
 bool isDamaged(const std::filesystem::path& store);
 
 } // namespace korvana::backend::store
