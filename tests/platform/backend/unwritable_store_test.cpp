@@ -131,14 +131,11 @@ TEST(UnwritableStore, AStoreThatCannotTakeInItsLogHoldsBackNoSaveThatTheLogKeeps
     const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = "kvother00000"}};
     const test::TempFolder folder;
     const fs::path store = folder.path() / "storage/outbox.sqlite";
-    const fs::path log = fs::path(store).concat("-wal");
     runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
     Outbox outbox;
-    // Another player's saves, which find no service, grow the log to where it is copied into the store.
-    for (int saves = 0; !fs::exists(log) || fs::file_size(log) < (4U << 20); ++saves) {
-        ASSERT_LT(saves, 100'000);
-        outbox.keep(nowhere, coins(1));
-    }
+    // Another player's save, which finds no service; the lane takes the log into the store at every sync, which an
+    // immutable store does not allow.
+    outbox.keep(nowhere, coins(1));
     runtime.settle();
     if (!test::setImmutable(store, true))
         GTEST_SKIP() << "the store cannot be made immutable here";
