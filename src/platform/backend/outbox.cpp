@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace korvana::backend {
 namespace {
@@ -47,12 +48,24 @@ void Outbox::open() {
 }
 
 void Outbox::reconcile(OutboxStore::Contents contents) {
+    // Everything that the store holds is in memory before anything is written, which can fail.
     std::deque<KeptSave>& rows = contents.saves;
     const auto firstMoved = rows.end() - static_cast<std::ptrdiff_t>(contents.movedIn);
     std::unordered_map<std::string, const KeptSave*> rowOf;
     for (auto row = rows.begin(); row != firstMoved; ++row)
         rowOf[row->writeId] = &*row;
+    std::unordered_set<std::string> moved;
+    for (auto row = firstMoved; row != rows.end(); ++row)
+        moved.insert(row->writeId);
+    // Those moved in from the former file only now are new to memory, and go before what memory alone holds. (An
+    // empty range is not inserted: libstdc++'s deque would move the elements after the place onto themselves.)
+    if (firstMoved != rows.end())
+        saves_.insert(std::ranges::find(saves_, 0, [](const KeptSave& save) { return save.origin.sequence; }),
+                      std::make_move_iterator(firstMoved), std::make_move_iterator(rows.end()));
+    std::vector<KeptSave*> lost;
     for (KeptSave& save : saves_) {
+        if (moved.contains(save.writeId))
+            continue;
         if (const auto row = rowOf.extract(save.writeId)) {
             // A save whose write failed after its row reached the store is not written again.
             if (save.origin.sequence == 0)
@@ -61,9 +74,7 @@ void Outbox::reconcile(OutboxStore::Contents contents) {
             save.position = row.mapped()->position;
             save.write = row.mapped()->write;
         } else if (save.origin.sequence != 0) {
-            // The store lost its row while it was closed (it was removed, or set aside as damaged): memory has it,
-            // and writes it again under the name and number that the service may already know.
-            store_.add(save);
+            lost.push_back(&save);
         }
     }
     // Memory has all that was unanswered, so a store found missing lost nothing of it.
@@ -71,11 +82,10 @@ void Outbox::reconcile(OutboxStore::Contents contents) {
     // The others were answered in this run, and their rows were not dropped before the store failed.
     for (const auto& [writeId, row] : rowOf)
         store_.drop(*row);
-    // Those moved in from the former file only now are new to memory, and go before what memory alone holds. (An
-    // empty range is not inserted: libstdc++'s deque would move the elements after the place onto themselves.)
-    if (firstMoved != rows.end())
-        saves_.insert(std::ranges::find(saves_, 0, [](const KeptSave& save) { return save.origin.sequence; }),
-                      std::make_move_iterator(firstMoved), std::make_move_iterator(rows.end()));
+    // The store lost these rows while it was closed (it was removed, or set aside as damaged): memory has them, and
+    // writes them again under the names and numbers that the service may already know.
+    for (KeptSave* save : lost)
+        store_.add(*save);
 }
 
 Outbox::~Outbox() = default;
@@ -279,7 +289,21 @@ bool Outbox::dropRepeats(const KeptSave& sent, const Error& error) {
     });
     if (highest == saves_.end())
         return false;
-    const std::vector<KeptSave> repeats = store_.dropUpTo(saves_, *highest);
+    // As a player's saves under one name go one at a time and in order, the service has answered every one before it.
+    const auto isUpTo = [playerId = highest->playerId, origin = highest->origin](const KeptSave& save) {
+        return save.playerId == playerId && save.origin.device == origin.device && save.origin.sequence != 0 &&
+               save.origin.sequence <= origin.sequence;
+    };
+    std::vector<KeptSave> repeats;
+    for (auto save = saves_.begin(); save != saves_.end();) {
+        if (!isUpTo(*save)) {
+            ++save;
+            continue;
+        }
+        store_.drop(*save);
+        repeats.push_back(std::move(*save));
+        save = saves_.erase(save);
+    }
     console("[Korvana Rovuv] The service had applied " + std::to_string(repeats.size()) +
             " of the device's saves already, whose rows it still held");
     if (listener_.repeated)

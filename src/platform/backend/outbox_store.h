@@ -8,11 +8,18 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace korvana::backend {
+
+namespace store {
+struct Row;
+class LiveStore;
+using RowId = std::pair<std::int64_t, std::string>;
+} // namespace store
 
 /// A save and the id under which the service carries it out once, however often it comes.
 struct KeptSave {
@@ -63,9 +70,9 @@ struct StoreFailure : std::runtime_error {
 /// 32 small hexadecimal digits, and numbers every save that it keeps under it from 1, higher for each, across all its
 /// players; the service tells from the two a repeat from a store that went back. Where the numbers that the service
 /// takes run out, the store takes a new name. Every layout that a store has had opens, upgraded before it is used. A
-/// row is written on the game's thread in its own transaction, and the disk is waited for on a thread of the store's
-/// own, which tells when the rows written so far are on it. Damage is set aside, never deleted, and what can still be
-/// read goes on under its own name and number.
+/// row is written on the game's thread in its own transaction, with a check of what it holds, and the syncing lane
+/// then takes it into the store's main file and waits for the disk, and tells when the rows written so far are on it.
+/// Damage is set aside, never deleted, and what can still be read goes on under its own name and number.
 class OutboxStore : public Owner {
 public:
     static constexpr auto file = "app-storage:/outbox.sqlite";
@@ -84,8 +91,10 @@ public:
         std::size_t movedIn = 0;
         OutboxDamage damage;
     };
-    /// Opens the store, or makes it, and reads what it keeps. Throws StoreFailure when the disk allows neither; the
-    /// store is then closed, to be opened again.
+    /// Opens the store, or makes it, and reads what it keeps; the store that was open before is retired first, and the
+    /// rows of answered saves that it was to drop are the caller's to tell again. Throws StoreFailure when the disk
+    /// allows neither, or the store is of a newer layout, which is left as it is; the store is then closed, to be
+    /// opened again.
     Contents open();
     /// False once a write has failed, until it is opened again.
     bool isOpen() const;
@@ -103,49 +112,40 @@ public:
 
     /// Whether its row is on the disk.
     bool isOnDisk(const KeptSave& save) const { return save.write <= synced_; }
-    /// Takes the row of an answered save out of the store soon, on the store's thread. Rows go in the order in which
+    /// Takes the row of an answered save out of the store soon, on the syncing lane. Rows go in the order in which
     /// their saves were answered, so that a kill leaves only the rows answered last; one that stays, because the game
-    /// ended first, is sent again at the next start, and one that the disk did not take goes with the next.
+    /// ended first, is sent again at the next start, and one that the disk did not take goes with the next. The rows of
+    /// one turn go in one transaction.
     void drop(const KeptSave& save);
-    /// The service has applied `highest`, a save whose row the store holds. As a player's saves under one name go one
-    /// at a time and in order, it has answered every one before it: takes those rows of that player under that name,
-    /// up to it, out of `saves` and drops them together, in one transaction. Gives them in their order.
-    std::vector<KeptSave> dropUpTo(std::deque<KeptSave>& saves, const KeptSave& highest);
     /// Called on the game's thread when rows that were written have reached the disk.
     void onDisk(std::function<void()> listener) { onDisk_ = std::move(listener); }
-
-    /// A row as a start reads it: one that is not a save as this device makes them is set aside.
-    struct Row {
-        KeptSave save;
-        bool readable = true;
-    };
 
     /// How many saves a store holds, without opening it for use: for tools that look at a device's folder.
     static std::size_t countIn(const std::filesystem::path& store);
 
 private:
-    struct Database;
-    struct Syncer;
-
     // The steps of `open`.
-    /// A store that a recovery made whole before a kill cut it short is put in the place of the damaged one.
+    /// Retires the store that was open, so that neither lane writes it again.
+    void close();
+    /// A store that a recovery made whole before a kill cut it short is put in the place of the damaged one; one that
+    /// is not that is set aside.
     void takeInMadeStore(Contents& contents);
-    /// Upgrades the store to today's layout and reads its rows, in their order; false when it is damaged, which it
-    /// then reads as its layout stands.
-    bool read(std::vector<Row>& rows);
+    /// Opens the store, upgrades it to today's layout and reads its rows, in their order; false when it is damaged,
+    /// which it then reads as its layout stands.
+    bool read(std::vector<store::Row>& rows, Contents& contents);
     /// Makes a new store, with the rows that are readable, in the place of a damaged or missing one.
-    void replace(std::vector<Row>& rows, bool damaged, Contents& contents);
-    void setAsideUnreadable(std::vector<Row>& rows, Contents& contents);
+    void replace(std::vector<store::Row>& rows, bool damaged, Contents& contents);
+    void setAsideUnreadable(std::vector<store::Row>& rows, Contents& contents);
     void renumberUntakeable(Contents& contents);
     void moveFormerFileIn(Contents& contents);
+
     void syncSoon();
-    void requireOpen() const;
+    store::LiveStore& live() const;
     /// Marks the store to be opened again after a failure, and says why it failed.
     StoreFailure closedOn(const std::exception& error);
 
     std::filesystem::path path_;
-    std::unique_ptr<Database> database_;
-    std::shared_ptr<Syncer> syncer_;
+    std::shared_ptr<store::LiveStore> live_;
     std::string name_;
     /// The last number given under it.
     std::int64_t sequence_ = 0;
@@ -153,10 +153,10 @@ private:
     std::uint64_t written_ = 0;
     std::uint64_t synced_ = 0;
     bool syncDue_ = false;
-    /// A row by its place and its write id.
-    using RowId = std::pair<std::int64_t, std::string>;
     /// The rows of answered saves that are not known to be gone, in the order in which they were answered.
-    std::vector<RowId> drops_;
+    std::vector<store::RowId> drops_;
+    /// The former file goes once this many rows are on the disk, its own among them.
+    std::optional<std::uint64_t> formerFileMoved_;
     std::function<void()> onDisk_;
 };
 

@@ -105,6 +105,12 @@ void Database::rollBack() noexcept {
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+void Database::keepLogOnClose() {
+    if (const int result = sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        result != SQLITE_OK)
+        fail(result);
+}
+
 void Database::fail(int result) const {
     const int precise = handle_ ? sqlite3_extended_errcode(handle_) : 0;
     throw Error(handle_ ? sqlite3_errmsg(handle_) : sqlite3_errstr(result), precise != 0 ? precise : result,
@@ -284,8 +290,28 @@ void moveJournals(const fs::path& from, const fs::path& to) {
     }
 }
 
+std::optional<fs::path> cutAside(const fs::path& file) {
+    const std::string prefix = file.stem().string() + ".damaged-";
+    const std::string extension = file.extension().string();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        for (const std::string_view journal : journals) {
+            const std::string ending = extension + std::string(journal);
+            if (name.size() < prefix.size() + ending.size() || !name.ends_with(ending))
+                continue;
+            fs::path aside = file.parent_path() / name.substr(0, name.size() - journal.size());
+            if (!fs::exists(aside, error))
+                return aside;
+        }
+    }
+    return std::nullopt;
+}
+
 fs::path setAside(const fs::path& file) {
-    fs::path aside = asideName(file);
+    fs::path aside = (fs::exists(file) ? cutAside(file) : std::nullopt).value_or(asideName(file));
     setAside(file, aside);
     return aside;
 }

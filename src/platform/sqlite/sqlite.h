@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -77,6 +78,9 @@ public:
     void interrupt();
     /// Takes back the transaction that is open, if SQLite has not taken it back itself already. Throws nothing.
     void rollBack() noexcept;
+    /// Closing leaves the log as it is, where SQLite would copy it into the file first: only an explicit checkpoint
+    /// takes it in, and a damaged file is set aside with its log as it was found.
+    void keepLogOnClose();
 
     /// Throws the error that SQLite reports for `result`, in its words.
     [[noreturn]] void fail(int result) const;
@@ -163,9 +167,12 @@ inline constexpr std::string_view journals[] = {"-wal", "-shm", "-journal"};
 /// "records.damaged-20261230-001500.sqlite".
 std::filesystem::path asideName(const std::filesystem::path& file);
 
+/// The name under which a set-aside that a kill cut short put the database's journals, while the database stayed.
+std::optional<std::filesystem::path> cutAside(const std::filesystem::path& file);
+
 /// Moves a damaged database out of the way under `asideName`, its journals first, so that nothing of them is ever read
-/// with another file of its name, and waits for the folder. Nothing is deleted. Gives the new name; throws
-/// std::filesystem::filesystem_error.
+/// with another file of its name, and waits for the folder; a set-aside that a kill cut short goes on under the name
+/// that it gave the journals. Nothing is deleted. Gives the new name; throws std::filesystem::filesystem_error.
 std::filesystem::path setAside(const std::filesystem::path& file);
 /// The same under a name that was chosen earlier with `asideName`, which the player may have been told.
 void setAside(const std::filesystem::path& file, const std::filesystem::path& aside);

@@ -1,3 +1,4 @@
+#include "platform/backend/outbox.h"
 #include "platform/runtime/files.h"
 #include "platform/sqlite/sqlite.h"
 #include "service/record_store.h"
@@ -35,6 +36,13 @@ protected:
         if (spinsPlayed == 0 && played > 0)
             stake = game.state().record.xp / played;
         spinsPlayed += played;
+    }
+
+    /// Spins once while the service refuses every save: the spin's saves are kept, and do not get through.
+    void spinRefused(Journey& game) {
+        network.inject(Fault::Refuse, "/save");
+        game.tap("SpinButton");
+        game.until(shell::NetworkEventType::ERROR);
     }
 
     void expectTheRecordHasEverySpin(Journey& game) {
@@ -150,6 +158,16 @@ void garblePage(const fs::path& store, std::int64_t page) {
     file << std::string(16, '\x5a');
 }
 
+/// Starts the game until the window that stops the start, and gives what it says.
+std::vector<std::string> windowAtTheStart(Journey& game) {
+    game.waitFor("the window that stops the start", [&] {
+        if (game.isShown("btn-later"))
+            game.tap("btn-later");
+        return game.isShown("btn-try-again");
+    });
+    return game.texts();
+}
+
 TEST_F(GoingBack, ADamagedStoreSendsASaveWhoseAnswerWasLostUnderItsOwnNumberSoThatItCountsOnceDaysLater) {
     double shown = 0;
     {
@@ -181,16 +199,134 @@ TEST_F(GoingBack, ADamagedStoreSendsASaveWhoseAnswerWasLostUnderItsOwnNumberSoTh
     service::RecordStore(host.database, std::chrono::seconds(0)).forgetOldWrites();
 
     Journey game(device());
-    game.waitFor("the window that stops the start", [&] {
-        if (game.isShown("btn-later"))
-            game.tap("btn-later");
-        return game.isShown("btn-try-again");
-    });
-    EXPECT_THAT(game.texts(), testing::Contains(testing::HasSubstr("were read again and go to your record")));
+    EXPECT_THAT(windowAtTheStart(game), testing::Contains(testing::HasSubstr("were read again and go to your record")));
     game.tap("btn-try-again");
     expectTheRecordHasEverySpin(game);
     // The stake was taken once, as the screen showed it then.
     EXPECT_EQ(game.state().record.balance, shown);
+}
+
+/// The device's folder as a kill at this moment would leave it.
+void copyAsKilled(const fs::path& storage, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(storage))
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), to / entry.path().filename());
+}
+
+TEST_F(GoingBack, ASpinKeptWhileTheServiceRefusesLosesNothingWhenItsLogIsLostAfterAKill) {
+    const TempFolder killed;
+    {
+        Journey game(device());
+        game.open(pirates);
+        play(game, 1);
+        spinRefused(game);
+        spinsPlayed += 1;
+        game.wait(5);
+        copyAsKilled(storage(), killed.path());
+    }
+    network.heal();
+    fs::remove_all(storage());
+    copyFolder(killed.path(), storage());
+    for (const std::string_view journal : sqlite::journals)
+        fs::remove(fs::path(store()).concat(journal));
+
+    Journey game(device());
+    expectTheRecordHasEverySpin(game);
+}
+
+TEST_F(GoingBack, AKeptSaveWhoseExperienceWasChangedOnTheDiskIsNotSentAndTheWindowSaysSo) {
+    {
+        Journey game(device());
+        game.open(pirates);
+        play(game, 1);
+        spinRefused(game);
+    }
+    network.heal();
+    // Its experience is edited from one stake to one and a half.
+    {
+        sqlite::Database database(store());
+        sqlite::Statement changed(database, "UPDATE saves SET change = replace(change, '\"xp\":' || ?, "
+                                            "'\"xp\":' || ?) WHERE change LIKE '%\"xp\"%'");
+        changed.bind(1, std::to_string(static_cast<int>(stake)) + ".0")
+            .bind(2, std::to_string(static_cast<int>(stake * 1.5)) + ".0")
+            .runOnce();
+    }
+    Journey game(device());
+    EXPECT_THAT(windowAtTheStart(game), testing::Contains(testing::HasSubstr("could not be read on this device")));
+    game.tap("btn-try-again");
+    game.openLobby();
+    // The first spin's experience is the record's, and the changed one's is not.
+    EXPECT_EQ(game.state().record.xp, stake * spinsPlayed);
+}
+
+TEST_F(GoingBack, AStoreRemovedWhileAnotherProgramHeldItKeepsNoAnsweredSaveAfterTryAgainAndCountsNoneTwiceDaysLater) {
+    {
+        Journey game(device());
+        game.open(pirates);
+        play(game, 1);
+        {
+            // Another program holds the store while a spin is made, and the store is then removed.
+            sqlite::Database other(store());
+            other.run("BEGIN EXCLUSIVE");
+            game.tap("SpinButton");
+            game.waitUntilShown("btn-try-again");
+        }
+        spinsPlayed += 1;
+        fs::remove(store());
+        for (const std::string_view journal : sqlite::journals)
+            fs::remove(fs::path(store()).concat(journal));
+        game.tap("btn-try-again");
+        game.open(pirates);
+        play(game, 2);
+        game.waitFor("every spin in the record", [&] { return game.state().record.xp == stake * spinsPlayed; });
+        game.wait(1);
+    }
+    EXPECT_EQ(backend::Outbox::countIn(store()), 0U);
+    // Days pass, and the service no longer knows the saves' write ids.
+    service::RecordStore(host.database, std::chrono::seconds(0)).forgetOldWrites();
+    Journey game(device());
+    expectTheRecordHasEverySpin(game);
+}
+
+TEST_F(GoingBack, AnOldMadeStoreOfAppliedSavesBesideAWholeStoreLosesNoUnansweredSpinAndCountsNoneTwice) {
+    const TempFolder recovered;
+    {
+        Journey game(device());
+        game.open(pirates);
+        play(game, 1);
+        // A spin whose saves are applied and whose answers are lost: the store keeps them.
+        network.setRule([](const std::string& path, const std::string&) {
+            return path.ends_with("/save") ? Fault::DropAnswer : Fault::None;
+        });
+        game.tap("SpinButton");
+        game.until(shell::NetworkEventType::ERROR);
+        spinsPlayed += 1;
+    }
+    // A recovery of that store makes a store of those saves.
+    copyFolder(data.path(), recovered.path());
+    {
+        sqlite::Database damaged(recovered.path() / "storage/outbox.sqlite");
+        damaged.run("DELETE FROM device");
+    }
+    {
+        Journey game({.data = recovered.path(), .settings = device().settings});
+        windowAtTheStart(game);
+    }
+    network.heal();
+    {
+        // The saves get through as repeats; the next spin's are kept and do not.
+        Journey game(device());
+        game.open(pirates);
+        game.waitFor("the saves answered", [&] { return backend::Outbox::countIn(store()) == 0; });
+        spinRefused(game);
+        spinsPlayed += 1;
+    }
+    network.heal();
+    fs::copy_file(recovered.path() / "storage/outbox.sqlite", fs::path(store()).concat(".new"));
+
+    Journey game(device());
+    expectTheRecordHasEverySpin(game);
 }
 
 } // namespace

@@ -9,46 +9,49 @@
 namespace korvana::test {
 namespace {
 
-TEST(UnwritableStore, OnceTheStoreCanBeWrittenAgainTryAgainGoesOnAndTheRecordHasWhatTheScreenShowed) {
-    for (const UnwritableStore& way : unwritableStores()) {
-        SCOPED_TRACE(way.name);
-        const TempFolder data;
-        const std::filesystem::path store = data.path() / "storage/outbox.sqlite";
-        Journey game({.data = data.path()});
-        game.open(pirates);
-        game.play(1);
-        const double before = game.state().balance;
-        ASSERT_EQ(game.state().record.balance, before);
+/// Each way, as a test of its own.
+struct EachWay : testing::TestWithParam<UnwritableStore> {};
 
-        if (way.beforeOpen)
-            game.quit();
-        if (!way.block(store)) {
-            way.unblock(store);
-            std::cout << "This machine does not allow a store that is " << way.name << "\n";
-            continue;
-        }
-        if (way.beforeOpen) {
-            game.restart();
-            game.open(pirates);
-        }
-        game.tap("SpinButton");
-        game.waitUntilShown("btn-try-again");
-        EXPECT_THAT(game.texts(), testing::ElementsAre(std::string(way.advice) + " Then tap TRY AGAIN."));
+TEST_P(EachWay, OnceTheStoreCanBeWrittenAgainTryAgainGoesOnAndTheRecordHasWhatTheScreenShowed) {
+    const UnwritableStore& way = GetParam();
+    const TempFolder data;
+    const std::filesystem::path store = data.path() / "storage/outbox.sqlite";
+    Journey game({.data = data.path()});
+    game.open(pirates);
+    game.play(1);
+    const double before = game.state().balance;
+    ASSERT_EQ(game.state().record.balance, before);
 
+    if (way.beforeOpen)
+        game.quit();
+    if (!way.block(store)) {
         way.unblock(store);
-        game.tap("btn-try-again");
-        game.openLobby();
-        expectLobbyWith(game, before - 20);
-        const double experience = game.state().record.xp;
-        // Play goes on, and every save of it reaches the record.
-        game.open(pirates);
-        game.play(2);
-        game.openLobby();
-        const drive::PlayerState after = game.state();
-        EXPECT_EQ(after.record.balance, after.balance);
-        EXPECT_GT(after.record.xp, experience);
+        GTEST_SKIP() << "This machine does not allow a store that is " << way.name;
     }
+    if (way.beforeOpen) {
+        game.restart();
+        game.open(pirates);
+    }
+    game.tap("SpinButton");
+    game.waitUntilShown("btn-try-again");
+    EXPECT_THAT(game.texts(), testing::ElementsAre(std::string(way.advice) + " Then tap TRY AGAIN."));
+
+    way.unblock(store);
+    game.tap("btn-try-again");
+    game.openLobby();
+    expectLobbyWith(game, before - 20);
+    const double experience = game.state().record.xp;
+    // Play goes on, and every save of it reaches the record.
+    game.open(pirates);
+    game.play(2);
+    game.openLobby();
+    const drive::PlayerState after = game.state();
+    EXPECT_EQ(after.record.balance, after.balance);
+    EXPECT_GT(after.record.xp, experience);
 }
+
+INSTANTIATE_TEST_SUITE_P(UnwritableStore, EachWay, testing::ValuesIn(unwritableStores()),
+                         [](const testing::TestParamInfo<UnwritableStore>& info) { return testNameOf(info.param); });
 
 } // namespace
 } // namespace korvana::test

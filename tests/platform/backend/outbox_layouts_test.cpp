@@ -88,6 +88,13 @@ TEST_F(OutboxLayouts, EveryLayoutThatTheDeviceHasWrittenOpensAndHandsEachSaveOnc
              "INSERT INTO saves (player, writeId, change, device) VALUES ('" + player +
              "', '00000000000000b2', '{\"set\": {}, \"add\": {\"balance\": -20}}', NULL);",
          {{"00000000000000b1", earlierName, 4}, {"00000000000000b2", storeName, 5}}},
+        {"numbered under each name",
+         test::numberedLayout + std::string("INSERT INTO device (name, sequence) VALUES ('") + storeName + "', 7);" +
+             "INSERT INTO saves (position, player, writeId, change, device, sequence) VALUES (3, '" + player +
+             "', '00000000000000d1', '{\"set\":{},\"add\":{\"xp\":500}}', '" + earlierName + "', 2);" +
+             "INSERT INTO saves (position, player, writeId, change, device, sequence) VALUES (4, '" + player +
+             "', '00000000000000d2', '{\"set\":{},\"add\":{\"balance\":-20}}', '" + storeName + "', 7);",
+         {{"00000000000000d1", earlierName, 2}, {"00000000000000d2", storeName, 7}}},
     };
     for (const auto& [layout, sql, saves] : cases) {
         SCOPED_TRACE(layout);
@@ -274,6 +281,62 @@ TEST_F(CutRecovery, AKillAtAnyStepOfARecoveryLeavesEverySaveUnderItsOwnNameAndNu
         EXPECT_FALSE(outbox.damage().any());
         EXPECT_EQ(handed(outbox), saves);
     }
+}
+
+TEST_F(OutboxLayouts, AStoreOfANewerLayoutIsRefusedInWordsOfItsOwnAndLeftAsItIs) {
+    {
+        runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+        Outbox outbox;
+        keepOne(outbox);
+        runtime.settle();
+    }
+    run("PRAGMA user_version = 99");
+    const auto bytes = [&] {
+        std::ifstream file(store(), std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    };
+    const std::string before = bytes();
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    Outbox outbox;
+    EXPECT_THAT(outbox.problem().advice, testing::HasSubstr("newer version"));
+    EXPECT_FALSE(outbox.storeHeld());
+    const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = player}};
+    EXPECT_FALSE(outbox.keep(nowhere, {.add = {{"xp", 1}}}).stored);
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(OutboxLayouts, RowsWithoutANameOfTheirOwnAreSetAsideWhereTheStoresNameChangedSinceTheyWereNumbered) {
+    // The release of named rows renamed one player's saves: the other player's row still has no name, and the name
+    // it was numbered under is gone.
+    run(test::namedLayout + std::string("INSERT INTO device (name) VALUES ('") + storeName + "');" +
+        "INSERT INTO saves (player, writeId, change, device) VALUES ('kvother00000', '00000000000000e1', "
+        "'{\"set\": {}, \"add\": {\"xp\": 500}}', NULL);" +
+        "INSERT INTO saves (player, writeId, change, device) VALUES ('" + player +
+        "', '00000000000000e2', '{\"set\": {}, \"add\": {\"xp\": 20}}', '" + storeName + "');");
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    const Outbox outbox;
+    EXPECT_EQ(outbox.damage().setAside, 1);
+    EXPECT_EQ(outbox.unanswered("kvother00000"), 0U);
+    EXPECT_EQ(handed(outbox), (std::vector<Handed>{{"00000000000000e2", storeName, 2}}));
+    sqlite::Database database(store());
+    sqlite::Statement aside(database, "SELECT writeId FROM setAside");
+    ASSERT_TRUE(aside.step());
+    EXPECT_EQ(aside.text(0), "00000000000000e1");
+}
+
+TEST_F(OutboxLayouts, TheFormerFileGoesOnlyOnceTheStoreHasItsSavesOnTheDisk) {
+    folder.write("storage/keptSaves.json", std::string(R"({"saves": [{"player": ")") + player +
+                                               R"(", "writeId": "00000000000000c1", "set": {}, "add": {"xp": 500}}]})");
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    // The disk takes its time.
+    runtime.setAnswerDelays(0, 5);
+    const Outbox outbox;
+    EXPECT_EQ(outbox.unanswered(player), 1U);
+    runtime.advance(2);
+    EXPECT_TRUE(fs::exists(storage() / "keptSaves.json"));
+    runtime.advance(10);
+    runtime.settle();
+    EXPECT_FALSE(fs::exists(storage() / "keptSaves.json"));
 }
 
 TEST_F(OutboxLayouts, AFormerFileThatAKillLeftAfterItWasMovedInIsMovedInOnce) {

@@ -93,9 +93,11 @@ struct OutboxStoreTest : testing::Test {
         garblePage(page);
     }
 
+    /// Stores set aside, each with its log beside it.
     std::ptrdiff_t setAsideStores() const {
         return std::ranges::count_if(fs::directory_iterator(store().parent_path()), [](const auto& entry) {
-            return entry.path().filename().string().starts_with("outbox.damaged-");
+            const std::string name = entry.path().filename().string();
+            return name.starts_with("outbox.damaged-") && name.ends_with(".sqlite");
         });
     }
 
@@ -307,6 +309,24 @@ TEST_F(OutboxStoreTest, ARowGivenThePlaceOfADroppedOneIsNotDroppedWithIt) {
     const auto left = rows();
     ASSERT_EQ(left.size(), 2U);
     EXPECT_EQ(std::get<2>(left[1]), next.writeId);
+}
+
+TEST_F(OutboxStoreTest, ADropThatAnotherProgramsLockHoldsUpHoldsBackNoRowThatTheDiskHas) {
+    runtime::Runtime runtime({.dataFolder = data, .virtualClock = true});
+    OutboxStore outbox;
+    outbox.open();
+    KeptSave answered{"kvtest000000", randomToken(8), coins(1)};
+    outbox.add(answered);
+    runtime.settle();
+    KeptSave next{"kvtest000000", randomToken(8), coins(2)};
+    outbox.add(next);
+    outbox.drop(answered);
+    // Another program writes the store while the lane syncs: the answered row cannot go yet.
+    sqlite::Database other(store());
+    other.run("BEGIN IMMEDIATE");
+    runtime.settle();
+    EXPECT_TRUE(outbox.isOnDisk(next));
+    other.run("ROLLBACK");
 }
 
 TEST_F(OutboxStoreTest, ASaveGoesOutOnlyOnceTheStoresThreadHasWaitedForTheDisk) {

@@ -28,48 +28,62 @@ std::vector<std::pair<std::string, std::string>> rowsOf(const fs::path& store) {
     return rows;
 }
 
-TEST(UnwritableStore, EachWayIsToldInItsOwnWordsAndTheStoreOpensAgainOnceItCanBeWritten) {
+/// Each way that a store can be unwritable, as a test of its own.
+struct EachWay : testing::TestWithParam<test::UnwritableStore> {
+    static std::string nameOf(const testing::TestParamInfo<test::UnwritableStore>& info) {
+        return test::testNameOf(info.param);
+    }
+};
+
+/// Blocks the store in that way; false, and unblocked, where this machine does not allow it or it would not stop this
+/// process.
+bool blocked(const test::UnwritableStore& way, const fs::path& store) {
+    if (way.block(store))
+        return true;
+    way.unblock(store);
+    return false;
+}
+
+constexpr auto notHere = "This machine does not allow it, or it does not stop this process";
+
+TEST_P(EachWay, IsToldInItsOwnWordsAndTheStoreOpensAgainOnceItCanBeWritten) {
+    const test::UnwritableStore& way = GetParam();
     const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = player}};
-    for (const test::UnwritableStore& way : test::unwritableStores()) {
-        SCOPED_TRACE(way.name);
-        const test::TempFolder folder;
-        const fs::path store = folder.path() / "storage/outbox.sqlite";
-        std::string first;
-        {
-            runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
-            Outbox outbox;
-            first = outbox.keep(nowhere, coins(1)).writeId;
-            runtime.settle();
-        }
-        if (way.beforeOpen && !way.block(store)) {
-            way.unblock(store);
-            continue;
-        }
+    const test::TempFolder folder;
+    const fs::path store = folder.path() / "storage/outbox.sqlite";
+    std::string first;
+    {
         runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
         Outbox outbox;
-        if (!way.beforeOpen && !way.block(store)) {
-            way.unblock(store);
-            continue;
-        }
-        const Outbox::Kept held = outbox.keep(nowhere, coins(2));
-        EXPECT_FALSE(held.stored);
-        EXPECT_FALSE(held.problem.noRoom) << held.problem.reason;
-        EXPECT_EQ(held.problem.advice, way.advice) << held.problem.reason;
-        try {
-            outbox.takeNewName(player);
-            ADD_FAILURE() << "A new name was taken in a store that cannot be written";
-        } catch (const StoreFailure& failure) {
-            EXPECT_EQ(failure.problem.advice, way.advice) << failure.problem.reason;
-        }
-
-        way.unblock(store);
-        EXPECT_TRUE(outbox.storeHeld()) << outbox.problem().reason;
-        outbox.takeNewName(player);
+        first = outbox.keep(nowhere, coins(1)).writeId;
         runtime.settle();
-        EXPECT_EQ(rowsOf(store), (std::vector<std::pair<std::string, std::string>>{{outbox.device(), first},
-                                                                                   {outbox.device(), held.writeId}}));
     }
+    if (way.beforeOpen && !blocked(way, store))
+        GTEST_SKIP() << notHere;
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    Outbox outbox;
+    if (!way.beforeOpen && !blocked(way, store))
+        GTEST_SKIP() << notHere;
+    const Outbox::Kept held = outbox.keep(nowhere, coins(2));
+    EXPECT_FALSE(held.stored);
+    EXPECT_FALSE(held.problem.noRoom) << held.problem.reason;
+    EXPECT_EQ(held.problem.advice, way.advice) << held.problem.reason;
+    try {
+        outbox.takeNewName(player);
+        ADD_FAILURE() << "A new name was taken in a store that cannot be written";
+    } catch (const StoreFailure& failure) {
+        EXPECT_EQ(failure.problem.advice, way.advice) << failure.problem.reason;
+    }
+
+    way.unblock(store);
+    EXPECT_TRUE(outbox.storeHeld()) << outbox.problem().reason;
+    outbox.takeNewName(player);
+    runtime.settle();
+    EXPECT_EQ(rowsOf(store), (std::vector<std::pair<std::string, std::string>>{{outbox.device(), first},
+                                                                               {outbox.device(), held.writeId}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(UnwritableStore, EachWay, testing::ValuesIn(test::unwritableStores()), EachWay::nameOf);
 
 TEST(UnwritableStore, AStoreOpenedAgainHoldsEachUnansweredSaveOnceAndNoAnsweredOne) {
     const LoopbackService service({applied});
@@ -117,14 +131,11 @@ TEST(UnwritableStore, AStoreThatCannotTakeInItsLogHoldsBackNoSaveThatTheLogKeeps
     const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = "kvother00000"}};
     const test::TempFolder folder;
     const fs::path store = folder.path() / "storage/outbox.sqlite";
-    const fs::path log = fs::path(store).concat("-wal");
     runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
     Outbox outbox;
-    // Another player's saves, which find no service, grow the log to where it is copied into the store.
-    for (int saves = 0; !fs::exists(log) || fs::file_size(log) < (4U << 20); ++saves) {
-        ASSERT_LT(saves, 100'000);
-        outbox.keep(nowhere, coins(1));
-    }
+    // Another player's save, which finds no service; the lane takes the log into the store at every sync, which an
+    // immutable store does not allow.
+    outbox.keep(nowhere, coins(1));
     runtime.settle();
     if (!test::setImmutable(store, true))
         GTEST_SKIP() << "the store cannot be made immutable here";
@@ -137,42 +148,47 @@ TEST(UnwritableStore, AStoreThatCannotTakeInItsLogHoldsBackNoSaveThatTheLogKeeps
     EXPECT_EQ(service.heard().front().writeId, kept.writeId);
 }
 
-TEST(UnwritableStore, SavesOfTheFormerFileThatTheStoreCouldNotTakeAtTheStartGoOnceItIsOpenedAgain) {
+/// The ways that are made before the store is opened.
+struct EachWayAtTheStart : EachWay {};
+
+TEST_P(EachWayAtTheStart, SavesOfTheFormerFileThatTheStoreCouldNotTakeGoOnceItIsOpenedAgain) {
+    const test::UnwritableStore& way = GetParam();
     const PlayerConnection nowhere{{"http://127.0.0.1:9", "test"}, {.userId = player}};
-    for (const test::UnwritableStore& way : test::unwritableStores()) {
-        if (!way.beforeOpen)
-            continue;
-        SCOPED_TRACE(way.name);
-        const test::TempFolder folder;
-        const fs::path store = folder.path() / "storage/outbox.sqlite";
-        {
-            runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
-            Outbox outbox;
-        }
-        const std::string former = "00000000000000aa";
-        folder.write("storage/keptSaves.json", R"({"saves": [{"player": ")" + player + R"(", "writeId": ")" + former +
-                                                   R"(", "set": {}, "add": {"balance": 5}}]})");
-        if (!way.block(store)) {
-            way.unblock(store);
-            continue;
-        }
+    const test::TempFolder folder;
+    const fs::path store = folder.path() / "storage/outbox.sqlite";
+    {
         runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
         Outbox outbox;
-        EXPECT_EQ(outbox.unanswered(player), 0U);
-        const Outbox::Kept held = outbox.keep(nowhere, coins(2));
-        EXPECT_FALSE(held.stored);
-
-        way.unblock(store);
-        ASSERT_TRUE(outbox.storeHeld()) << outbox.problem().reason;
-        const auto saves = outbox.unansweredOf(player);
-        ASSERT_EQ(saves.size(), 2U);
-        EXPECT_EQ(saves[0]->writeId, former);
-        EXPECT_EQ(saves[1]->writeId, held.writeId);
-        runtime.settle();
-        EXPECT_EQ(Outbox::countIn(store), 2U);
-        EXPECT_FALSE(fs::exists(folder.path() / "storage/keptSaves.json"));
     }
+    const std::string former = "00000000000000aa";
+    folder.write("storage/keptSaves.json", R"({"saves": [{"player": ")" + player + R"(", "writeId": ")" + former +
+                                               R"(", "set": {}, "add": {"balance": 5}}]})");
+    if (!blocked(way, store))
+        GTEST_SKIP() << notHere;
+    runtime::Runtime runtime({.dataFolder = folder.path(), .virtualClock = true});
+    Outbox outbox;
+    EXPECT_EQ(outbox.unanswered(player), 0U);
+    const Outbox::Kept held = outbox.keep(nowhere, coins(2));
+    EXPECT_FALSE(held.stored);
+
+    way.unblock(store);
+    ASSERT_TRUE(outbox.storeHeld()) << outbox.problem().reason;
+    const auto saves = outbox.unansweredOf(player);
+    ASSERT_EQ(saves.size(), 2U);
+    EXPECT_EQ(saves[0]->writeId, former);
+    EXPECT_EQ(saves[1]->writeId, held.writeId);
+    runtime.settle();
+    EXPECT_EQ(Outbox::countIn(store), 2U);
+    EXPECT_FALSE(fs::exists(folder.path() / "storage/keptSaves.json"));
 }
+
+std::vector<test::UnwritableStore> atTheStart() {
+    std::vector<test::UnwritableStore> ways = test::unwritableStores();
+    std::erase_if(ways, [](const test::UnwritableStore& way) { return !way.beforeOpen; });
+    return ways;
+}
+
+INSTANTIATE_TEST_SUITE_P(UnwritableStore, EachWayAtTheStart, testing::ValuesIn(atTheStart()), EachWay::nameOf);
 
 } // namespace
 } // namespace korvana::backend

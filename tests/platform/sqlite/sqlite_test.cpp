@@ -45,6 +45,19 @@ TEST(Sqlite, AFileThatSqliteDidNotWriteIsDamageAndIsSetAsideWithItsJournalsUnder
     EXPECT_TRUE(fs::exists(aside));
 }
 
+TEST(Sqlite, ASetAsideThatAKillCutShortAfterTheJournalsGoesOnUnderTheirName) {
+    const test::TempFolder folder;
+    const fs::path file = folder.write("records.sqlite", "garbled");
+    folder.write("records.sqlite-wal", "log");
+    // The kill came once the journals had gone, a second or more before the next start.
+    const fs::path cut = folder.path() / "records.damaged-20200101-000000.sqlite";
+    moveJournals(file, cut);
+
+    EXPECT_EQ(setAside(file), cut);
+    EXPECT_TRUE(fs::exists(cut));
+    EXPECT_TRUE(fs::exists(fs::path(cut).concat("-wal")));
+}
+
 TEST(Sqlite, ATransactionThatIsNotCommittedIsTakenBack) {
     const test::TempFolder folder;
     Database database(folder.path() / "file.sqlite");

@@ -43,4 +43,19 @@ inline constexpr auto namedLayout = R"(
     CREATE TABLE setAside (sequence INTEGER, player TEXT, writeId TEXT, change TEXT, why TEXT NOT NULL, device TEXT);
 )";
 
+/// Each name numbering its saves from 1, with the counter beside the name, and the rows' order a column of its own.
+inline constexpr auto numberedLayout = R"(
+    PRAGMA page_size = 1024;
+    PRAGMA journal_mode = WAL;
+    CREATE TABLE device (name TEXT NOT NULL, sequence INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE saves (
+        position INTEGER PRIMARY KEY,
+        player TEXT NOT NULL,
+        writeId TEXT NOT NULL,
+        change TEXT NOT NULL,
+        device TEXT NOT NULL,
+        sequence INTEGER NOT NULL);
+    CREATE TABLE setAside (sequence INTEGER, player TEXT, writeId TEXT, change TEXT, why TEXT NOT NULL, device TEXT);
+)";
+
 } // namespace korvana::test

@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,20 @@ std::vector<UnwritableStore> unwritableStores() {
          [](const fs::path& store) { fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write); },
          mayNotWrite},
     };
+}
+
+std::string testNameOf(const UnwritableStore& way) {
+    std::string name;
+    bool startsWord = true;
+    for (const char c : std::string(way.name)) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+            startsWord = true;
+            continue;
+        }
+        name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        startsWord = false;
+    }
+    return name;
 }
 
 } // namespace korvana::test

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace korvana::test {
@@ -20,6 +21,9 @@ struct UnwritableStore {
 
 /// Each way, as a player or another program on the device may cause it.
 std::vector<UnwritableStore> unwritableStores();
+
+/// The way's name as a test's: its words run together, each with a capital.
+std::string testNameOf(const UnwritableStore& way);
 
 /// Under the immutable flag not even root may write a file. False where this process may not set it (it takes
 /// CAP_LINUX_IMMUTABLE), or the file system has no such flag.
