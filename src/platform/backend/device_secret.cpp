@@ -1,5 +1,6 @@
 #include "platform/backend/device_secret.h"
 
+#include "platform/backend/checks.h"
 #include "platform/backend/exchange.h"
 #include "platform/backend/stored_json.h"
 #include "platform/base/diagnostics.h"
@@ -7,7 +8,6 @@
 #include "platform/sqlite/sqlite.h"
 
 #include <nlohmann/json.hpp>
-#include <sodium.h>
 
 #include <algorithm>
 #include <optional>
@@ -34,18 +34,10 @@ bool isSecret(const std::string& text) {
 constexpr auto checkMember = "check";
 constexpr std::size_t checkBytes = 16;
 
-std::string checkOf(const std::string& secret) {
-    // Hashed under a purpose of its own, so that the check is no other hash of the secret (the service's among them).
-    // It is no secret: the check only guards against damage.
-    static constexpr std::string_view purpose = "the device's secret, whole";
-    // Picks the fastest implementation of the hash, whose digest is the same with each.
-    [[maybe_unused]] static const int ready = sodium_init();
-    std::array<unsigned char, checkBytes> digest{};
-    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()),
-                       secret.size(), reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size());
-    std::string digits(2 * checkBytes, '\0');
-    sodium_bin2hex(digits.data(), digits.size() + 1, digest.data(), digest.size());
-    return digits;
+std::string secretCheck(const std::string& secret) {
+    // Under a purpose of its own, so that the check is no other hash of the secret (the service's among them). It is
+    // no secret: the check only guards against damage.
+    return checkOf("the device's secret, whole", secret);
 }
 
 /// The value of a member `"name": "…"` that is `digits` lowercase hexadecimal digits, in a file that may not parse: the
@@ -95,7 +87,7 @@ SecretFile::State judged(const std::string& secret, const std::optional<std::str
     if (!check)
         return State::Unchecked;
     // Else a digit changed in the secret or in its check.
-    return *check == checkOf(secret) ? State::Checked : State::Unreadable;
+    return *check == secretCheck(secret) ? State::Checked : State::Unreadable;
 }
 
 SecretFile readSecretFile(const std::string& address) {
@@ -224,7 +216,8 @@ void DeviceSecret::takeKeys(const std::string& address, const nlohmann::json& st
 }
 
 void DeviceSecret::write(std::size_t at) {
-    runtime::writeFile(secretFiles[at], nlohmann::json{{"secret", secret_}, {checkMember, checkOf(secret_)}}.dump());
+    runtime::writeFile(secretFiles[at],
+                       nlohmann::json{{"secret", secret_}, {checkMember, secretCheck(secret_)}}.dump());
     written_[at] = true;
     kept_ = true;
 }
