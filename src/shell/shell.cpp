@@ -64,6 +64,8 @@ void Shell::removeInitialSetupView() {
 }
 
 void Shell::showStartUpFailure(const StartUpFailure& failure) {
+    if (failure.overPlay)
+        return askOverPlay(failure);
     // It may come during play, when a pop-up of the shell would stand in front of it.
     for (const View& popUp : {settingsView_, iapView_, mergeAccountsView_, networkLostView_, fbSignOutView_,
                               downloadInfoView_, levelUpView_, newGameUnlockedView_, damagedRecordsView_})
@@ -77,6 +79,20 @@ void Shell::showStartUpFailure(const StartUpFailure& failure) {
         initialSetupView_->showDiskSpaceNotAvailableError();
     else
         initialSetupView_->showStartUpError(failure.message);
+}
+
+void Shell::askOverPlay(const StartUpFailure& failure) {
+    // Over everything, the header included, whose balance then shows only what the device keeps.
+    if (!overPlayWindow_)
+        overPlayWindow_ = add<InitialSetupView>(InitialSetupView::Over::Play);
+    if (failure.noRoom)
+        overPlayWindow_->showDiskSpaceNotAvailableError();
+    else
+        overPlayWindow_->showStartUpError(failure.message);
+}
+
+void Shell::playOn() {
+    remove(overPlayWindow_);
 }
 
 void Shell::addPreloader() {
@@ -135,6 +151,7 @@ void Shell::removeScreen() {
 }
 
 void Shell::clearComponentsFromScreen() {
+    remove(overPlayWindow_);
     if (header_)
         header_->dispose();
     removeScreen();

@@ -88,7 +88,8 @@ public:
     /// Credits coins, in the cache and, as a save of its own, in the record.
     virtual void addToBalance(double amount) = 0;
     /// Takes a stake: from the cache and, as a save of its own, from the record at once, so nothing stays deducted.
-    virtual void deductFromBalance(double amount) = 0;
+    /// False when the device cannot keep that save: nothing is taken, and the player is asked to make it possible.
+    virtual bool deductFromBalance(double amount) = 0;
     virtual void addToExperience(double increment) = 0;
     virtual void initXP(double xp) = 0;
 

@@ -80,7 +80,7 @@ void Outbox::reconcile(OutboxStore::Contents contents) {
 
 Outbox::~Outbox() = default;
 
-Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange change) {
+Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange change, Holding holding) {
     const std::string& playerId = connection.userId();
     Player& player = players_[playerId];
     player.connection = connection;
@@ -96,8 +96,11 @@ Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange chang
             problem_ = error.problem;
         }
     }
-    if (!kept.stored)
+    if (!kept.stored) {
         kept.problem = problem_;
+        if (holding == Holding::StoreOnly)
+            return kept;
+    }
     held_ += kept.stored ? 0 : 1;
     saves_.push_back(std::move(save));
     // It goes once the store has its row on the disk.

@@ -68,8 +68,16 @@ public:
         /// Why not, in its own words.
         StoreProblem problem;
     };
+    /// Whether a save that the store cannot take is held in memory until it can.
+    enum class Holding {
+        /// It is, and goes once the store has it: coins that the screen has shown.
+        InMemory,
+        /// It is not made at all, and nothing of it is sent: a change that the game can still take back, as a stake
+        /// whose spin has not started.
+        StoreOnly,
+    };
     /// Keeps a save for the connection's player and sends it in its turn.
-    Kept keep(const PlayerConnection& connection, RecordChange change);
+    Kept keep(const PlayerConnection& connection, RecordChange change, Holding holding = Holding::InMemory);
     /// Opens the store again if a write failed, and writes the saves that only memory holds, in order; false while
     /// it still cannot, and `problem()` says why.
     bool storeHeld();

@@ -197,11 +197,20 @@ void PlayerDataService::addToBalance(double amount) {
     credit(amount, {}, {});
 }
 
-void PlayerDataService::deductFromBalance(double amount) {
+bool PlayerDataService::deductFromBalance(double amount) {
     RecordChange change;
     parser_->updateBalance(change.add, -amount);
-    write(std::move(change), Refresh::No);
+    // The spin has shown nothing yet, so a stake that cannot be kept is simply not taken.
+    if (!write(std::move(change), Refresh::No, {}, Holding::StoreOnly))
+        return false;
     cache_.addToBalance(-amount);
+    return true;
+}
+
+void PlayerDataService::playOn() {
+    if (!outbox_.storeHeld())
+        return askOverPlay(outbox_.problem());
+    dispatch(ApplicationEventType::PLAY_ON);
 }
 
 void PlayerDataService::addToExperience(double increment) {
@@ -261,11 +270,15 @@ void PlayerDataService::credit(double amount, RecordChange change, Credited call
     cache_.addToBalance(amount);
 }
 
-void PlayerDataService::write(RecordChange change, Refresh refresh, Credited callback) {
-    const backend::Outbox::Kept kept = outbox_.keep(playing(), std::move(change));
+bool PlayerDataService::write(RecordChange change, Refresh refresh, Credited callback, Holding holding) {
+    const backend::Outbox::Kept kept = outbox_.keep(playing(), std::move(change), holding);
+    if (!kept.stored && holding == Holding::StoreOnly) {
+        runtime::later(*this, [this, problem = kept.problem] { askOverPlay(problem); });
+        return false;
+    }
     written_[kept.writeId] = {refresh, std::move(callback)};
     if (kept.stored)
-        return;
+        return true;
     // It stays in memory, to be written once there is room. The player hears of it before the next frame, so the
     // screen never draws its coins, and after the caller's turn, which may still be taking a spin's steps.
     runtime::later(*this, [this, problem = kept.problem] {
@@ -273,6 +286,7 @@ void PlayerDataService::write(RecordChange change, Refresh refresh, Credited cal
             return access_.reportFailure({std::string(backend::Error::insufficientStorage)});
         tell(problem);
     });
+    return true;
 }
 
 void PlayerDataService::saved(const backend::KeptSave& save, const nlohmann::json& record) {
@@ -316,6 +330,16 @@ void PlayerDataService::stalled(const std::string& playerId, const backend::Erro
 
 void PlayerDataService::tell(const backend::StoreProblem& problem) const {
     tell("The device cannot keep its unanswered saves: " + problem.reason, problem.advice + " Then tap TRY AGAIN.");
+}
+
+void PlayerDataService::askOverPlay(const backend::StoreProblem& problem) const {
+    console("[Korvana Rovuv] The device cannot keep a change that it has not shown, which is not made: " +
+            problem.reason);
+    dispatch(ApplicationEventType::START_UP_FAILED,
+             StartUpFailure{.reason = problem.reason,
+                            .noRoom = problem.noRoom,
+                            .message = problem.noRoom ? "" : problem.advice + " Then tap TRY AGAIN.",
+                            .overPlay = true});
 }
 
 void PlayerDataService::tell(const std::string& reason, std::string message) const {

@@ -63,10 +63,11 @@ public:
         entries_.push_back("credit " + describe(amount));
         cache_.addToBalance(amount);
     }
-    void deductFromBalance(double amount) override {
+    bool deductFromBalance(double amount) override {
         entries_.push_back("deduct " + describe(amount));
         // The stake is in the record at once, so the cache holds nothing as deducted.
         cache_.addToBalance(-amount);
+        return true;
     }
     void addToExperience(double increment) override { cache_.addToExperience(increment); }
 
