@@ -152,6 +152,7 @@ void Shell::removeScreen() {
 
 void Shell::clearComponentsFromScreen() {
     remove(overPlayWindow_);
+    remove(outageNotice_);
     if (header_)
         header_->dispose();
     removeScreen();
@@ -190,6 +191,15 @@ void Shell::showMergeAccountsPopUp(const std::string& username) {
 
 void Shell::showNetworkLostPopup() {
     showOn<NetworkLostView>(*this, networkLostView_, dimmed());
+}
+
+void Shell::showOutageNotice() {
+    if (!outageNotice_)
+        outageNotice_ = add<CasinoUnreachableNotice>();
+}
+
+void Shell::hideOutageNotice() {
+    remove(outageNotice_);
 }
 
 void Shell::showSignOutPopUp() {

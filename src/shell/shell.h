@@ -11,6 +11,7 @@
 namespace korvana::shell {
 
 class BusyWheel;
+class CasinoUnreachableNotice;
 class HeaderView;
 class InitialSetupView;
 class MainContext;
@@ -64,6 +65,9 @@ public:
     void hideMergePopUP() { hidePopUp(mergeAccountsView_); }
     void showNetworkLostPopup();
     void hideNetworkLostPopup() { hidePopUp(networkLostView_); }
+    /// Over the screen, which plays on under it.
+    void showOutageNotice();
+    void hideOutageNotice();
     void hideDamagedRecordsPopUp() { hidePopUp(damagedRecordsView_); }
     void showSignOutPopUp();
     void hideSignOutPopUp() { hidePopUp(fbSignOutView_); }
@@ -107,6 +111,7 @@ private:
 
     Weak<InitialSetupView> initialSetupView_;
     Weak<InitialSetupView> overPlayWindow_;
+    Weak<CasinoUnreachableNotice> outageNotice_;
     View playerLoginScreen_;
     View settingsView_;
     View iapView_;

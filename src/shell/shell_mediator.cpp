@@ -117,6 +117,8 @@ void ShellMediator::followFailures() {
         view().clearComponentsFromScreen();
         dispatchToModules(ModuleEventType::NETWORK_ERROR);
     });
+    on(NetworkEventType::OUTAGE, &Shell::showOutageNotice);
+    on(NetworkEventType::OUTAGE_OVER, &Shell::hideOutageNotice);
     listen(NetworkEventType::RECONNECT_REQUEST, [this] {
         dispatchToModules(resumeModules);
         view().hideNetworkLostPopup();

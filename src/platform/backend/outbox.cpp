@@ -318,7 +318,7 @@ void Outbox::wait(const std::string& playerId, const Error& error, double second
     const bool first = !player.failingSince;
     if (first)
         player.failingSince = now;
-    if (!player.told) {
+    if (!player.told || (player.toldToWait && !error.asksToWait())) {
         const double untilToldNow = untilTold(now - *player.failingSince, error);
         if (untilToldNow == 0 || first)
             stall(playerId, error, untilToldNow == 0);
@@ -335,7 +335,9 @@ void Outbox::wait(const std::string& playerId, const Error& error, double second
 }
 
 void Outbox::stall(const std::string& playerId, const Error& error, bool tell) {
-    players_[playerId].told = tell;
+    Player& player = players_[playerId];
+    player.told = player.told || tell;
+    player.toldToWait = tell ? error.asksToWait() : player.toldToWait;
     if (listener_.stalled)
         listener_.stalled(playerId, error, tell);
 }

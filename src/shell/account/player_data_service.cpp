@@ -74,6 +74,7 @@ PlayerDataService::PlayerDataService(mvc::Injector& injector)
              for (const backend::KeptSave& save : saves)
                  if (const auto written = written_.extract(save.writeId); written && written.mapped().callback)
                      written.mapped().callback(true);
+             tellOutageOver();
              const std::string& playerId = saves.front().playerId;
              if (refreshDue_ && isPlaying(playerId) && outbox_.unanswered(playerId) == 0)
                  syncPlayerState(*this, {});
@@ -290,6 +291,7 @@ bool PlayerDataService::write(RecordChange change, Refresh refresh, Credited cal
 }
 
 void PlayerDataService::saved(const backend::KeptSave& save, const nlohmann::json& record) {
+    tellOutageOver();
     const auto written = written_.extract(save.writeId);
     if (written) {
         refreshDue_ = refreshDue_ || written.mapped().refresh == Refresh::Yes;
@@ -300,6 +302,7 @@ void PlayerDataService::saved(const backend::KeptSave& save, const nlohmann::jso
 }
 
 void PlayerDataService::refused(const backend::KeptSave& save, const backend::Error& error) {
+    tellOutageOver();
     if (const auto written = written_.extract(save.writeId); written && written.mapped().callback)
         written.mapped().callback(false);
     if (!isPlaying(save.playerId))
@@ -323,9 +326,18 @@ void PlayerDataService::stalled(const std::string& playerId, const backend::Erro
     }
     console("[Korvana Rovuv] A save did not get through, and is sent again: " + error.type);
     // The outbox decides when a lost connection is the player's to see; a limit of rate or a busy service is waited
-    // out for a while first.
-    if (tell && isPlaying(playerId))
-        access_.reportFailure(error);
+    // out for a while first, and then told in a notice that play goes on under, as the device keeps every save.
+    if (!tell || !isPlaying(playerId))
+        return;
+    if (!error.asksToWait())
+        return access_.reportFailure(error);
+    outageTold_ = true;
+    dispatch(NetworkEventType::OUTAGE);
+}
+
+void PlayerDataService::tellOutageOver() {
+    if (std::exchange(outageTold_, false))
+        dispatch(NetworkEventType::OUTAGE_OVER);
 }
 
 void PlayerDataService::tell(const backend::StoreProblem& problem) const {

@@ -94,7 +94,7 @@ private:
     void tell(const backend::StoreProblem& problem) const;
     /// The same in a window over play, a full disk included, where nothing was taken that is not kept.
     void askOverPlay(const backend::StoreProblem& problem) const;
-    /// Whether the player has been told that the service asks for patience, and not yet that a save got through.
+    /// Takes the notice of an outage away once a save has been answered.
     void tellOutageOver();
 
     /// A request ends by calling `finish` or `fail`, exactly once and in a later turn.
@@ -120,6 +120,7 @@ private:
     /// The first is under way.
     std::deque<std::function<void()>> requests_;
     bool refreshDue_ = false;
+    /// The player has been told that the service asks for patience, and not yet that a save got through.
     bool outageTold_ = false;
     /// By write id, until the service has answered.
     std::map<std::string, Written> written_;
