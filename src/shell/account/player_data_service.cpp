@@ -198,13 +198,25 @@ void PlayerDataService::addToBalance(double amount) {
     credit(amount, {}, {});
 }
 
-bool PlayerDataService::deductFromBalance(double amount) {
+void PlayerDataService::deductFromBalance(double amount) {
     RecordChange change;
     parser_->updateBalance(change.add, -amount);
-    // The spin has shown nothing yet, so a stake that cannot be kept is simply not taken.
-    if (!write(std::move(change), Refresh::No, {}, Holding::StoreOnly))
-        return false;
+    write(std::move(change), Refresh::No);
     cache_.addToBalance(-amount);
+}
+
+bool PlayerDataService::startSpin(double totalBet, bool paid) {
+    // One save, so that a disk with room for a row but no more cannot keep the stake of a spin that then stops.
+    RecordChange change;
+    if (paid)
+        parser_->updateBalance(change.add, -totalBet);
+    parser_->updateXp(change.add, totalBet);
+    // A paid spin has shown nothing yet, so a stake that cannot be kept is simply not taken.
+    if (!write(std::move(change), Refresh::No, {}, paid ? Holding::StoreOnly : Holding::InMemory))
+        return false;
+    if (paid)
+        cache_.addToBalance(-totalBet);
+    cache_.addToExperience(totalBet);
     return true;
 }
 

@@ -38,12 +38,14 @@ public:
     void levelUp() override { cache_.levelUp(); }
 
     void addToBalance(double amount) override;
-    /// The stake of a paid spin, written as its reels start: a spin that is left, or cut short, has cost it. One that
-    /// the device cannot keep is not taken, and the player is asked, over the machine, to make room or give leave.
-    bool deductFromBalance(double amount) override;
+    void deductFromBalance(double amount) override;
+    void addToExperience(double increment) override;
+    /// The stake of a paid spin is written with its experience as its reels start: a spin that is left, or cut short,
+    /// has cost it. One that the device cannot keep is not taken, and the player is asked, over the machine, to make
+    /// room or give leave; a free spin's experience is held in memory until it can be kept, as other changes are.
+    bool startSpin(double totalBet, bool paid) override;
     /// TRY AGAIN in that window: play goes on once the device can keep coins again, and is asked again otherwise.
     void playOn();
-    void addToExperience(double increment) override;
     void initXP(double xp) override { cache_.initXP(xp); }
 
     void saveMegaBonusAmountsStartIndex(int index) override;

@@ -63,13 +63,18 @@ public:
         entries_.push_back("credit " + describe(amount));
         cache_.addToBalance(amount);
     }
-    bool deductFromBalance(double amount) override {
+    void deductFromBalance(double amount) override {
         entries_.push_back("deduct " + describe(amount));
         // The stake is in the record at once, so the cache holds nothing as deducted.
         cache_.addToBalance(-amount);
-        return true;
     }
     void addToExperience(double increment) override { cache_.addToExperience(increment); }
+    bool startSpin(double totalBet, bool paid) override {
+        if (paid)
+            deductFromBalance(totalBet);
+        addToExperience(totalBet);
+        return true;
+    }
 
     void connectAsUser(const Owner&, const std::string&, std::function<void(bool)>) override { refuse(); }
     void createNewPlayer(const Owner&, const std::string&, const nlohmann::json&,

@@ -25,9 +25,8 @@ public:
         game_.disableGameControls();
         results_.curBetPerLineAmount = bet_.currentBetAmount();
         results_.curActivePayLines = lines_.activePayLines();
-        if (event() != SpinEventType::FREESPIN_REQUEST && !player_.deductFromBalance(game_.totalBet()))
+        if (!player_.startSpin(game_.totalBet(), event() != SpinEventType::FREESPIN_REQUEST))
             return game_.enableGameControls();
-        player_.addToExperience(game_.totalBet());
         dispatch(SpinEventType::RANDOM_NUMBERS_REQUEST);
     }
 
