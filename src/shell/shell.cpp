@@ -14,6 +14,8 @@
 #include "shell/view/shop_view.h"
 #include "shell/view/start_screens.h"
 
+#include <algorithm>
+
 namespace korvana::shell {
 namespace {
 
@@ -194,8 +196,12 @@ void Shell::showNetworkLostPopup() {
 }
 
 void Shell::showOutageNotice() {
-    if (!outageNotice_)
-        outageNotice_ = add<CasinoUnreachableNotice>();
+    if (outageNotice_)
+        return;
+    // Over the screen and its header, and under the shell's pop-ups.
+    const auto notice = make<CasinoUnreachableNotice>();
+    outageNotice_ = *notice;
+    addChildAt(notice, std::min<std::size_t>(2, children().size()));
 }
 
 void Shell::hideOutageNotice() {
