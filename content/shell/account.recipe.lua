@@ -38,6 +38,16 @@ local bottom = L.CONNECTION_LOST_BTN_Y - L.CONNECTION_LOST_BKG_Y - 6 * u
 bake.doubled("bkg-popup-connection-lost", w, h, dialog.panel(w, h, "CONNECTION LOST", notice(w, 62 * u, bottom,
   "satellite-antenna", "We can't reach the casino", "Check your internet connection, then reconnect to carry on.")))
 
+-- The same words, small, over play that goes on while the casino asks for patience: a plate below the header.
+local nw, nh = L.OUTAGE_NOTICE_WIDTH, L.OUTAGE_NOTICE_HEIGHT
+local said = { x = nh * 1.05, w = nw - nh * 1.05 - nh * 0.3 }
+bake.texture("bkg-notice-casino-unreachable", nw, nh, {
+  art.panel { w = nw, h = nh, color = brand.PURPLE, r = nh / 2, rimWidth = nh * 0.07 },
+  dialog.emblem("satellite-antenna", nh * 0.6, nh / 2, nh * 0.86),
+  art.headline { text = "We can't reach the casino", box = art.with(said, { y = nh * 0.1, h = nh * 0.44 }) },
+  dialog.words(art.with(said, { y = nh * 0.55, h = nh * 0.34 }), "Play on: your coins wait on this device.", 10),
+})
+
 bake.doubled("bkg-popup-sign-out", w, h, dialog.panel(w, h, "SIGN OUT", notice(w, 62 * u, bottom, "waving-hand",
   "Leaving Facebook?", "Your coins stay with your account. Connect again whenever you like.")))
 

@@ -14,6 +14,8 @@
 #include "shell/view/shop_view.h"
 #include "shell/view/start_screens.h"
 
+#include <algorithm>
+
 namespace korvana::shell {
 namespace {
 
@@ -64,6 +66,8 @@ void Shell::removeInitialSetupView() {
 }
 
 void Shell::showStartUpFailure(const StartUpFailure& failure) {
+    if (failure.overPlay)
+        return askOverPlay(failure);
     // It may come during play, when a pop-up of the shell would stand in front of it.
     for (const View& popUp : {settingsView_, iapView_, mergeAccountsView_, networkLostView_, fbSignOutView_,
                               downloadInfoView_, levelUpView_, newGameUnlockedView_, damagedRecordsView_})
@@ -77,6 +81,20 @@ void Shell::showStartUpFailure(const StartUpFailure& failure) {
         initialSetupView_->showDiskSpaceNotAvailableError();
     else
         initialSetupView_->showStartUpError(failure.message);
+}
+
+void Shell::askOverPlay(const StartUpFailure& failure) {
+    // Over everything, the header included, whose balance then shows only what the device keeps.
+    if (!overPlayWindow_)
+        overPlayWindow_ = add<InitialSetupView>(InitialSetupView::Over::Play);
+    if (failure.noRoom)
+        overPlayWindow_->showDiskSpaceNotAvailableError();
+    else
+        overPlayWindow_->showStartUpError(failure.message);
+}
+
+void Shell::playOn() {
+    remove(overPlayWindow_);
 }
 
 void Shell::addPreloader() {
@@ -135,6 +153,8 @@ void Shell::removeScreen() {
 }
 
 void Shell::clearComponentsFromScreen() {
+    remove(overPlayWindow_);
+    remove(outageNotice_);
     if (header_)
         header_->dispose();
     removeScreen();
@@ -173,6 +193,19 @@ void Shell::showMergeAccountsPopUp(const std::string& username) {
 
 void Shell::showNetworkLostPopup() {
     showOn<NetworkLostView>(*this, networkLostView_, dimmed());
+}
+
+void Shell::showOutageNotice() {
+    if (outageNotice_)
+        return;
+    // Over the screen and its header, and under the shell's pop-ups.
+    const auto notice = make<CasinoUnreachableNotice>();
+    outageNotice_ = *notice;
+    addChildAt(notice, std::min<std::size_t>(2, children().size()));
+}
+
+void Shell::hideOutageNotice() {
+    remove(outageNotice_);
 }
 
 void Shell::showSignOutPopUp() {

@@ -11,6 +11,7 @@
 namespace korvana::shell {
 
 class BusyWheel;
+class CasinoUnreachableNotice;
 class HeaderView;
 class InitialSetupView;
 class MainContext;
@@ -40,6 +41,8 @@ public:
     /// Clears the screen, and the shell's pop-ups, down to the first-start view, which says what went wrong and offers
     /// to try again; or, over it, asks the player how to go on from damaged records.
     void showStartUpFailure(const StartUpFailure& failure);
+    /// Takes away the window that stood over play.
+    void playOn();
     void addPreloader();
     void createShell();
     void showPlayerLoginScreen();
@@ -62,6 +65,9 @@ public:
     void hideMergePopUP() { hidePopUp(mergeAccountsView_); }
     void showNetworkLostPopup();
     void hideNetworkLostPopup() { hidePopUp(networkLostView_); }
+    /// Over the screen, which plays on under it.
+    void showOutageNotice();
+    void hideOutageNotice();
     void hideDamagedRecordsPopUp() { hidePopUp(damagedRecordsView_); }
     void showSignOutPopUp();
     void hideSignOutPopUp() { hidePopUp(fbSignOutView_); }
@@ -78,6 +84,8 @@ private:
 
     void onEnterStage() override;
     void createBusyIndicator();
+    /// The first-start view's words and TRY AGAIN over the screen as it is, which stays.
+    void askOverPlay(const StartUpFailure& failure);
     void replaceScreen(const ScreenFactory& factory, bool isLobby);
     void removeScreen();
     void setHeaderMode();
@@ -102,6 +110,8 @@ private:
     bool screenIsLobby_ = false;
 
     Weak<InitialSetupView> initialSetupView_;
+    Weak<InitialSetupView> overPlayWindow_;
+    Weak<CasinoUnreachableNotice> outageNotice_;
     View playerLoginScreen_;
     View settingsView_;
     View iapView_;

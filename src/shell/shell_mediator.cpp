@@ -64,7 +64,17 @@ void ShellMediator::followStartUp() {
         dispatch(AssetsEventType::LOAD_REQ);
     });
     on(AssetsEventType::LOAD_COMPLETED, &Shell::createShell);
+    listen(ApplicationEventType::START_UP_FAILED, [this](const StartUpFailure& failure) {
+        if (failure.overPlay)
+            dispatchToModules(pauseModules);
+    });
     on(ApplicationEventType::START_UP_FAILED, &Shell::showStartUpFailure);
+    // TRY AGAIN tries the spin whose stake could not be kept.
+    listen(ApplicationEventType::PLAY_ON, [this] {
+        dispatchToModules(resumeModules);
+        view().playOn();
+        dispatchToModules(ModuleEventType::SPIN_AGAIN_REQ);
+    });
 }
 
 void ShellMediator::followScreens() {
@@ -107,6 +117,8 @@ void ShellMediator::followFailures() {
         view().clearComponentsFromScreen();
         dispatchToModules(ModuleEventType::NETWORK_ERROR);
     });
+    on(NetworkEventType::OUTAGE, &Shell::showOutageNotice);
+    on(NetworkEventType::OUTAGE_OVER, &Shell::hideOutageNotice);
     listen(NetworkEventType::RECONNECT_REQUEST, [this] {
         dispatchToModules(resumeModules);
         view().hideNetworkLostPopup();

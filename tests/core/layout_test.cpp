@@ -70,7 +70,7 @@ TEST(SharedLayouts, AnswerEveryKeyOnEveryDesign) {
     const std::pair<LayoutTable, std::size_t> tables[] = {{CommonLayout::table(), 59},
                                                           {HeaderLayout::table(), 36},
                                                           {LobbyLayout::table(), 102},
-                                                          {ShellLayout::table(), 136}};
+                                                          {ShellLayout::table(), 140}};
     for (const auto& [table, keys] : tables) {
         for (const Design design : allDesigns)
             EXPECT_EQ(table.evaluate(design).values().size(), keys + stageSizeKeys) << nameOf(design);

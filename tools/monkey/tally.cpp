@@ -54,8 +54,7 @@ void Tally::follow(const drive::TracedEvent& event) {
     } else if (is(SpinEventType::REQUEST, SpinEventType::FREESPIN_REQUEST)) {
         visit_.isFreeSpin = is(SpinEventType::FREESPIN_REQUEST);
         const double totalBet = betPerLine_ * lines_;
-        spinAhead_ = visit_.isFreeSpin ? std::vector<Sums>{{.xp = totalBet}}
-                                       : std::vector<Sums>{{.balance = -totalBet}, {-totalBet, totalBet}};
+        spinAhead_ = {visit_.isFreeSpin ? Sums{.xp = totalBet} : Sums{-totalBet, totalBet}};
     } else if (is(SpinEventType::RANDOM_NUMBERS_DONE)) {
         spinAhead_.clear();
         startSpin(numbersIn<int>(event.payload));
@@ -99,9 +98,8 @@ void Tally::startSpin(const std::vector<int>& stops) {
         require(visit_.freeSpinsOwed-- > 0, "a spin was free that had not been won");
     } else {
         require(visit_.freeSpinsOwed == 0, "a spin was charged in place of a free one");
-        writes.push_back({player_, {.balance = -totalBet}, events_ - 1});
     }
-    writes.push_back({player_, {.xp = totalBet}, events_ - 1});
+    writes.push_back({player_, {visit_.isFreeSpin ? 0 : -totalBet, totalBet}, events_ - 1});
     visit_.turning = referee().judge(stops, betPerLine_, lines_, visit_.isFreeSpin);
 }
 

@@ -37,8 +37,8 @@ struct Write {
     std::string token;
 };
 
-/// Follows the game's events, and says from the rules of play alone what the game has to write. A paid spin's stake is
-/// written as its reels start, apart from its credit.
+/// Follows the game's events, and says from the rules of play alone what the game has to write. A spin's experience is
+/// written as its reels start, with a paid spin's stake, apart from its credit.
 class Tally {
 public:
     /// The coins of a package, the smallest being 0.

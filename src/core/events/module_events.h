@@ -29,6 +29,9 @@ struct ModuleEventType {
     static constexpr Event<> GAME_PAUSE_REQ{"ModuleEventType.GAME_PAUSE_REQ"};
     static constexpr Event<> GAME_RESUME_REQ{"ModuleEventType.GAME_RESUME_REQ"};
     static constexpr Event<> NETWORK_ERROR{"ModuleEventType.NETWORK_ERROR"};
+    /// The device could not keep the stake of the spin that the player asked for, which did not start, and now may:
+    /// the machine asks for that spin again, as its SPIN button does.
+    static constexpr Event<> SPIN_AGAIN_REQ{"ModuleEventType.SPIN_AGAIN_REQ"};
 
     static constexpr Event<GameDownloadProgressVO> GAME_ASSETS_DOWNLOAD_PROGRESS{
         "ModuleEventType.GAME_ASSETS_DOWNLOAD_PROGRESS"};

@@ -90,6 +90,9 @@ public:
     /// Takes a stake: from the cache and, as a save of its own, from the record at once, so nothing stays deducted.
     virtual void deductFromBalance(double amount) = 0;
     virtual void addToExperience(double increment) = 0;
+    /// The start of a spin: its total bet taken as its stake when it is paid, and added to the experience, as one save.
+    /// False when the device cannot keep the stake: nothing is taken, and the player is asked to make it possible.
+    virtual bool startSpin(double totalBet, bool paid) = 0;
     virtual void initXP(double xp) = 0;
 
     virtual void saveMegaBonusAmountsStartIndex(int index) = 0;

@@ -97,6 +97,11 @@ LayoutTable ShellLayout::table() {
         {CONNECTION_LOST_BTN_X, offsetX(362, 166)},
         {CONNECTION_LOST_BTN_Y, offsetY(493, 214)},
 
+        {OUTAGE_NOTICE_X, stageCenterX()},
+        {OUTAGE_NOTICE_Y, offsetY(52, 25)},
+        {OUTAGE_NOTICE_WIDTH, scaled(440, 236)},
+        {OUTAGE_NOTICE_HEIGHT, scaled(58, 29)},
+
         {RECORDS_DAMAGED_BKG_X, sameAs(CONNECTION_LOST_BKG_X)},
         {RECORDS_DAMAGED_BKG_Y, sameAs(CONNECTION_LOST_BKG_Y)},
         {RECORDS_DAMAGED_TEXT_X, offsetX(389, 180)},

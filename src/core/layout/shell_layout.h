@@ -113,6 +113,13 @@ struct ShellLayout {
     static constexpr NumberKey CONNECTION_LOST_BTN_X{"CONNECTION_LOST_BTN_X"};
     static constexpr NumberKey CONNECTION_LOST_BTN_Y{"CONNECTION_LOST_BTN_Y"};
 
+    // The notice that play goes on under while the casino asks for patience: placed by its top centre, below the
+    // header
+    static constexpr NumberKey OUTAGE_NOTICE_X{"OUTAGE_NOTICE_X"};
+    static constexpr NumberKey OUTAGE_NOTICE_Y{"OUTAGE_NOTICE_Y"};
+    static constexpr NumberKey OUTAGE_NOTICE_WIDTH{"OUTAGE_NOTICE_WIDTH"};
+    static constexpr NumberKey OUTAGE_NOTICE_HEIGHT{"OUTAGE_NOTICE_HEIGHT"};
+
     // Damaged records on the device: the panel as the connection's, words that the view writes, and two answers
     static constexpr NumberKey RECORDS_DAMAGED_BKG_X{"RECORDS_DAMAGED_BKG_X"};
     static constexpr NumberKey RECORDS_DAMAGED_BKG_Y{"RECORDS_DAMAGED_BKG_Y"};

@@ -2,6 +2,7 @@
 
 #include "core/events/module_events.h"
 #include "games/common/events/game_events.h"
+#include "games/common/model/game_model.h"
 #include "platform/base/diagnostics.h"
 
 namespace korvana::games::kit {
@@ -52,6 +53,10 @@ void MachineMediator::followModules() {
     listenToModules(ModuleEventType::GAME_PAUSE_REQ, [this] { dispatch(GameEventType::REQ_GAME_PAUSE); });
     listenToModules(ModuleEventType::GAME_RESUME_REQ, [this] { dispatch(GameEventType::REQ_GAME_RESUME); });
     listenToModules(ModuleEventType::NETWORK_ERROR, [this] { view().shutdownContext(); });
+    listenToModules(ModuleEventType::SPIN_AGAIN_REQ, [this] {
+        if (injector().get<GameModel>().areControlsEnabled())
+            dispatch(GameEventType::CHECK_LOW_BALANCE);
+    });
     listenToModules(ModuleEventType::BONUS_GAME_COMPLETED, &MachineMediator::onMiniGameCompleted);
 }
 

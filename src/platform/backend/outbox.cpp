@@ -90,7 +90,7 @@ void Outbox::reconcile(OutboxStore::Contents contents) {
 
 Outbox::~Outbox() = default;
 
-Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange change) {
+Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange change, Holding holding) {
     const std::string& playerId = connection.userId();
     Player& player = players_[playerId];
     player.connection = connection;
@@ -106,8 +106,11 @@ Outbox::Kept Outbox::keep(const PlayerConnection& connection, RecordChange chang
             problem_ = error.problem;
         }
     }
-    if (!kept.stored)
+    if (!kept.stored) {
         kept.problem = problem_;
+        if (holding == Holding::StoreOnly)
+            return kept;
+    }
     held_ += kept.stored ? 0 : 1;
     saves_.push_back(std::move(save));
     // It goes once the store has its row on the disk.
@@ -339,7 +342,7 @@ void Outbox::wait(const std::string& playerId, const Error& error, double second
     const bool first = !player.failingSince;
     if (first)
         player.failingSince = now;
-    if (!player.told) {
+    if (!player.told || (player.toldToWait && !error.asksToWait())) {
         const double untilToldNow = untilTold(now - *player.failingSince, error);
         if (untilToldNow == 0 || first)
             stall(playerId, error, untilToldNow == 0);
@@ -356,7 +359,9 @@ void Outbox::wait(const std::string& playerId, const Error& error, double second
 }
 
 void Outbox::stall(const std::string& playerId, const Error& error, bool tell) {
-    players_[playerId].told = tell;
+    Player& player = players_[playerId];
+    player.told = player.told || tell;
+    player.toldToWait = tell ? error.asksToWait() : player.toldToWait;
     if (listener_.stalled)
         listener_.stalled(playerId, error, tell);
 }

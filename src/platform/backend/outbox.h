@@ -40,7 +40,8 @@ public:
         /// It did not get through, and stays kept to be sent again: called at the first failed try since one of that
         /// player's saves got through or they connected, with `tell` as the retry policy's `untilTold` decides. If
         /// they were not told then, it is called once more, with `tell`, when they are: at a failure that asks for
-        /// no patience, or once their saves have failed for about half a minute, whatever the answers asked.
+        /// no patience, or once their saves have failed for about half a minute, whatever the answers asked. An
+        /// outage told by an answer that asked for patience is told once more at a failure that does not ask.
         std::function<void(const std::string& playerId, const Error&, bool tell)> stalled;
     };
 
@@ -68,8 +69,16 @@ public:
         /// Why not, in its own words.
         StoreProblem problem;
     };
+    /// Whether a save that the store cannot take is held in memory until it can.
+    enum class Holding {
+        /// It is, and goes once the store has it: coins that the screen has shown.
+        InMemory,
+        /// It is not made at all, and nothing of it is sent: a change that the game can still take back, as a stake
+        /// whose spin has not started.
+        StoreOnly,
+    };
     /// Keeps a save for the connection's player and sends it in its turn.
-    Kept keep(const PlayerConnection& connection, RecordChange change);
+    Kept keep(const PlayerConnection& connection, RecordChange change, Holding holding = Holding::InMemory);
     /// Opens the store again if a write failed, and writes the saves that only memory holds, in order; false while
     /// it still cannot, and `problem()` says why.
     bool storeHeld();
@@ -117,8 +126,10 @@ private:
         int failures = 0;
         /// When the first of those failed, on the frame clock.
         std::optional<double> failingSince;
-        /// They have heard that their saves are stalled, since one got through or they connected.
+        /// They have heard that their saves are stalled, since one got through or they connected; and whether only
+        /// as an outage that asks for patience, after which a lost connection is still told.
         bool told = false;
+        bool toldToWait = false;
         /// Moves on with each wait, so that a wait that a connect cut short does nothing when its time comes.
         int generation = 0;
         /// Tries started, and how many had started at the last connect.
@@ -132,6 +143,7 @@ private:
             failures = 0;
             failingSince.reset();
             told = false;
+            toldToWait = false;
         }
     };
     /// Opens the store, or makes it, and reads what it keeps. Throws StoreFailure when the disk allows neither.

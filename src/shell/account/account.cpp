@@ -17,6 +17,12 @@
 namespace korvana::shell {
 namespace {
 
+/// TRY AGAIN in the window that stands over play when the device could not keep a stake.
+class PlayOnCommand : public mvc::Command {
+public:
+    void execute() { injector().get<PlayerDataService>().playOn(); }
+};
+
 void mapInstances(mvc::Injector& injector) {
     injector.mapSingleton<core::IPlayerCacheModel, PlayerCacheModel>();
     injector.mapSingleton<IAPModel>();
@@ -59,6 +65,7 @@ void mapCommands(mvc::CommandMap& commands) {
     commands.map<MergeCommand>(MergeAccountsEventType::MERGE_CONFIRM, MergeAccountsEventType::MERGE_CANCEL);
     commands.map<InitializePlayerDataConnection>(SessionEventType::SESSION_INITIALIZED);
     commands.map<InitPlayerCommand>(ApplicationEventType::PLAYER_CONNECTION_SUCCESSFUL);
+    commands.map<PlayOnCommand>(ApplicationEventType::PLAY_ON_REQ);
 
     commands.map<LoadIAPCommand>(IAPLoadEventType::BEGIN);
     commands.map<PurchaseCoinsCommand>(IAPBuyEventType::BEGIN);

@@ -74,6 +74,7 @@ PlayerDataService::PlayerDataService(mvc::Injector& injector)
              for (const backend::KeptSave& save : saves)
                  if (const auto written = written_.extract(save.writeId); written && written.mapped().callback)
                      written.mapped().callback(true);
+             tellOutageOver();
              const std::string& playerId = saves.front().playerId;
              if (refreshDue_ && isPlaying(playerId) && outbox_.unanswered(playerId) == 0)
                  syncPlayerState(*this, {});
@@ -204,6 +205,27 @@ void PlayerDataService::deductFromBalance(double amount) {
     cache_.addToBalance(-amount);
 }
 
+bool PlayerDataService::startSpin(double totalBet, bool paid) {
+    // One save, so that a disk with room for a row but no more cannot keep the stake of a spin that then stops.
+    RecordChange change;
+    if (paid)
+        parser_->updateBalance(change.add, -totalBet);
+    parser_->updateXp(change.add, totalBet);
+    // A paid spin has shown nothing yet, so a stake that cannot be kept is simply not taken.
+    if (!write(std::move(change), Refresh::No, {}, paid ? Holding::StoreOnly : Holding::InMemory))
+        return false;
+    if (paid)
+        cache_.addToBalance(-totalBet);
+    cache_.addToExperience(totalBet);
+    return true;
+}
+
+void PlayerDataService::playOn() {
+    if (!outbox_.storeHeld())
+        return askOverPlay(outbox_.problem());
+    dispatch(ApplicationEventType::PLAY_ON);
+}
+
 void PlayerDataService::addToExperience(double increment) {
     RecordChange change;
     parser_->updateXp(change.add, increment);
@@ -261,11 +283,15 @@ void PlayerDataService::credit(double amount, RecordChange change, Credited call
     cache_.addToBalance(amount);
 }
 
-void PlayerDataService::write(RecordChange change, Refresh refresh, Credited callback) {
-    const backend::Outbox::Kept kept = outbox_.keep(playing(), std::move(change));
+bool PlayerDataService::write(RecordChange change, Refresh refresh, Credited callback, Holding holding) {
+    const backend::Outbox::Kept kept = outbox_.keep(playing(), std::move(change), holding);
+    if (!kept.stored && holding == Holding::StoreOnly) {
+        runtime::later(*this, [this, problem = kept.problem] { askOverPlay(problem); });
+        return false;
+    }
     written_[kept.writeId] = {refresh, std::move(callback)};
     if (kept.stored)
-        return;
+        return true;
     // It stays in memory, to be written once there is room. The player hears of it before the next frame, so the
     // screen never draws its coins, and after the caller's turn, which may still be taking a spin's steps.
     runtime::later(*this, [this, problem = kept.problem] {
@@ -273,9 +299,11 @@ void PlayerDataService::write(RecordChange change, Refresh refresh, Credited cal
             return access_.reportFailure({std::string(backend::Error::insufficientStorage)});
         tell(problem);
     });
+    return true;
 }
 
 void PlayerDataService::saved(const backend::KeptSave& save, const nlohmann::json& record) {
+    tellOutageOver();
     const auto written = written_.extract(save.writeId);
     if (written) {
         refreshDue_ = refreshDue_ || written.mapped().refresh == Refresh::Yes;
@@ -286,6 +314,7 @@ void PlayerDataService::saved(const backend::KeptSave& save, const nlohmann::jso
 }
 
 void PlayerDataService::refused(const backend::KeptSave& save, const backend::Error& error) {
+    tellOutageOver();
     if (const auto written = written_.extract(save.writeId); written && written.mapped().callback)
         written.mapped().callback(false);
     if (!isPlaying(save.playerId))
@@ -309,13 +338,32 @@ void PlayerDataService::stalled(const std::string& playerId, const backend::Erro
     }
     console("[Korvana Rovuv] A save did not get through, and is sent again: " + error.type);
     // The outbox decides when a lost connection is the player's to see; a limit of rate or a busy service is waited
-    // out for a while first.
-    if (tell && isPlaying(playerId))
-        access_.reportFailure(error);
+    // out for a while first, and then told in a notice that play goes on under, as the device keeps every save.
+    if (!tell || !isPlaying(playerId))
+        return;
+    if (!error.asksToWait())
+        return access_.reportFailure(error);
+    outageTold_ = true;
+    dispatch(NetworkEventType::OUTAGE);
+}
+
+void PlayerDataService::tellOutageOver() {
+    if (std::exchange(outageTold_, false))
+        dispatch(NetworkEventType::OUTAGE_OVER);
 }
 
 void PlayerDataService::tell(const backend::StoreProblem& problem) const {
     tell("The device cannot keep its unanswered saves: " + problem.reason, problem.advice + " Then tap TRY AGAIN.");
+}
+
+void PlayerDataService::askOverPlay(const backend::StoreProblem& problem) const {
+    console("[Korvana Rovuv] The device cannot keep a change that it has not shown, which is not made: " +
+            problem.reason);
+    dispatch(ApplicationEventType::START_UP_FAILED,
+             StartUpFailure{.reason = problem.reason,
+                            .noRoom = problem.noRoom,
+                            .message = problem.noRoom ? "" : problem.advice + " Then tap TRY AGAIN.",
+                            .overPlay = true});
 }
 
 void PlayerDataService::tell(const std::string& reason, std::string message) const {

@@ -38,9 +38,14 @@ public:
     void levelUp() override { cache_.levelUp(); }
 
     void addToBalance(double amount) override;
-    /// The stake of a paid spin, written as its reels start: a spin that is left, or cut short, has cost it.
     void deductFromBalance(double amount) override;
     void addToExperience(double increment) override;
+    /// The stake of a paid spin is written with its experience as its reels start: a spin that is left, or cut short,
+    /// has cost it. One that the device cannot keep is not taken, and the player is asked, over the machine, to make
+    /// room or give leave; a free spin's experience is held in memory until it can be kept, as other changes are.
+    bool startSpin(double totalBet, bool paid) override;
+    /// TRY AGAIN in that window: play goes on once the device can keep coins again, and is asked again otherwise.
+    void playOn();
     void initXP(double xp) override { cache_.initXP(xp); }
 
     void saveMegaBonusAmountsStartIndex(int index) override;
@@ -75,9 +80,11 @@ private:
     bool isPlaying(const std::string& playerId) const { return playing_ && playing_->userId() == playerId; }
 
     void credit(double amount, backend::RecordChange change, Credited callback);
+    using Holding = backend::Outbox::Holding;
     /// Hands the change to the outbox. Call it before the cache shows the change: when the device cannot keep it, the
-    /// player is told that first.
-    void write(backend::RecordChange change, Refresh refresh = Refresh::Yes, Credited callback = {});
+    /// player is told that first. False when it is not kept and, by `holding`, not held either: nothing of it goes.
+    bool write(backend::RecordChange change, Refresh refresh = Refresh::Yes, Credited callback = {},
+               Holding holding = Holding::InMemory);
     void refreshFrom(const core::PlayerDataVO& record, const std::string& playerId);
     /// What the outbox tells of the saves that it was handed.
     void saved(const backend::KeptSave& save, const nlohmann::json& record);
@@ -87,6 +94,10 @@ private:
     void tell(const std::string& reason, std::string message) const;
     /// Why the device cannot keep the player's coins, and what they can do about it, but for a full disk.
     void tell(const backend::StoreProblem& problem) const;
+    /// The same in a window over play, a full disk included, where nothing was taken that is not kept.
+    void askOverPlay(const backend::StoreProblem& problem) const;
+    /// Takes the notice of an outage away once a save has been answered.
+    void tellOutageOver();
 
     /// A request ends by calling `finish` or `fail`, exactly once and in a later turn.
     void enqueue(std::function<void()> request);
@@ -111,6 +122,8 @@ private:
     /// The first is under way.
     std::deque<std::function<void()>> requests_;
     bool refreshDue_ = false;
+    /// The player has been told that the service asks for patience, and not yet that a save got through.
+    bool outageTold_ = false;
     /// By write id, until the service has answered.
     std::map<std::string, Written> written_;
 };

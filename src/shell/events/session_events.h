@@ -34,6 +34,9 @@ struct StartUpFailure {
     std::string message;
     /// The player is asked how to go on, rather than to try again.
     std::optional<DamagedRecords> damagedRecords;
+    /// Nothing was taken that the device does not keep: the screen stays behind the window, and TRY AGAIN goes back to
+    /// it once the device can keep the player's coins again.
+    bool overPlay = false;
 };
 
 /// The steps of the application's start.
@@ -55,6 +58,9 @@ struct ApplicationEventType {
     static constexpr Event<> RECORDS_START_ANEW_REQ{"ApplicationEventType.RECORDS_START_ANEW_REQ"};
     /// The player's choice on a device's secret that is lost: a new one, and a new start as a new guest.
     static constexpr Event<> SECRET_START_ANEW_REQ{"ApplicationEventType.SECRET_START_ANEW_REQ"};
+    /// TRY AGAIN in a window over play; and the device can keep the player's coins again, so play goes on.
+    static constexpr Event<> PLAY_ON_REQ{"ApplicationEventType.PLAY_ON_REQ"};
+    static constexpr Event<> PLAY_ON{"ApplicationEventType.PLAY_ON"};
 };
 
 /// Changes of the session: who plays, which machine runs, and whether to go on in the background.
@@ -73,6 +79,10 @@ struct NetworkEventType {
     static constexpr Event<> RECONNECT_REQUEST{"NetworkEvent.RECONNECT_REQUEST"};
     static constexpr Event<> CONNECT{"NetworkEvent.CONNECT"};
     static constexpr Event<> COMPLETE{"NetworkEvent.COMPLETE"};
+    /// The service has asked for patience for a while: play goes on under a notice, and the saves wait on the device.
+    static constexpr Event<> OUTAGE{"NetworkEvent.OUTAGE"};
+    /// A save got through again.
+    static constexpr Event<> OUTAGE_OVER{"NetworkEvent.OUTAGE_OVER"};
 };
 
 } // namespace korvana::shell

@@ -100,7 +100,9 @@ struct InitialSetupViewMediator : Mediator<InitialSetupView> {
         listen(Download::PROGRESS, [this](double progress) { view().updateDownloadProgress(progress); });
         listen(Download::ERROR, [this] { view().showNetworkError(); });
         listen(Download::DISK_SPACE_NOT_AVAIL, [this] { view().showDiskSpaceNotAvailableError(); });
-        relay(ViewEventType::INITIAL_SETUP_RELOAD_BTN_CLICKED, ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
+        relay(ViewEventType::INITIAL_SETUP_RELOAD_BTN_CLICKED, view().over() == InitialSetupView::Over::Play
+                                                                   ? ApplicationEventType::PLAY_ON_REQ
+                                                                   : ApplicationEventType::FIRST_TIME_SETUP_REQUEST);
     }
 };
 

@@ -158,4 +158,13 @@ NetworkLostView::NetworkLostView() {
               ViewEventType::NETWORK_RECONNECT_BTN_CLICKED);
 }
 
+CasinoUnreachableNotice::CasinoUnreachableNotice() {
+    const core::Layout& layout = shellLayout();
+    auto& plate = addImage(
+        *this, ShellAssets::OUTAGE_NOTICE_BKG,
+        {layout[Keys::OUTAGE_NOTICE_X] - layout[Keys::OUTAGE_NOTICE_WIDTH] / 2, layout[Keys::OUTAGE_NOTICE_Y]});
+    plate.touchable = false;
+    touchable = false;
+}
+
 } // namespace korvana::shell

@@ -47,4 +47,11 @@ public:
     NetworkLostView();
 };
 
+/// Says, in the network-lost words, that the casino cannot be reached while play goes on under it: the device keeps
+/// every save until the casino answers. It takes no touch.
+class CasinoUnreachableNotice : public display::Container {
+public:
+    CasinoUnreachableNotice();
+};
+
 } // namespace korvana::shell

@@ -67,6 +67,7 @@ struct ShellAssets {
     static constexpr auto FB_SIGN_OUT_CANCEL_BTN_UP = "btn-cancel";
     static constexpr auto CONNECTION_LOST_BKG = "bkg-popup-connection-lost";
     static constexpr auto CONNECTION_LOST_BTN_UP = "btn-reconnect";
+    static constexpr auto OUTAGE_NOTICE_BKG = "bkg-notice-casino-unreachable";
     static constexpr auto RECORDS_DAMAGED_BKG = "bkg-popup-records-damaged";
     static constexpr auto RECORDS_BACK_TO_COPY_BTN_UP = "btn-go-back";
     /// The only answer when there is no copy to go back to; the other is beside going back.

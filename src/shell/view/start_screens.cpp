@@ -47,7 +47,7 @@ InitialSetupView::ErrorBox::ErrorBox()
     moveTo(at(Keys::INITIAL_SETUP_DOWNLOAD_ERROR_CONTAINER_X, Keys::INITIAL_SETUP_DOWNLOAD_ERROR_CONTAINER_Y));
 }
 
-InitialSetupView::InitialSetupView() {
+InitialSetupView::InitialSetupView(Over over) : over_(over) {
     addBackdrop(*this, ShellAssets::INITIAL_SETUP_BKG);
 }
 

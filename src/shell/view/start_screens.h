@@ -11,7 +11,10 @@ namespace korvana::shell {
 /// The splash picture, over which the first start shows its download or what went wrong with it.
 class InitialSetupView : public display::Container {
 public:
-    InitialSetupView();
+    /// What TRY AGAIN does: the start again, or back to play that the view stands over.
+    enum class Over { Start, Play };
+    explicit InitialSetupView(Over over = Over::Start);
+    Over over() const { return over_; }
 
     void showDownloadProgress();
     /// From 0 to 1.
@@ -44,6 +47,7 @@ private:
     void showError(std::string_view text, Point textPosition, Point buttonPosition,
                    std::optional<TextSize> textSize = std::nullopt);
 
+    Over over_;
     ProgressBox* progress_ = nullptr;
     ErrorBox* error_ = nullptr;
 };

@@ -414,23 +414,31 @@ TEST(AccountJourney, OnAFullDiskTheGameSaysSoBeforeItShowsCoinsThatItCannotKeep)
     if (!SmallDisk::canMount())
         GTEST_SKIP() << "This process may not mount a small disk";
     {
-        SCOPED_TRACE("a spin, then room and TRY AGAIN");
+        SCOPED_TRACE("a spin, TRY AGAIN on the full disk, then room and TRY AGAIN");
         const SmallDisk data(200);
         Journey game({.data = data.path()});
         game.open(pirates);
         // A service that takes its time to answer does not leave the screen showing coins that are kept nowhere.
         game.runtime().setAnswerDelays(1, 0);
         data.fill();
-        game.tap("SpinButton");
-        game.waitUntilShown("btn-try-again");
-        EXPECT_THAT(game.texts(),
-                    testing::ElementsAre("Storage almost full. Please free up some space and try again... "));
+        const std::string askForRoom = "Storage almost full. Please free up some space and try again... ";
+        for (int tap = 0; tap < 2; ++tap) {
+            game.tap(tap == 0 ? "SpinButton" : "btn-try-again");
+            game.waitUntilShown("btn-try-again");
+            EXPECT_THAT(game.texts(), testing::Contains(askForRoom));
+            // The spin did not start: its stake is neither on the screen nor on its way to the record.
+            EXPECT_EQ(game.trace().count(spinStart), 0U);
+            EXPECT_EQ(game.state().balance, startCoins);
+        }
         EXPECT_EQ(lastShown(game), startCoins);
         game.runtime().setAnswerDelays(0, 0);
         data.makeRoom();
         game.tap("btn-try-again");
+        game.playUntil("the machine at rest", [&] { return game.rests(); });
+        EXPECT_EQ(game.trace().count(spinStart), 1U);
+        const double played = game.state().balance;
         game.openLobby();
-        expectLobbyWith(game, startCoins - 20);
+        expectLobbyWith(game, played);
     }
     {
         SCOPED_TRACE("a bonus game, then the end of the game and room");

@@ -1,3 +1,4 @@
+#include "core/events/module_events.h"
 #include "core/interfaces/player.h"
 #include "platform/backend/outbox.h"
 #include "platform/runtime/clock.h"
@@ -6,6 +7,8 @@
 #include "tests/journeys/account/shared_service.h"
 
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 namespace korvana::test {
 namespace {
@@ -151,37 +154,79 @@ TEST_F(Answers, APathThatIsNotRoutedKeepsTheSaveAndABodyInChunksIsRead) {
     EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 1U);
 }
 
-TEST_F(Answers, AnOutageThatLastsIsToldOnceWhateverItsAnswersAskForAndNothingIsLost) {
+/// The notice that the casino cannot be reached, which play goes on under.
+constexpr auto outageNotice = "bkg-notice-casino-unreachable";
+
+TEST_F(Answers, AnOutageThatAsksForPatienceIsToldInANoticeThatPlayGoesOnUnderAndGoesWithTheNextSave) {
+    Journey game(device(phone));
+    openThePiratesBonus(game);
+    network.setRule([](const std::string& path, const std::string&) {
+        return path.ends_with("/save") ? Fault::Unavailable : Fault::None;
+    });
+    const double start = runtime::frameTime();
+    // The bonus game that was just won is played out, and then the machine, for three quarters of a minute.
+    game.playUntil("the machine at rest", [&] { return game.rests(); });
+    EXPECT_EQ(game.trace().count(core::ModuleEventType::BONUS_GAME_COMPLETED), 1U);
+    const std::size_t spins = game.trace().count(spinStart);
+    while (runtime::frameTime() - start < 45)
+        game.play(1);
+    EXPECT_GT(game.trace().count(spinStart), spins);
+    EXPECT_TRUE(game.isShown(outageNotice));
+    // It says so in the network-lost words, and takes no tap from SPIN.
+    EXPECT_THAT(game.tree(), testing::HasSubstr("CasinoUnreachableNotice"));
+    EXPECT_FALSE(game.coverOf(game.node("SpinButton")));
+    EXPECT_EQ(game.trace().count(NetworkEventType::OUTAGE), 1U);
+    EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+    EXPECT_FALSE(game.isShown("btn-reconnect"));
+    expectNoWordOfARefusal(game);
+
+    network.heal();
+    game.play(1);
+    waitForTheRecordAsShown(game);
+    EXPECT_FALSE(game.isShown(outageNotice));
+    EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 0U);
+}
+
+TEST_F(Answers, AConnectionLostInAnOutageOrAfterItIsToldOnceWhateverItsAnswersAskedForAndNothingIsLost) {
+    // Each answers the saves with the first fault until the switch, and with the second after it.
     const struct {
         const char* outage;
-        FaultProxy::Rule rule;
-        /// After the tap, in seconds.
+        Fault first;
+        Fault then;
+        /// From the tap, in seconds.
+        double switched;
         double told;
     } outages[] = {
-        {"the service's database away, each answer asking for two seconds",
-         [](const std::string& path, const std::string&) {
-             return path.ends_with("/save") ? Fault::Unavailable : Fault::None;
-         },
-         30},
-        {"a limit of rate, and then a proxy's plain 503s",
-         [limited = false](const std::string& path, const std::string&) mutable {
-             if (!path.ends_with("/save"))
-                 return Fault::None;
-             return std::exchange(limited, true) ? Fault::Refuse : Fault::RateLimit;
-         },
-         1},
+        {"the service's database away, and then a proxy's plain 503s", Fault::Unavailable, Fault::Refuse, 40, 40},
+        {"a limit of rate, and then a proxy's plain 503s", Fault::RateLimit, Fault::Refuse, 0, 1},
     };
-    for (const auto& [outage, rule, told] : outages) {
+    for (const auto& [outage, first, then, switched, told] : outages) {
         SCOPED_TRACE(outage);
         const TempFolder data;
         Journey game(device(data));
         game.open(pirates);
-        network.setRule(rule);
+        const auto lost = std::make_shared<std::atomic<bool>>(false);
+        network.setRule([first, then, lost, asked = false](const std::string& path, const std::string&) mutable {
+            if (!path.ends_with("/save"))
+                return Fault::None;
+            // The first answer is always the first fault.
+            return std::exchange(asked, true) && *lost ? then : first;
+        });
         game.tap("SpinButton");
         const double start = runtime::frameTime();
+        *lost = switched == 0;
+        if (!*lost) {
+            game.playUntil("the notice", [&] { return game.isShown(outageNotice); });
+            EXPECT_NEAR(runtime::frameTime() - start, 30, 1);
+            game.wait(switched - (runtime::frameTime() - start));
+            *lost = true;
+        }
         game.playUntil("the network-lost pop-up", [&] { return game.isShown("btn-reconnect"); });
-        // The first try fails a frame or a few after the tap, and a limit of rate asks for a second.
-        EXPECT_NEAR(runtime::frameTime() - start, told, 1);
+        // The first try fails a frame or a few after the tap, a limit of rate asks for a second, and after the switch
+        // the save waits its turn before it finds the connection lost.
+        EXPECT_GE(runtime::frameTime() - start, told - 0.5);
+        EXPECT_LE(runtime::frameTime() - start, told + (switched == 0 ? 1 : 20));
+        EXPECT_FALSE(game.isShown(outageNotice));
         game.wait(60);
         EXPECT_EQ(game.trace().count(NetworkEventType::ERROR), 1U);
         expectNoWordOfARefusal(game);

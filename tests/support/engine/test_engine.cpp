@@ -69,6 +69,12 @@ public:
         cache_.addToBalance(-amount);
     }
     void addToExperience(double increment) override { cache_.addToExperience(increment); }
+    bool startSpin(double totalBet, bool paid) override {
+        if (paid)
+            deductFromBalance(totalBet);
+        addToExperience(totalBet);
+        return true;
+    }
 
     void connectAsUser(const Owner&, const std::string&, std::function<void(bool)>) override { refuse(); }
     void createNewPlayer(const Owner&, const std::string&, const nlohmann::json&,

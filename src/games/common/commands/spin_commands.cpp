@@ -10,7 +10,7 @@ namespace {
 using mvc::Injector;
 
 /// Starts a spin, paid or free. A paid spin's stake is written now, so that a spin that is left or cut short has cost
-/// it.
+/// it; one whose stake the device cannot keep does not start, and its reels never turn.
 class InitSpinCommand : public mvc::Command {
 public:
     explicit InitSpinCommand(Injector& injector)
@@ -25,9 +25,8 @@ public:
         game_.disableGameControls();
         results_.curBetPerLineAmount = bet_.currentBetAmount();
         results_.curActivePayLines = lines_.activePayLines();
-        if (event() != SpinEventType::FREESPIN_REQUEST)
-            player_.deductFromBalance(game_.totalBet());
-        player_.addToExperience(game_.totalBet());
+        if (!player_.startSpin(game_.totalBet(), event() != SpinEventType::FREESPIN_REQUEST))
+            return game_.enableGameControls();
         dispatch(SpinEventType::RANDOM_NUMBERS_REQUEST);
     }
 
