@@ -53,6 +53,7 @@ void MachineMediator::followModules() {
     listenToModules(ModuleEventType::GAME_RESUME_REQ, [this] { dispatch(GameEventType::REQ_GAME_RESUME); });
     listenToModules(ModuleEventType::NETWORK_ERROR, [this] { view().shutdownContext(); });
     listenToModules(ModuleEventType::BONUS_GAME_COMPLETED, &MachineMediator::onMiniGameCompleted);
+    listenToModules(ModuleEventType::BONUS_GAME_DOWNLOAD_DAMAGED, [this] { dispatch(BonusGameEventType::UNPLAYABLE); });
 }
 
 void MachineMediator::load() {

@@ -25,8 +25,10 @@ public:
         game_.disableGameControls();
         results_.curBetPerLineAmount = bet_.currentBetAmount();
         results_.curActivePayLines = lines_.activePayLines();
-        if (event() != SpinEventType::FREESPIN_REQUEST)
-            player_.deductFromBalance(game_.totalBet());
+        if (event() != SpinEventType::FREESPIN_REQUEST) {
+            results_.stake = game_.totalBet();
+            player_.deductFromBalance(results_.stake);
+        }
         player_.addToExperience(game_.totalBet());
         dispatch(SpinEventType::RANDOM_NUMBERS_REQUEST);
     }
