@@ -490,7 +490,10 @@ TEST_F(Kit, AMachineThatLostAFileOrHasOneCutShortIsOfferedAgainAndTheTapSaysSo) 
         {"the bonus game's rules cut short", bonusFile("gameplay.json"),
          [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
         {"the bonus game's rules written over at their size", bonusFile("gameplay.json"),
-         [](const auto& file) { std::ofstream(file) << std::string(std::filesystem::file_size(file), 'x'); }},
+         [](const auto& file) {
+             const std::string same(std::filesystem::file_size(file), 'x');
+             std::ofstream(file) << same;
+         }},
         {"without its list, the machine's atlas removed", atlasIn("/main-game/"),
          [&](const auto& file) {
              leaveWithoutList();
