@@ -533,6 +533,64 @@ TEST_F(Kit, AMachineThatLostAFileOrHasOneCutShortIsOfferedAgainAndTheTapSaysSo) 
     EXPECT_THAT(game.takeProblems(), IsEmpty());
 }
 
+/// Every file of the installed machine, damaged each way in turn, is found at the tap, before the machine opens and
+/// before any stake; only the list itself may be lost or cut, and then the machine opens whole, listed anew.
+TEST_F(Kit, EveryFileOfTheMachineDamagedAnyWayIsFoundAtTheTap) {
+    namespace fs = std::filesystem;
+    game.openLobby();
+    const fs::path games = runtime::resolve("app-storage:/games/");
+    const fs::path folder =
+        findFile(games, atlasIn("/main-game/")).parent_path().parent_path().parent_path().parent_path();
+    ASSERT_TRUE(fs::exists(folder / runtime::unpackedList));
+    const fs::path whole = folder.parent_path().parent_path() / "whole-machine";
+    fs::copy(folder, whole, fs::copy_options::recursive);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(whole))
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(whole));
+
+    const struct {
+        const char* damage;
+        void (*cause)(const fs::path&);
+    } damages[] = {
+        {"written over at its size",
+         [](const fs::path& file) {
+             const std::string same(fs::file_size(file), 'x');
+             std::ofstream(file, std::ios::binary) << same;
+         }},
+        {"cut by a byte", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
+        {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+    };
+    int told = 0;
+    for (const fs::path& file : files) {
+        for (const auto& [damage, cause] : damages) {
+            SCOPED_TRACE(file.generic_string() + " " + damage);
+            fs::remove_all(folder);
+            fs::copy(whole, folder, fs::copy_options::recursive);
+            cause(folder / file);
+            const double balance = game.state().balance;
+            game.trace().clear();
+
+            game.tap(game.reachTile(game.machine.gameId));
+            game.wait(2);
+            EXPECT_EQ(game.state().balance, balance);
+            if (file == runtime::unpackedList && damage != std::string_view("written over at its size")) {
+                EXPECT_EQ(game.trace().count(ModuleEventType::GAME_LOADED), 1U) << "the folder is whole";
+                EXPECT_TRUE(game.isShown("SpinButton"));
+                game.openLobby();
+                continue;
+            }
+            EXPECT_EQ(game.trace().count(ModuleEventType::GAME_LOADED), 0U);
+            tellsOfTheDamage();
+            ++told;
+        }
+    }
+    EXPECT_EQ(told, static_cast<int>(files.size() * std::size(damages)) - 3);
+    EXPECT_GE(files.size(), 40U);
+    EXPECT_THAT(game.takeProblems(), IsEmpty());
+}
+
 TEST_F(Kit, PlayMakesSoManyPaidSpinsAndLeavesTheMachineAtRest) {
     game.stops(game.findSpin(game.winsOnlyFreeSpins).stops);
     game.stops(game.findSpin(game.winsOnlyBonus).stops);
