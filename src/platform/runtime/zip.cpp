@@ -7,11 +7,12 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -64,9 +65,29 @@ std::string digestOfFile(const fs::path& path) {
     return digest.hex();
 }
 
-/// One line of the list.
-std::string lineOf(std::uintmax_t size, const std::string& digest, const std::string& name) {
-    return std::to_string(size) + ' ' + digest + ' ' + name + '\n';
+/// When a file's content or state last changed, in nanoseconds, or 0 when that cannot be known. A program can set a
+/// file's modification time back; this one only moves on.
+std::int64_t stampOf(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return 0;
+    return std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec;
+}
+
+/// One file as the list has it. The release before wrote sizes alone.
+struct Listed {
+    std::uintmax_t size = 0;
+    std::int64_t stamp = 0;
+    std::optional<std::string> digest;
+    std::string name;
+};
+
+std::string textOf(const std::vector<Listed>& files) {
+    std::string list = std::string(listHeader) + '\n';
+    for (const Listed& file : files)
+        list += std::to_string(file.size) + ' ' + std::to_string(file.stamp) + ' ' + file.digest.value_or("") + ' ' +
+                file.name + '\n';
+    return list;
 }
 
 struct Entry {
@@ -88,15 +109,16 @@ public:
         if (total_ > static_cast<double>(fs::space(folder).available))
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
                                     "There is no room for the archive's content");
-        std::string list = std::string(listHeader) + '\n';
+        std::vector<Listed> files;
         for (const Entry& entry : entries) {
             const fs::path path = folder / entry.name;
             fs::create_directories(path.parent_path());
             if (entry.name.ends_with('/'))
                 continue;
-            list += lineOf(entry.size, extract(entry, path), entry.name);
+            std::string digest = extract(entry, path);
+            files.push_back({entry.size, stampOf(path), std::move(digest), entry.name});
         }
-        writeList(folder / unpackedList, list);
+        writeList(folder / unpackedList, textOf(files));
     }
 
 private:
@@ -191,13 +213,6 @@ private:
     double total_ = 0;
 };
 
-/// One file as the list has it. The release before wrote no digests.
-struct Listed {
-    std::uintmax_t size = 0;
-    std::optional<std::string> digest;
-    std::string name;
-};
-
 /// The next word of a line, taken off it, or nothing.
 std::optional<std::string_view> takeWord(std::string_view& line) {
     const std::size_t space = line.find(' ');
@@ -208,13 +223,18 @@ std::optional<std::string_view> takeWord(std::string_view& line) {
     return word;
 }
 
+template <class Number>
+bool takeNumber(std::string_view& line, Number& number) {
+    const std::optional<std::string_view> word = takeWord(line);
+    if (!word)
+        return false;
+    const auto [end, error] = std::from_chars(word->data(), word->data() + word->size(), number);
+    return error == std::errc() && end == word->data() + word->size();
+}
+
 std::optional<Listed> parseLine(std::string_view line, bool withDigest) {
     Listed file;
-    const std::optional<std::string_view> size = takeWord(line);
-    if (!size)
-        return std::nullopt;
-    const auto [end, error] = std::from_chars(size->data(), size->data() + size->size(), file.size);
-    if (error != std::errc() || end != size->data() + size->size())
+    if (!takeNumber(line, file.size) || (withDigest && !takeNumber(line, file.stamp)))
         return std::nullopt;
     if (withDigest) {
         const std::optional<std::string_view> digest = takeWord(line);
@@ -251,23 +271,44 @@ std::optional<List> parseList(const std::string& list) {
     return parsed;
 }
 
-std::optional<std::string> damageOf(const fs::path& folder, const Listed& file, Scrutiny scrutiny) {
+/// Files from this size on are read again only when their stamp has moved since they were listed.
+constexpr std::uintmax_t largeFile = 64 * 1024;
+
+/// Looks at one listed file. For its contents, the file is read unless it is large and its stamp is the listed one and
+/// older than the list: a write in the same tick as the list could leave the stamp as it was. A stamp that moved while
+/// the digest still agrees is brought up to date in `file`.
+std::optional<std::string> damageOf(const fs::path& folder, Listed& file, Scrutiny scrutiny, std::int64_t listStamp) {
+    const fs::path path = folder / file.name;
     std::error_code error;
     // Fails for a folder in the file's place too.
-    const std::uintmax_t size = fs::file_size(folder / file.name, error);
+    const std::uintmax_t size = fs::file_size(path, error);
     if (error)
         return file.name + " is missing";
     if (size != file.size)
         return file.name + " holds " + std::to_string(size) + " of its " + std::to_string(file.size) + " bytes";
-    if (file.digest && scrutiny == Scrutiny::Contents) {
-        try {
-            if (digestOfFile(folder / file.name) != *file.digest)
-                return file.name + " does not hold what was unpacked";
-        } catch (const std::exception&) {
-            return file.name + " cannot be read";
-        }
+    if (!file.digest || scrutiny == Scrutiny::Sizes)
+        return std::nullopt;
+    const std::int64_t stamp = stampOf(path);
+    if (size >= largeFile && stamp != 0 && stamp == file.stamp && stamp < listStamp)
+        return std::nullopt;
+    try {
+        if (digestOfFile(path) != *file.digest)
+            return file.name + " does not hold what was unpacked";
+    } catch (const std::exception&) {
+        return file.name + " cannot be read";
     }
+    file.stamp = stamp;
     return std::nullopt;
+}
+
+/// Without waiting for the disk: a list that a power cut or a full disk keeps from being written only has its folder
+/// read once more.
+void writeListOf(std::string_view folder, const std::vector<Listed>& files) {
+    try {
+        writeFile(std::string(folder) + (folder.ends_with('/') ? "" : "/") + std::string(unpackedList), textOf(files),
+                  Flush::No);
+    } catch (const std::exception&) {
+    }
 }
 
 /// Checks a folder that an earlier release unpacked as a whole, and lists it as it stands: every file must read to its
@@ -276,7 +317,7 @@ std::optional<std::string> checkWhole(std::string_view address, const fs::path& 
     if (check)
         if (std::optional<std::string> damage = check(folder))
             return damage;
-    std::map<std::string, std::string> lines;
+    std::vector<Listed> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_directory() || entry.path().filename() == unpackedList)
             continue;
@@ -288,21 +329,14 @@ std::optional<std::string> checkWhole(std::string_view address, const fs::path& 
         if (error || size == 0)
             return name + " is empty";
         try {
-            lines[name] = lineOf(size, digestOfFile(entry.path()), name);
+            const std::int64_t stamp = stampOf(entry.path());
+            files.push_back({size, stamp, digestOfFile(entry.path()), name});
         } catch (const std::exception&) {
             return name + " cannot be read";
         }
     }
-    std::string list = std::string(listHeader) + '\n';
-    for (const auto& [name, line] : lines)
-        list += line;
-    try {
-        // Without waiting for the disk: a list that a power cut or a full disk keeps from being written only has the
-        // folder checked as a whole once more.
-        writeFile(std::string(address) + (address.ends_with('/') ? "" : "/") + std::string(unpackedList), list,
-                  Flush::No);
-    } catch (const std::exception&) {
-    }
+    std::ranges::sort(files, {}, &Listed::name);
+    writeListOf(address, files);
     return std::nullopt;
 }
 
@@ -320,15 +354,25 @@ std::optional<std::string> findUnpackingDamage(std::string_view folder, Scrutiny
         } catch (const std::exception&) {
             return "the list of its files cannot be read";
         }
-        const std::optional<List> parsed = parseList(list);
+        std::optional<List> parsed = parseList(list);
         if (!parsed)
             return "the list of its files is damaged";
-        for (const Listed& file : parsed->files)
-            if (std::optional<std::string> damage = damageOf(path, file, scrutiny))
+        const std::int64_t listStamp = stampOf(path / unpackedList);
+        bool moved = false;
+        for (Listed& file : parsed->files) {
+            const std::int64_t stamp = file.stamp;
+            if (std::optional<std::string> damage = damageOf(path, file, scrutiny, listStamp))
                 return damage;
-        if (parsed->withDigests || scrutiny == Scrutiny::Sizes)
+            // A file as new as the list is listed again, so that its stamp can be trusted from then on.
+            moved = moved || file.stamp != stamp || file.stamp >= listStamp;
+        }
+        if (scrutiny == Scrutiny::Sizes)
             return std::nullopt;
-        return checkWhole(folder, path, check);
+        if (!parsed->withDigests)
+            return checkWhole(folder, path, check);
+        if (moved)
+            writeListOf(folder, parsed->files);
+        return std::nullopt;
     } catch (const std::exception& error) {
         return error.what();
     }

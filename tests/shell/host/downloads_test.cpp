@@ -412,7 +412,8 @@ TEST_F(Downloads, AMachineOfAnEarlierReleaseIsCheckedWholeOnceAndListedAnew) {
         EXPECT_EQ(games().findDamage(0), std::nullopt);
         const std::string listed = runtime::readFile("app-storage:/games/a/.unpacked");
         EXPECT_THAT(listed, StartsWith("files 2\n"));
-        EXPECT_THAT(listed, HasSubstr("\n11 6891799fa14f0ea57f27b466ecb378d1 main-game/images/1024x768/m\n"));
+        EXPECT_THAT(listed,
+                    ContainsRegex("\n11 [1-9][0-9]* 6891799fa14f0ea57f27b466ecb378d1 main-game/images/1024x768/m\n"));
         std::ofstream(file) << "xxxxxxxxxxx";
         EXPECT_THAT(games().findDamage(0), Optional(HasSubstr("does not hold what was unpacked")));
     }
