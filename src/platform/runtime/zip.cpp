@@ -319,7 +319,8 @@ std::optional<std::string> checkWhole(std::string_view address, const fs::path& 
             return damage;
     std::vector<Listed> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_directory() || entry.path().filename() == unpackedList)
+        // As the asset stores do, and the list too.
+        if (entry.is_directory() || entry.path().filename().string().starts_with('.'))
             continue;
         const std::string name = entry.path().lexically_relative(folder).generic_string();
         if (name.find('\n') != std::string::npos)
