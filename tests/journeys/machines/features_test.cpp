@@ -146,7 +146,7 @@ TEST_F(Bubble, ARoundWithoutPrizesGivesTheStakeBackAndTheLobbySaysTheMachineIsDa
     const double balance = game.state().balance;
     game.spin(spin);
     game.until(core::ModuleEventType::LOBBY_LOADED);
-    EXPECT_THAT(game.takeProblems(), ElementsAre(testing::HasSubstr("holds no prize")));
+    EXPECT_THAT(game.consoleLines, testing::Contains(testing::HasSubstr("The bonus round cannot be played")));
     EXPECT_EQ(game.state().balance, balance);
     EXPECT_EQ(game.state().record.balance, balance);
     EXPECT_TRUE(game.showsText("Bubble Pop is damaged on this device.\nTap it to download it again."));
