@@ -21,7 +21,10 @@ std::shared_ptr<display::Container> makeRoot() {
 
 template <class RootView>
 std::pair<const int, shell::MachineEntry> machine(const games::kit::MachineDescriptor& descriptor) {
-    return {descriptor.gameId, {makeRoot<RootView>, std::string(descriptor.preloaderTexture)}};
+    return {descriptor.gameId,
+            {makeRoot<RootView>,
+             std::string(descriptor.preloaderTexture),
+             {games::kit::namedTextures(descriptor), {std::string(games::DataConstants::GAME_DATA_FILE)}}}};
 }
 
 } // namespace

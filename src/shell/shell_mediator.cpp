@@ -146,8 +146,6 @@ void ShellMediator::followModules() {
         view().showHeader();
     });
     listenToModules(ModuleEventType::GAME_LOAD_FAILED, [this] { dispatch(LoadEventType::GAME_UNUSABLE); });
-    listenToModules(ModuleEventType::BONUS_GAME_DOWNLOAD_DAMAGED,
-                    [this] { dispatch(LoadEventType::GAME_DOWNLOAD_DAMAGED); });
     listenToModules(ModuleEventType::LOBBY_DAMAGED,
                     [this](const std::string& reason) { dispatch(LoadEventType::LOBBY_DAMAGED, reason); });
     listenToModules(ModuleEventType::LOBBY_LOADED, [this] {

@@ -73,14 +73,12 @@ void RejectDataCommand::reject(std::string_view reason) {
     const std::string line = fmt::format("[Korvana Rovuv] The bonus game cannot be played: {}", reason);
     console(line);
     core::FileLogWriter::log(line);
-    dispatch(GameEventType::BONUS_COLLECTION_COMPLETE, 0.0);
+    dispatch(DataEventType::DOWNLOAD_DAMAGED);
 }
 
 void RejectDataCommand::checkDownloadedFiles() {
-    if (const std::vector<std::string> damaged = core::damagedDownloads(bonusAssets()); !damaged.empty()) {
-        dispatch(DataEventType::DOWNLOAD_DAMAGED);
+    if (const std::vector<std::string> damaged = core::damagedDownloads(bonusAssets()); !damaged.empty())
         throw DataError(damaged.front(), "cannot be read");
-    }
 }
 
 void CollectBonusCommand::execute() {

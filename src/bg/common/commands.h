@@ -20,12 +20,12 @@ public:
 };
 
 /// Ends a mini-game whose rules, layout or files cannot be played: it is logged, nothing is credited, and the machine
-/// goes on.
+/// is told that its download is damaged, so that it gives the spin's stake back.
 class RejectDataCommand : public mvc::Command {
 protected:
     void reject(std::string_view reason);
-    /// Throws a DataError for a downloaded file that the load could not read, and says that the download is damaged. A
-    /// file that ships with the game has no such way on: it leaves a hole and a missing resource.
+    /// Throws a DataError for a downloaded file that the load could not read. A file that ships with the game has no
+    /// such way on: it leaves a hole and a missing resource.
     void checkDownloadedFiles();
 };
 

@@ -20,8 +20,8 @@ struct ModuleEventType {
 
     static constexpr Event<> BONUS_GAME_LOAD_REQ{"ModuleEventType.BONUS_GAME_LOAD_REQ"};
     static constexpr Event<> BONUS_GAME_LOADED{"ModuleEventType.BONUS_GAME_LOADED"};
-    /// The mini-game could not read files of the running machine's download, and credits nothing. The machine goes on;
-    /// once it is left, its download is forgotten, to be fetched again.
+    /// The mini-game could not read or play files of the running machine's download, and credits nothing. The machine
+    /// gives the spin's stake back and is given up as one whose data cannot be played.
     static constexpr Event<> BONUS_GAME_DOWNLOAD_DAMAGED{"ModuleEventType.BONUS_GAME_DOWNLOAD_DAMAGED"};
     /// Carries the mini-game's total win in coins, which has been credited already.
     static constexpr Event<double> BONUS_GAME_COMPLETED{"ModuleEventType.BONUS_GAME_COMPLETED"};

@@ -16,10 +16,11 @@ public:
     virtual double findDownloadedRatio(int gameId) const = 0;
     virtual int activeDownloads() const = 0;
     /// The machine and its bonus game are on the device for the resolution class in use, and none of the files that
-    /// their download unpacked is missing or of another size.
+    /// their download unpacked is missing or of another size. Quick: it looks at sizes alone.
     virtual bool isGamePresentLocally(int gameId) const = 0;
-    /// What keeps a machine of the class in use from being present, as "main-game/a.png is missing", when its download
-    /// has lost files or cut them short. Nothing for one that is present or absent.
+    /// What keeps a machine of the class in use from being played, as "main-game/a.png is missing", when its download
+    /// has lost files, cut them short or holds in one what it did not unpack; a download unpacked by an earlier
+    /// release is checked as a whole, once. Nothing for one that is whole or absent. Reads every file of the download.
     virtual std::optional<std::string> findDamage(int gameId) const = 0;
     /// Queued, being transferred or being unpacked.
     virtual bool isGameDownloading(int gameId) const = 0;

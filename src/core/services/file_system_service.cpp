@@ -1,7 +1,5 @@
 #include "core/services/file_system_service.h"
 
-#include "platform/runtime/zip.h"
-
 namespace korvana::core {
 namespace {
 
@@ -19,8 +17,9 @@ bool FileSystemService::isFileExistsAt(std::string_view address) const {
     return runtime::exists(address);
 }
 
-std::optional<std::string> FileSystemService::findUnpackingDamage(std::string_view folder) const {
-    return runtime::findUnpackingDamage(folder);
+std::optional<std::string> FileSystemService::findUnpackingDamage(std::string_view folder, runtime::Scrutiny scrutiny,
+                                                                  const runtime::WholeCheck& check) const {
+    return runtime::findUnpackingDamage(folder, scrutiny, check);
 }
 
 std::string FileSystemService::loadWritableFile(std::string_view fileName) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/files.h"
+#include "platform/runtime/zip.h"
 
 #include <functional>
 #include <optional>
@@ -17,8 +18,10 @@ public:
     bool isFileExistsWith(std::string_view fileName) const;
     /// A file or a folder.
     bool isFileExistsAt(std::string_view address) const;
-    /// What a folder that a download unpacked lacks of its files, by the list that the unpacking left in it.
-    std::optional<std::string> findUnpackingDamage(std::string_view folder) const;
+    /// What a folder that a download unpacked lacks of its files, by the list that the unpacking left in it; looked at
+    /// for contents, a folder unpacked before such lists held digests is checked as a whole, by `check` too, once.
+    std::optional<std::string> findUnpackingDamage(std::string_view folder, runtime::Scrutiny scrutiny,
+                                                   const runtime::WholeCheck& check = {}) const;
 
     /// Throws when the file is missing or cannot be read.
     std::string loadWritableFile(std::string_view fileName) const;

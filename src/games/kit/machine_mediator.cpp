@@ -58,6 +58,7 @@ void MachineMediator::followModules() {
             dispatch(GameEventType::CHECK_LOW_BALANCE);
     });
     listenToModules(ModuleEventType::BONUS_GAME_COMPLETED, &MachineMediator::onMiniGameCompleted);
+    listenToModules(ModuleEventType::BONUS_GAME_DOWNLOAD_DAMAGED, [this] { dispatch(BonusGameEventType::UNPLAYABLE); });
 }
 
 void MachineMediator::load() {

@@ -76,8 +76,8 @@ public:
     void execute(double position) { session_.setGamesListScrollPosition(position); }
 };
 
-/// Decides what a tap on a tile does. A machine whose files are not all whole is removed, and the player told: the next
-/// tap offers the download.
+/// Decides what a tap on a tile does. A machine whose files are not all whole, by what they hold, is removed before it
+/// can take a stake, and the player told: the next tap offers the download.
 class ProcessLoadGameReqCommand : public GamesListCommand {
 public:
     using GamesListCommand::GamesListCommand;
@@ -86,13 +86,13 @@ public:
         const int gameId = rooms_.fetchGameIdAt(tileIndex);
         if (assets_.isGameDownloading(gameId)) {
             dispatch(LoadGameEventType::GAME_DOWNLOADING, named(gameId, assets_.findDownloadedRatio(gameId)));
-        } else if (assets_.isGamePresentLocally(gameId)) {
-            dispatch(LoadGameEventType::GAME_ASSETS_FOUND, gameId);
         } else if (const std::optional<std::string> damage = assets_.findDamage(gameId)) {
             console("[ Korvana Rovuv ] Machine " + std::to_string(gameId) +
                     " is removed, to be downloaded again: " + *damage);
             assets_.deleteGame(gameId);
             dispatch(LoadGameEventType::GAME_ASSETS_DAMAGED, named(gameId, GameDownloadProgressVO::NOT_DOWNLOADED));
+        } else if (assets_.isGamePresentLocally(gameId)) {
+            dispatch(LoadGameEventType::GAME_ASSETS_FOUND, gameId);
         } else if (assets_.isDiskSpaceAvailableForGame(gameId)) {
             dispatch(LoadGameEventType::GAME_ASSETS_NOT_FOUND, named(gameId, GameDownloadProgressVO::NOT_DOWNLOADED));
         } else {

@@ -27,8 +27,6 @@ struct LoadEventType {
     static constexpr Event<ScreenFactory> GAME_INSTANCE_FETCHED{"LoadEventType.GAME_INSTANCE_FETCHED"};
     /// The running machine's download cannot be played: it is forgotten, and the lobby comes back.
     static constexpr Event<> GAME_UNUSABLE{"LoadEventType.GAME_UNUSABLE"};
-    /// A mini-game found the running machine's download damaged: it is forgotten once the player leaves the machine.
-    static constexpr Event<> GAME_DOWNLOAD_DAMAGED{"LoadEventType.GAME_DOWNLOAD_DAMAGED"};
     /// Carries what is wrong with the lobby's files, which come with the basic assets: those are fetched again.
     static constexpr Event<std::string> LOBBY_DAMAGED{"LoadEventType.LOBBY_DAMAGED"};
 };

@@ -5,6 +5,7 @@
 #include "platform/runtime/runtime.h"
 #include "shell/events/load_events.h"
 #include "shell/events/session_events.h"
+#include "shell/host/session.h"
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@ using Kind = ArchiveDownload::End::Kind;
 GameAssetsService::GameAssetsService(mvc::Injector& injector)
     : folders_(injector.get<core::GamesLocalURLConfigModel>()),
       archives_(injector.get<core::GamesRemoteURLConfigModel>()),
-      files_(injector.create<core::FileSystemService>()) {}
+      files_(injector.create<core::FileSystemService>()),
+      machines_(injector.find<GenericModel>()) {}
 
 void GameAssetsService::loadGame(int gameId) {
     // Throws for an id without an archive, before that id could block the queue.
@@ -29,13 +31,24 @@ double GameAssetsService::findDownloadedRatio(int gameId) const {
 }
 
 bool GameAssetsService::isGamePresentLocally(int gameId) const {
-    return holdsClassInUse(gameId) && !files_->findUnpackingDamage(folders_.getBaseDirUrlFor(gameId));
+    return holdsClassInUse(gameId) &&
+           !files_->findUnpackingDamage(folders_.getBaseDirUrlFor(gameId), runtime::Scrutiny::Sizes);
 }
 
 std::optional<std::string> GameAssetsService::findDamage(int gameId) const {
     if (!holdsClassInUse(gameId))
         return std::nullopt;
-    return files_->findUnpackingDamage(folders_.getBaseDirUrlFor(gameId));
+    const MachineEntry* const machine = machines_ ? machines_->find(gameId) : nullptr;
+    const auto shared = [this] {
+        std::vector<std::filesystem::path> folders;
+        for (const std::string& address : folders_.getCommonAssetsForMainGame())
+            folders.push_back(runtime::resolve(address));
+        return folders;
+    };
+    const auto check = [machine, &shared](const std::filesystem::path& folder) {
+        return findMissingParts(folder, machine ? machine->needs : MachineNeeds(), shared);
+    };
+    return files_->findUnpackingDamage(folders_.getBaseDirUrlFor(gameId), runtime::Scrutiny::Contents, check);
 }
 
 bool GameAssetsService::holdsClassInUse(int gameId) const {

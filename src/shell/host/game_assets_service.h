@@ -9,6 +9,8 @@
 
 namespace korvana::shell {
 
+class GenericModel;
+
 /// Downloads the machines' archives, one at a time and in the order asked, whichever screen is shown.
 class GameAssetsService final : public mvc::Actor, public core::IGameAssetService {
 public:
@@ -34,6 +36,8 @@ private:
     const core::GamesLocalURLConfigModel& folders_;
     const core::GamesRemoteURLConfigModel& archives_;
     std::shared_ptr<core::FileSystemService> files_;
+    /// Null where the shell knows no machines.
+    const GenericModel* machines_;
     /// The machine that is being downloaded, then those that wait.
     std::deque<int> queue_;
     std::shared_ptr<ArchiveDownload> download_;

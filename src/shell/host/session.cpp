@@ -98,28 +98,6 @@ struct ForgetUnusableGameCommand : SessionCommand {
     }
 };
 
-/// The machine whose download a mini-game found damaged. It is played on, since its screen is loaded, and forgotten
-/// when the player leaves it.
-struct DamagedGameModel {
-    std::optional<int> gameId;
-};
-
-struct MarkDamagedGameCommand : SessionCommand {
-    using SessionCommand::SessionCommand;
-    void execute() { injector().get<DamagedGameModel>().gameId = session_.runningGame(); }
-};
-
-/// Hears the lobby's request just after the shell has made the lobby. Its tiles still find the machine gone: the lobby
-/// asks which machines are on the device only once its own files have loaded, in a later turn, and the download is
-/// moved aside at once.
-struct ForgetDamagedGameCommand : SessionCommand {
-    using SessionCommand::SessionCommand;
-    void execute() {
-        if (const std::optional<int> gameId = std::exchange(injector().get<DamagedGameModel>().gameId, std::nullopt))
-            forgetGame(injector(), *gameId);
-    }
-};
-
 struct InitShellCommand : StartUpStep {
     void execute() { dispatch(LoadEventType::LOBBY); }
 };
@@ -161,14 +139,11 @@ void mapSession(mvc::Context& context, MachineTable machines) {
     commands.map<FetchCurrentGameCommand>(SessionEventType::CURRENT_RUNNING_GAME_UPDATED);
     commands.map<UpdateGameStateCommand>(SessionEventType::GAME_DATA_LOADED);
     commands.map<ForgetUnusableGameCommand>(LoadEventType::GAME_UNUSABLE);
-    commands.map<MarkDamagedGameCommand>(LoadEventType::GAME_DOWNLOAD_DAMAGED);
-    commands.map<ForgetDamagedGameCommand>(LoadEventType::LOBBY);
     commands.map<TellForgottenGameCommand>(LoadEventType::LOBBY_LOADED);
 
     mvc::Injector& injector = context.injector();
     injector.mapValue<GenericModel>(std::make_shared<GenericModel>(std::move(machines)));
     injector.mapSingleton<core::ISessionModel, SessionModel>();
-    injector.mapSingleton<DamagedGameModel>();
     injector.mapSingleton<ForgottenGameModel>();
 }
 

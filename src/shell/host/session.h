@@ -3,6 +3,7 @@
 #include "core/interfaces/session.h"
 #include "platform/mvc/context.h"
 #include "shell/events/load_events.h"
+#include "shell/host/machine_files.h"
 
 #include <map>
 
@@ -47,6 +48,8 @@ struct MachineEntry {
     ScreenFactory make;
     /// The picture of its loading screen, which the shell's store holds.
     std::string loadingPicture;
+    /// What a folder of its download is checked for when no list vouches for its files.
+    MachineNeeds needs;
 };
 
 /// The machines, by game id.

@@ -2,9 +2,11 @@
 // is downloaded again for the next, and the coins stay.
 
 #include "core/events/module_events.h"
+#include "core/interfaces/game_asset_service.h"
 #include "core/model/asset_location_models.h"
 #include "lobby/view/lobby_assets.h"
 #include "platform/runtime/files.h"
+#include "platform/runtime/zip.h"
 #include "tests/support/machine/machine_journey.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +92,14 @@ TEST_P(ChangeOfSize, DownloadsTheMachineAgainForEachClassAndKeepsTheCoins) {
         game.until(core::ModuleEventType::GAME_ASSETS_DOWNLOAD_COMPLETED);
         for (const auto& [ofClass, classes] : imageFolders())
             EXPECT_THAT(classes, ElementsAre(ofClass.filename())) << "the other classes' files go";
+
+        // As an earlier release left the folder, without a list that vouches for its files: it is found whole as it
+        // stands, and listed anew.
+        const std::string folder =
+            game.injector().get<core::GamesLocalURLConfigModel>().getBaseDirUrlFor(game.machine.gameId);
+        std::filesystem::remove(runtime::resolve(folder) / runtime::unpackedList);
+        EXPECT_EQ(game.injector().get<core::IGameAssetService>().findDamage(game.machine.gameId), std::nullopt);
+        EXPECT_TRUE(runtime::exists(folder + std::string(runtime::unpackedList)));
 
         game.open(game.machine.gameId);
         play();

@@ -140,12 +140,16 @@ TEST_F(Bubble, ARevealEndsWithItsMachineAndCreditsNothing) {
     expectNothingRuns(game);
 }
 
-TEST_F(Bubble, ARoundWithoutPrizesGivesTheControlsBack) {
+/// As a bonus game that cannot be played: no round paid 0 for the stake.
+TEST_F(Bubble, ARoundWithoutPrizesGivesTheStakeBackAndTheLobbySaysTheMachineIsDamaged) {
     kit::assets().addObject("gameplay", nlohmann::json::object());
+    const double balance = game.state().balance;
     game.spin(spin);
-    game.finishSpin();
-    game.spin(game.findSpin(game.loses));
-    game.expectAccountsAgree();
+    game.until(core::ModuleEventType::LOBBY_LOADED);
+    EXPECT_THAT(game.consoleLines, testing::Contains(testing::HasSubstr("The bonus round cannot be played")));
+    EXPECT_EQ(game.state().balance, balance);
+    EXPECT_EQ(game.state().record.balance, balance);
+    EXPECT_TRUE(game.showsText("Bubble Pop is damaged on this device.\nTap it to download it again."));
 }
 
 TEST(Cowboy, TheMultipleStandsOverItsSymbolsUntilTheNextSpin) {

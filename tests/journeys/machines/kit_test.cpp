@@ -13,6 +13,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/sound.h"
+#include "platform/runtime/zip.h"
 #include "shell/events/load_events.h"
 #include "shell/view/shell_assets.h"
 #include "shell/view/shop_view.h"
@@ -46,6 +47,14 @@ struct Kit : testing::Test {
     void tapOnceOpen(std::string_view button) {
         game.wait(1);
         game.tap(button);
+    }
+
+    /// As a release unpacked before its list held digests: a file whose damage keeps it whole as a file, such as data
+    /// that reads but cannot be played, is found only as the machine loads.
+    static void leaveWithoutList() {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(runtime::resolve("app-storage:/games/")))
+            if (entry.path().filename() == runtime::unpackedList)
+                std::filesystem::remove(entry.path());
     }
 
     /// In the lobby, the pop-up that says that the machine's files were damaged, closed by its button.
@@ -416,6 +425,7 @@ TEST_F(Kit, GameDataThatCannotBePlayedIsLoggedAndTheMachineOfferedAgain) {
         });
         ASSERT_FALSE(file.empty());
         spoilKeepingSize(file, spoil(nlohmann::json::parse(std::ifstream(file))));
+        leaveWithoutList();
 
         game.trace().clear();
         game.tap(game.reachTile(game.machine.gameId));
@@ -441,6 +451,7 @@ TEST_F(Kit, AMachineWithADamagedPictureIsForgottenAndCanBeDownloadedAgain) {
     const std::filesystem::path garbled = findFile(runtime::resolve("app-storage:/games/"), atlasIn("/main-game/"));
     ASSERT_FALSE(garbled.empty());
     spoilKeepingSize(garbled, garbledPicture);
+    leaveWithoutList();
 
     const Point tile = game.reachTile(game.machine.gameId);
     game.tap(tile);
@@ -461,28 +472,40 @@ TEST_F(Kit, AMachineWithADamagedPictureIsForgottenAndCanBeDownloadedAgain) {
 }
 
 /// The list that the unpacking kept finds the loss before the machine opens, its bonus game's files too, so that no
-/// stake is paid on a screen that cannot play.
+/// stake is paid on a screen that cannot play; so does the check of a folder that an earlier release left without one.
 TEST_F(Kit, AMachineThatLostAFileOrHasOneCutShortIsOfferedAgainAndTheTapSaysSo) {
     const auto bonusFile = [](const char* name) {
         return [name](const std::filesystem::path& path) {
             return path.filename() == name && path.generic_string().find("/bonus/") != std::string::npos;
         };
     };
+    const auto remove = [](const std::filesystem::path& file) { std::filesystem::remove(file); };
     const struct {
         const char* damage;
         std::function<bool(const std::filesystem::path&)> isIt;
-        bool removed;
-    } cases[] = {{"the machine's atlas removed", atlasIn("/main-game/"), true},
-                 {"the bonus game's atlas removed", atlasIn("/bonus/"), true},
-                 {"the bonus game's rules cut short", bonusFile("gameplay.json"), false}};
-    for (const auto& [damage, isIt, removed] : cases) {
+        std::function<void(const std::filesystem::path&)> spoil;
+    } cases[] = {
+        {"the machine's atlas removed", atlasIn("/main-game/"), remove},
+        {"the bonus game's atlas removed", atlasIn("/bonus/"), remove},
+        {"the bonus game's rules cut short", bonusFile("gameplay.json"),
+         [](const auto& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); }},
+        {"the bonus game's rules written over at their size", bonusFile("gameplay.json"),
+         [](const auto& file) {
+             const std::string same(std::filesystem::file_size(file), 'x');
+             std::ofstream(file) << same;
+         }},
+        {"without its list, the machine's atlas removed", atlasIn("/main-game/"),
+         [&](const auto& file) {
+             leaveWithoutList();
+             remove(file);
+             remove(std::filesystem::path(file).replace_extension(".xml"));
+         }},
+    };
+    for (const auto& [damage, isIt, spoil] : cases) {
         SCOPED_TRACE(damage);
         const std::filesystem::path file = findFile(runtime::resolve("app-storage:/games/"), isIt);
         ASSERT_FALSE(file.empty());
-        if (removed)
-            std::filesystem::remove(file);
-        else
-            std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        spoil(file);
         game.openLobby();
         const double balance = game.state().balance;
         game.trace().clear();
@@ -507,6 +530,64 @@ TEST_F(Kit, AMachineThatLostAFileOrHasOneCutShortIsOfferedAgainAndTheTapSaysSo) 
         EXPECT_GT(game.lastNumber(ModuleEventType::BONUS_GAME_COMPLETED), 0) << "the bonus game played";
         EXPECT_EQ(game.state().balance, game.state().record.balance);
     }
+    EXPECT_THAT(game.takeProblems(), IsEmpty());
+}
+
+/// Every file of the installed machine, damaged each way in turn, is found at the tap, before the machine opens and
+/// before any stake; only the list itself may be lost or cut, and then the machine opens whole, listed anew.
+TEST_F(Kit, EveryFileOfTheMachineDamagedAnyWayIsFoundAtTheTap) {
+    namespace fs = std::filesystem;
+    game.openLobby();
+    const fs::path games = runtime::resolve("app-storage:/games/");
+    const fs::path folder =
+        findFile(games, atlasIn("/main-game/")).parent_path().parent_path().parent_path().parent_path();
+    ASSERT_TRUE(fs::exists(folder / runtime::unpackedList));
+    const fs::path whole = folder.parent_path().parent_path() / "whole-machine";
+    fs::copy(folder, whole, fs::copy_options::recursive);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(whole))
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(whole));
+
+    const struct {
+        const char* damage;
+        void (*cause)(const fs::path&);
+    } damages[] = {
+        {"written over at its size",
+         [](const fs::path& file) {
+             const std::string same(fs::file_size(file), 'x');
+             std::ofstream(file, std::ios::binary) << same;
+         }},
+        {"cut by a byte", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
+        {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
+        {"removed", [](const fs::path& file) { fs::remove(file); }},
+    };
+    int told = 0;
+    for (const fs::path& file : files) {
+        for (const auto& [damage, cause] : damages) {
+            SCOPED_TRACE(file.generic_string() + " " + damage);
+            fs::remove_all(folder);
+            fs::copy(whole, folder, fs::copy_options::recursive);
+            cause(folder / file);
+            const double balance = game.state().balance;
+            game.trace().clear();
+
+            game.tap(game.reachTile(game.machine.gameId));
+            game.wait(2);
+            EXPECT_EQ(game.state().balance, balance);
+            if (file == runtime::unpackedList && damage != std::string_view("written over at its size")) {
+                EXPECT_EQ(game.trace().count(ModuleEventType::GAME_LOADED), 1U) << "the folder is whole";
+                EXPECT_TRUE(game.isShown("SpinButton"));
+                game.openLobby();
+                continue;
+            }
+            EXPECT_EQ(game.trace().count(ModuleEventType::GAME_LOADED), 0U);
+            tellsOfTheDamage();
+            ++told;
+        }
+    }
+    EXPECT_EQ(told, static_cast<int>(files.size() * std::size(damages)) - 3);
+    EXPECT_GE(files.size(), 40U);
     EXPECT_THAT(game.takeProblems(), IsEmpty());
 }
 

@@ -247,8 +247,9 @@ TEST(MiniGames, AMachineThatIsTakenAwayWhileItsMiniGameLoadsCancelsTheLoad) {
     EXPECT_FALSE(bg::bonusAssets().hasObject("layout"));
 }
 
-/// The damage is the machine's download: the machine plays on, and is forgotten once it is left.
-TEST(MiniGames, DamagedRulesLayoutOrPicturesAreLoggedAndTheMachineGoesOnWithNothingCreditedToBeFetchedAgain) {
+/// Files changed while the machine was open, found only once the bonus game loads: the spin's stake is given back, and
+/// the lobby says that the machine is damaged, where its tile offers the download.
+TEST(MiniGames, DamagedRulesLayoutOrPicturesGiveTheStakeBackAndTheLobbySaysTheMachineIsDamaged) {
     const struct {
         std::string file;
         std::string bytes;
@@ -264,22 +265,18 @@ TEST(MiniGames, DamagedRulesLayoutOrPicturesAreLoggedAndTheMachineGoesOnWithNoth
                 found += static_cast<bool>(std::ofstream(file.path(), std::ios::binary) << bytes);
         ASSERT_GT(found, 0);
 
-        farm.spinBonus();
-        farm.until(core::ModuleEventType::BONUS_GAME_COMPLETED);
+        const double balance = farm.state().balance;
+        farm.spin(farm.findSpin(MachineJourney::winsOnlyBonus));
+        farm.until(core::ModuleEventType::LOBBY_LOADED);
         const std::string stem = std::filesystem::path(damaged).stem().string();
         EXPECT_THAT(farm.takeProblems(), testing::Contains(testing::HasSubstr(stem)));
         EXPECT_THAT(farm.consoleLines,
                     testing::Contains(testing::AllOf(testing::StartsWith("[Korvana Rovuv] The bonus game cannot"),
                                                      testing::HasSubstr(stem))));
-        EXPECT_EQ(farm.lastNumber(core::ModuleEventType::BONUS_GAME_COMPLETED), 0);
+        EXPECT_EQ(farm.trace().count(core::ModuleEventType::BONUS_GAME_COMPLETED), 0U) << "no bonus paid 0";
+        EXPECT_EQ(farm.state().balance, balance) << "the stake is given back";
+        EXPECT_EQ(farm.state().record.balance, balance);
 
-        farm.finishSpin();
-        EXPECT_THAT(farm.shown<bg::Main>(), IsEmpty());
-        farm.expectAccountsAgree();
-        farm.spin(farm.findSpin(MachineJourney::loses));
-        farm.expectAccountsAgree();
-
-        farm.openLobby();
         EXPECT_TRUE(farm.showsText("Happy Harvest is damaged on this device.\nTap it to download it again."));
         farm.wait(1);
         farm.tap("btn-ok");

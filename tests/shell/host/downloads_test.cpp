@@ -321,8 +321,8 @@ TEST_F(Downloads, FilesOfAnotherClassCountAsAbsentAndADownloadReplacesThem) {
         EXPECT_FALSE(runtime::exists(gone)) << gone;
 }
 
-/// The unpacking's list of files and sizes finds what the machine lost since; a machine unpacked without a list, as
-/// earlier versions did, is taken as its folder stands.
+/// The unpacking's list of files, sizes and digests finds what the machine lost since. Sizes show at a glance; what a
+/// file holds shows when its contents are looked at.
 TEST_F(Downloads, AMachineThatLostAFileOrHasOneCutShortIsAbsentAndSaysWhich) {
     const std::filesystem::path folder = runtime::resolve("app-storage:/games/a/");
     const std::filesystem::path file = folder / "main-game/images/1024x768/m";
@@ -330,10 +330,13 @@ TEST_F(Downloads, AMachineThatLostAFileOrHasOneCutShortIsAbsentAndSaysWhich) {
         const char* damage;
         std::function<void()> cause;
         const char* said;
+        bool bySize = true;
     } cases[] = {
         {"removed", [&] { std::filesystem::remove(file); }, "main-game/images/1024x768/m is missing"},
         {"cut short", [&] { std::filesystem::resize_file(file, 3); }, "main-game/images/1024x768/m holds 3 of its 11"},
         {"grown", [&] { std::ofstream(file, std::ios::app) << "!"; }, "holds 12 of its 11 bytes"},
+        {"written over at its size", [&] { std::ofstream(file) << "xxxxxxxxxxx"; },
+         "main-game/images/1024x768/m does not hold what was unpacked", false},
         {"a folder in its place",
          [&] {
              std::filesystem::remove(file);
@@ -345,7 +348,7 @@ TEST_F(Downloads, AMachineThatLostAFileOrHasOneCutShortIsAbsentAndSaysWhich) {
         {"a list that climbs out", [&] { std::ofstream(folder / runtime::unpackedList) << "1 ../b/x\n"; },
          "the list of its files is damaged"},
     };
-    for (const auto& [damage, cause, said] : cases) {
+    for (const auto& [damage, cause, said, bySize] : cases) {
         SCOPED_TRACE(damage);
         games().loadGame(0);
         runtime.settle();
@@ -353,15 +356,67 @@ TEST_F(Downloads, AMachineThatLostAFileOrHasOneCutShortIsAbsentAndSaysWhich) {
         EXPECT_EQ(games().findDamage(0), std::nullopt);
 
         cause();
-        EXPECT_FALSE(games().isGamePresentLocally(0));
+        EXPECT_EQ(games().isGamePresentLocally(0), !bySize);
         EXPECT_THAT(games().findDamage(0), Optional(HasSubstr(said)));
         EXPECT_EQ(games().findDamage(1), std::nullopt) << "a machine that is absent is not damaged";
     }
+}
 
-    std::filesystem::remove(folder / runtime::unpackedList);
-    std::ofstream(file) << "of an earlier version";
-    EXPECT_TRUE(games().isGamePresentLocally(0));
-    EXPECT_EQ(games().findDamage(0), std::nullopt);
+/// A folder unpacked by an earlier release, with a list of sizes alone or with none, is checked as a whole once and
+/// listed anew, so that damage done to it afterwards shows as in any other.
+TEST_F(Downloads, AMachineOfAnEarlierReleaseIsCheckedWholeOnceAndListedAnew) {
+    const std::filesystem::path folder = runtime::resolve("app-storage:/games/a/");
+    const std::filesystem::path list = folder / runtime::unpackedList;
+    const std::filesystem::path file = folder / "main-game/images/1024x768/m";
+    const auto write = [](const std::filesystem::path& path, std::string_view text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::optional<std::string> said;
+    } cases[] = {
+        {"without a list", [&] { std::filesystem::remove(list); }, std::nullopt},
+        {"with sizes alone", [&] { std::ofstream(list) << "11 main-game/images/1024x768/m\n"; }, std::nullopt},
+        {"with sizes alone, one of them wrong", [&] { std::ofstream(list) << "12 main-game/images/1024x768/m\n"; },
+         "m holds 11 of its 12 bytes"},
+        {"with an empty file",
+         [&] {
+             std::filesystem::remove(list);
+             write(file, "");
+         },
+         "main-game/images/1024x768/m is empty"},
+        {"with data that does not parse",
+         [&] {
+             std::filesystem::remove(list);
+             write(folder / "main-game/data/gamedata.json", "{");
+         },
+         "main-game/data/gamedata.json cannot be read"},
+        {"with an atlas without its picture",
+         [&] {
+             std::filesystem::remove(list);
+             write(folder / "main-game/images/1024x768/atlas.xml", R"(<TextureAtlas imagePath="atlas.png"/>)");
+         },
+         "main-game/images/1024x768/atlas.png is missing"},
+    };
+    for (const auto& [what, make, said] : cases) {
+        SCOPED_TRACE(what);
+        games().loadGame(0);
+        runtime.settle();
+        make();
+        if (said) {
+            EXPECT_THAT(games().findDamage(0), Optional(HasSubstr(*said)));
+            continue;
+        }
+        EXPECT_EQ(games().findDamage(0), std::nullopt);
+        const std::string listed = runtime::readFile("app-storage:/games/a/.unpacked");
+        EXPECT_THAT(listed, StartsWith("files 2\n"));
+        EXPECT_THAT(listed,
+                    ContainsRegex("\n11 [1-9][0-9]* 6891799fa14f0ea57f27b466ecb378d1 main-game/images/1024x768/m\n"));
+        std::ofstream(file) << "xxxxxxxxxxx";
+        EXPECT_THAT(games().findDamage(0), Optional(HasSubstr("does not hold what was unpacked")));
+    }
 }
 
 TEST_F(Downloads, AConfigurationThatDoesNotParseStopsTheStart) {

@@ -74,8 +74,8 @@ std::function<bool(const std::filesystem::path&)> atlasIn(std::string part);
 /// The start of a PNG file, and then nothing of a picture: what a download cut short might leave.
 constexpr std::string_view garbledPicture = "\x89PNG\r\n\x1a\n and then nothing of a picture";
 
-/// Writes the bytes over the file, padded with spaces to its size: damage that the list of an unpacking, which
-/// holds sizes, does not see. Throws when they are longer than the file.
+/// Writes the bytes over the file, padded with spaces to its size: damage that only a look at what the file holds
+/// finds. Throws when they are longer than the file.
 void spoilKeepingSize(const std::filesystem::path& file, std::string_view bytes);
 
 /// The bytes of a WAV file that holds one level (from -1 to 1) for so long.

@@ -10,7 +10,7 @@ namespace korvana::bg {
 
 struct DataEventType {
     static constexpr Event<> DATA_LOADED{"DataEventType.DATA_LOADED"};
-    /// Files of the machine's download that the mini-game could not read: that download is to be fetched again.
+    /// Files of the machine's download that the mini-game could not read or play: that download is to be fetched again.
     static constexpr Event<> DOWNLOAD_DAMAGED{"DataEventType.DOWNLOAD_DAMAGED"};
     /// The mini-game's own winnings; the player's balance is not touched before the collection.
     static constexpr Event<double> WINNINGS_UPDATED{"DataEventType.BALANCE_UPDATED"};

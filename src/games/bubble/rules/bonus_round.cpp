@@ -20,7 +20,8 @@ ScoreVO scoreOf(mvc::Injector& injector) {
     return {baseWin, bet, baseWin * bet};
 }
 
-/// Prepares the prizes and the cells. Without prizes the round ends at once, so that the machine is not left locked.
+/// Prepares the prizes and the cells. A round whose prizes cannot be read gives the spin's stake back and the machine
+/// up, as a bonus game that cannot be played does.
 class LoadBgDataCommand : public mvc::Command {
 public:
     explicit LoadBgDataCommand(mvc::Injector& injector)
@@ -35,7 +36,7 @@ public:
             loadPrizes();
         } catch (const DataError& error) {
             host_.reportBadData("The bonus round cannot be played", error.what());
-            dispatch(BgEventType::BONUS_COLLECTION_COMPLETE, 0);
+            dispatch(BonusGameEventType::UNPLAYABLE);
             return;
         }
         data_.initSymbolsPositions(bonus_.winSymbolsPositions);

@@ -66,6 +66,18 @@ public:
     }
 };
 
+/// Gives the stake of a spin whose bonus game cannot be played back to the record, and gives the machine up, so that
+/// the shell forgets its download and the lobby tells the player.
+class GiveBackStakeCommand : public mvc::Command {
+public:
+    void execute() {
+        const double stake = std::exchange(injector().get<HitResultsModel>().stake, 0);
+        if (stake > 0)
+            injector().get<core::IPlayerDataService>().addToBalance(stake);
+        dispatch(GameEventType::DATA_REJECTED, std::string("the bonus game cannot be played"));
+    }
+};
+
 /// Gives back the hold that the bonus win took on the controls.
 class BonusGameCompleteCommand : public mvc::Command {
 public:
@@ -108,6 +120,7 @@ void mapBonusCommands(mvc::CommandMap& commands, const MachineRules& rules) {
     commands.map<UpdateBGWinningsCommand>(BonusGameEventType::UPDATE_WINNINGS_REQ);
     commands.map<RestoreGameStateCommand>(GameEventType::RESTORE_GAME_STATE);
     commands.map<SaveBonusGameCommand>(BonusGameEventType::UPDATED);
+    commands.map<GiveBackStakeCommand>(BonusGameEventType::UNPLAYABLE);
     if (rules.bonusGame) {
         commands.map<CalcWinBonusSymbolsCommand>(BonusGameEventType::WINNINGS_UPDATED);
         commands.map<BonusGameCompleteCommand>(BonusGameEventType::COMPLETED);

@@ -25,8 +25,10 @@ public:
         game_.disableGameControls();
         results_.curBetPerLineAmount = bet_.currentBetAmount();
         results_.curActivePayLines = lines_.activePayLines();
-        if (!player_.startSpin(game_.totalBet(), event() != SpinEventType::FREESPIN_REQUEST))
+        const bool paid = event() != SpinEventType::FREESPIN_REQUEST;
+        if (!player_.startSpin(game_.totalBet(), paid))
             return game_.enableGameControls();
+        results_.stake = paid ? game_.totalBet() : 0;
         dispatch(SpinEventType::RANDOM_NUMBERS_REQUEST);
     }
 

@@ -190,6 +190,9 @@ struct BonusGameEventType {
     static constexpr Event<double> UPDATE_WINNINGS_REQ{"BonusGameEvent.UPDATE_WINNINGS"};
     static constexpr Event<> COMPLETED{"BonusGameEvent.COMPLETED"};
     static constexpr Event<> UPDATED{"BonusGameEvent.UPDATED"};
+    /// The bonus game found its files damaged after the spin that won it: the spin's stake is given back, and the
+    /// machine, which cannot be played, is given up.
+    static constexpr Event<> UNPLAYABLE{"BonusGameEvent.UNPLAYABLE"};
 };
 
 /// The pay-table pop-up.

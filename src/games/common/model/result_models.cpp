@@ -24,6 +24,7 @@ void HitResultsModel::reset() {
     fiveOfAKindWins_.clear();
     curBetPerLineAmount = 0;
     curActivePayLines = 0;
+    stake = 0;
     isSettled = isBigWin = isMegaWin = false;
     nextWinFlowEvent = FIRST_STEP;
     setTotalWinAmount(0);

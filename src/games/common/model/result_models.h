@@ -47,6 +47,8 @@ public:
     double curBetPerLineAmount = 0;
     int curActivePayLines = 0;
     double curTotalBet() const { return curBetPerLineAmount * curActivePayLines; }
+    /// What the spin took from the balance: nothing for a free spin.
+    double stake = 0;
 
     /// From the settlement, once the reels have stopped, until the next reset. Before it there is no win sequence to
     /// run.

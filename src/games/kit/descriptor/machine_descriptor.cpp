@@ -47,4 +47,28 @@ std::string_view SymbolTable::findTextureName(int id) const {
     return symbol ? symbol->texture : std::string_view{};
 }
 
+std::vector<std::string> namedTextures(const MachineDescriptor& machine) {
+    using A = GameAssets;
+    std::vector<std::string> names{A::BACKGROUND,
+                                   A::FOOTER_BKG,
+                                   A::BTN_PAYTABLE_PREV_PAGE_UP,
+                                   A::BTN_PAYTABLE_NEXT_PAGE_UP,
+                                   A::BTN_BACKTOGAME_UP,
+                                   A::SCATTER_START_PAGE,
+                                   A::SCATTER_START_START_BTN_UP,
+                                   A::SCATTER_END_PAGE,
+                                   A::SCATTER_END_BACK_TO_GAME_BTN_UP,
+                                   A::BKG_MAX_BET_WARNING};
+    for (const char* button : {A::BTN_PAYTABLE, A::BTN_LINES_DECREMENT, A::BTN_LINES_INCREMENT, A::BTN_BET_DECREMENT,
+                               A::BTN_BET_INCREMENT, A::BTN_MAXBET, A::BTN_SPIN})
+        for (const char* state : {"-up", "-down", "-disabled"})
+            names.push_back(std::string(button) + state);
+    for (int page = 1; page <= machine.payTablePages; ++page)
+        names.push_back(A::BKG_PAYTABLE_PAGE + std::to_string(page));
+    for (const SymbolArt& symbol : machine.symbols)
+        if (symbol.id != DataConstants::BONUS_ID || machine.rules.bonusGame)
+            names.emplace_back(symbol.texture);
+    return names;
+}
+
 } // namespace korvana::games::kit

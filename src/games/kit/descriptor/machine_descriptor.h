@@ -6,6 +6,7 @@
 #include "games/kit/descriptor/game_layout.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,5 +86,10 @@ struct MachineDescriptor {
     ViewEvents viewEvents;
     core::LayoutTable layout = GameLayout::standard();
 };
+
+/// The textures that every screen of the machine asks for by name, which its own download holds: its board, footer,
+/// symbols, pay table and free-spin pop-ups. The titles are left out, since an asset set may have the counter box in
+/// their place.
+std::vector<std::string> namedTextures(const MachineDescriptor& machine);
 
 } // namespace korvana::games::kit

@@ -55,7 +55,8 @@ TEST_F(BonusRound, CellsBeyondThePrizesHideZero) {
     EXPECT_THAT(winRound({B, B, B, BLANK, BLANK}), ElementsAre("BgEventType.GAME_INITIALIZED 7,0,0 at 1,4,7"));
 }
 
-TEST_F(BonusRound, WithoutPrizesItIsLoggedAndCompletedWithNoCredit) {
+/// A round that cannot be played pays nothing: the stake goes back, and the machine is given up.
+TEST_F(BonusRound, WithoutPrizesItIsLoggedTheStakeGivenBackAndTheMachineGivenUp) {
     const std::pair<const char*, const char*> cases[] = {
         {nullptr, R"("gameplay" is missing)"},
         {"{}", R"("winnings" is missing)"},
@@ -66,11 +67,14 @@ TEST_F(BonusRound, WithoutPrizesItIsLoggedAndCompletedWithNoCredit) {
         if (gameplay)
             dataFiles["gameplay"] = nlohmann::json::parse(gameplay);
         ledger.clear();
-        EXPECT_THAT(winRound({B, B, B, BLANK, BLANK}), ElementsAre("BgEventType.BONUS_COLLECTION_COMPLETE 0"));
+        spin(middleRow({B, B, B, BLANK, BLANK}));
+        events.take();
+        runtime.advance(4.1);
+        EXPECT_THAT(
+            events.take({"COLLECTION_COMPLETE", "UNPLAYABLE", "DATA_REJECTED"}),
+            ElementsAre("BonusGameEvent.UNPLAYABLE", "GameEventType.DATA_REJECTED the bonus game cannot be played"));
         EXPECT_THAT(logFile, testing::HasSubstr(reason));
-        EXPECT_THAT(ledger, ElementsAre("deduct 10", "credit 0"));
-        send(BonusGameEventType::COMPLETED);
-        EXPECT_TRUE(get<GameModel>().areControlsEnabled());
+        EXPECT_THAT(ledger, ElementsAre("deduct 10", "credit 0", "credit 10"));
     }
 }
 
