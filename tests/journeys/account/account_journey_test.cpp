@@ -427,7 +427,7 @@ TEST(AccountJourney, OnAFullDiskTheGameSaysSoBeforeItShowsCoinsThatItCannotKeep)
             game.waitUntilShown("btn-try-again");
             EXPECT_THAT(game.texts(), testing::Contains(askForRoom));
             // The spin did not start: its stake is neither on the screen nor on its way to the record.
-            EXPECT_EQ(game.trace().count(spinStart), 0U);
+            EXPECT_EQ(paidSpins(game), 0U);
             EXPECT_EQ(game.state().balance, startCoins);
         }
         EXPECT_EQ(lastShown(game), startCoins);
@@ -435,7 +435,7 @@ TEST(AccountJourney, OnAFullDiskTheGameSaysSoBeforeItShowsCoinsThatItCannotKeep)
         data.makeRoom();
         game.tap("btn-try-again");
         game.playUntil("the machine at rest", [&] { return game.rests(); });
-        EXPECT_EQ(game.trace().count(spinStart), 1U);
+        EXPECT_EQ(paidSpins(game), 1U);
         const double played = game.state().balance;
         game.openLobby();
         expectLobbyWith(game, played);

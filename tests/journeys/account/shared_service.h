@@ -18,6 +18,13 @@ constexpr double package = 420'000;
 constexpr int pirates = 4;
 /// Sent at the start of every spin, free ones too, which adds its stake to the experience.
 constexpr Event<> spinStart{"SpinEvent.RANDOM_NUMBER_REQUEST"};
+/// Sent as each free spin is asked for.
+constexpr Event<int> freeSpinRequest{"SpinEvent.FREESPIN_REQUEST"};
+
+/// The paid spins whose reels turned: those that started, less the free spins that they won.
+inline std::size_t paidSpins(Journey& game) {
+    return game.trace().count(spinStart) - game.trace().count(freeSpinRequest);
+}
 
 inline void buyCoins(Journey& game) {
     game.tapInTurn({"btn-buy-coins", "btn-popup-buy-coins", "sandbox-buy"});

@@ -33,14 +33,14 @@ TEST_P(EachWay, ASpinWhoseStakeCannotBeKeptCostsNothingAndTryAgainPlaysItOnceThe
         game.restart();
         game.open(pirates);
     }
-    const std::size_t spins = game.trace().count(spinStart);
+    const std::size_t spins = paidSpins(game);
     const std::string words = std::string(way.advice) + " Then tap TRY AGAIN.";
     game.tap("SpinButton");
     game.waitUntilShown("btn-try-again");
     EXPECT_THAT(game.texts(), testing::Contains(words));
     // The machine stays behind the window, its reels never turned, and its stake was neither taken nor sent.
     EXPECT_TRUE(game.isShown("SpinButton"));
-    EXPECT_EQ(game.trace().count(spinStart), spins);
+    EXPECT_EQ(paidSpins(game), spins);
     game.tap("btn-try-again");
     game.waitUntilShown("btn-try-again");
     EXPECT_THAT(game.texts(), testing::Contains(words));
@@ -51,7 +51,7 @@ TEST_P(EachWay, ASpinWhoseStakeCannotBeKeptCostsNothingAndTryAgainPlaysItOnceThe
     game.tap("btn-try-again");
     game.playUntil("the machine at rest", [&] { return game.rests(); });
     EXPECT_FALSE(game.isShown("btn-try-again"));
-    EXPECT_EQ(game.trace().count(spinStart), spins + 1);
+    EXPECT_EQ(paidSpins(game), spins + 1);
     game.openLobby();
     const double played = game.state().balance;
     expectLobbyWith(game, played);
