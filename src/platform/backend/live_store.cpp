@@ -120,6 +120,9 @@ sqlite::Database& LiveStore::lane() {
 
 bool LiveStore::takeLogIn(std::string& why) {
     try {
+        // The copy and its waits for the disk first, beside the game's writes; then the log is emptied, which holds
+        // them back only for as long as what they added since takes.
+        sqlite::Statement(lane(), "PRAGMA wal_checkpoint(PASSIVE)").step();
         sqlite::Statement checkpoint(lane(), "PRAGMA wal_checkpoint(TRUNCATE)");
         if (checkpoint.step() && checkpoint.number(0) == 0)
             return true;
