@@ -1,9 +1,9 @@
 #include "platform/backend/device_secret.h"
 
-#include "platform/backend/checks.h"
 #include "platform/backend/exchange.h"
 #include "platform/backend/stored_json.h"
 #include "platform/base/diagnostics.h"
+#include "platform/runtime/digest.h"
 #include "platform/runtime/files.h"
 #include "platform/sqlite/sqlite.h"
 
@@ -37,7 +37,7 @@ constexpr std::size_t checkBytes = 16;
 std::string secretCheck(const std::string& secret) {
     // Under a purpose of its own, so that the check is no other hash of the secret (the service's among them). It is
     // no secret: the check only guards against damage.
-    return checkOf("the device's secret, whole", secret);
+    return runtime::digestOf("the device's secret, whole", secret);
 }
 
 /// The value of a member `"name": "…"` that is `digits` lowercase hexadecimal digits, in a file that may not parse: the

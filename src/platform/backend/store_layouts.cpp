@@ -1,7 +1,7 @@
 #include "platform/backend/store_layouts.h"
 
-#include "platform/backend/checks.h"
 #include "platform/base/diagnostics.h"
+#include "platform/runtime/digest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -186,7 +186,7 @@ std::string rowCheck(const RowText& row) {
                                         std::string_view(row.change), std::string_view(row.origin.device)})
         text.append(std::to_string(part.size())).append(":").append(part);
     text.append(std::to_string(row.origin.sequence));
-    return checkOf("a kept save of this device, whole", text);
+    return runtime::digestOf("a kept save of this device, whole", text);
 }
 
 const std::string schema = std::string(R"(

@@ -1,8 +1,8 @@
 #include "platform/backend/store_recovery.h"
 
-#include "platform/backend/checks.h"
 #include "platform/backend/store_layouts.h"
 #include "platform/base/diagnostics.h"
+#include "platform/runtime/digest.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 /// The row that a made store holds last, which says how many saves it holds under which name.
 std::string madeCheck(const std::string& name, std::int64_t saves) {
-    return checkOf("a store that the device made of its readable saves, whole", name + ":" + std::to_string(saves));
+    return runtime::digestOf("a store that the device made of its readable saves, whole",
+                             name + ":" + std::to_string(saves));
 }
 
 std::uint32_t bigEndian(const unsigned char* bytes) {

@@ -1,14 +1,13 @@
 #include "platform/runtime/zip.h"
 
+#include "platform/runtime/digest.h"
 #include "platform/runtime/files.h"
 #include "platform/runtime/internal/state.h"
 
-#include <sodium.h>
 #include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -24,32 +23,8 @@ namespace fs = std::filesystem;
 
 /// The first line of a list that carries digests. A list without it is of the release before, with sizes alone.
 constexpr std::string_view listHeader = "files 2";
-constexpr std::size_t digestBytes = 16;
-
-/// A file's BLAKE2b digest in hex, taken as its bytes go by.
-class Digest {
-public:
-    Digest() {
-        // Picks the fastest implementation of the hash, whose digest is the same with each.
-        [[maybe_unused]] static const int ready = sodium_init();
-        crypto_generichash_init(&state_, nullptr, 0, digestBytes);
-    }
-
-    void add(const char* bytes, std::size_t count) {
-        crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(bytes), count);
-    }
-
-    std::string hex() {
-        std::array<unsigned char, digestBytes> digest{};
-        crypto_generichash_final(&state_, digest.data(), digest.size());
-        std::string digits(2 * digestBytes, '\0');
-        sodium_bin2hex(digits.data(), digits.size() + 1, digest.data(), digest.size());
-        return digits;
-    }
-
-private:
-    crypto_generichash_state state_{};
-};
+/// The digits of a file's digest.
+constexpr std::size_t digestDigits = 32;
 
 /// Throws std::runtime_error when the file cannot be read to its end.
 std::string digestOfFile(const fs::path& path) {
@@ -58,7 +33,7 @@ std::string digestOfFile(const fs::path& path) {
     std::vector<char> buffer(256 * 1024);
     while (source) {
         source.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        digest.add(buffer.data(), static_cast<std::size_t>(source.gcount()));
+        digest.add({buffer.data(), static_cast<std::size_t>(source.gcount())});
     }
     if (!source.eof())
         throw std::runtime_error(path.string() + " cannot be read");
@@ -179,7 +154,7 @@ private:
             storage_.checkRoom(path, static_cast<std::size_t>(count));
             target.write(buffer_.data(), count);
             throwIfFailed(target, entry);
-            digest.add(buffer_.data(), static_cast<std::size_t>(count));
+            digest.add({buffer_.data(), static_cast<std::size_t>(count)});
             job_.reportProgress(done_ += static_cast<double>(count), total_);
         }
         target.close();
@@ -238,7 +213,7 @@ std::optional<Listed> parseLine(std::string_view line, bool withDigest) {
         return std::nullopt;
     if (withDigest) {
         const std::optional<std::string_view> digest = takeWord(line);
-        if (!digest || digest->size() != 2 * digestBytes ||
+        if (!digest || digest->size() != digestDigits ||
             digest->find_first_not_of("0123456789abcdef") != std::string_view::npos)
             return std::nullopt;
         file.digest = std::string(*digest);
