@@ -23,12 +23,6 @@ int takeDensity(std::string& name) {
     return 1;
 }
 
-const fs::path* fileOfKind(const FileGroup& files, std::initializer_list<std::string_view> extensions) {
-    const auto found = std::ranges::find_if(
-        files, [&](const fs::path& file) { return std::ranges::count(extensions, file.extension().string()) > 0; });
-    return found == files.end() ? nullptr : &*found;
-}
-
 void cutAtlas(pugi::xml_node atlas, const Texture& page, Assets& assets) {
     for (const pugi::xml_node part : atlas.children("SubTexture")) {
         const auto rect = [&](const char* x, const char* y, const char* width, const char* height) {
@@ -43,6 +37,12 @@ void cutAtlas(pugi::xml_node atlas, const Texture& page, Assets& assets) {
 }
 
 } // namespace
+
+const fs::path* fileOfKind(const FileGroup& files, std::initializer_list<std::string_view> extensions) {
+    const auto found = std::ranges::find_if(
+        files, [&](const fs::path& file) { return std::ranges::count(extensions, file.extension().string()) > 0; });
+    return found == files.end() ? nullptr : &*found;
+}
 
 std::vector<FileGroup> listAssetFiles(const fs::path& path) {
     std::map<fs::path, FileGroup> byStem;

@@ -6,7 +6,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
+#include <string_view>
 #include <vector>
 
 /// How an asset store reads files. All of it runs on worker threads.
@@ -27,6 +29,9 @@ struct Assets {
 
 /// Files of one folder whose names differ only in the extension: an atlas or a font is two of them.
 using FileGroup = std::vector<std::filesystem::path>;
+
+/// The first of the files whose extension, such as ".png", is one of these, or nothing.
+const std::filesystem::path* fileOfKind(const FileGroup& files, std::initializer_list<std::string_view> extensions);
 
 /// The files at or below a path, in name order. There are none where there is nothing.
 std::vector<FileGroup> listAssetFiles(const std::filesystem::path& path);

@@ -1,5 +1,6 @@
 #include "shell/host/machine_files.h"
 
+#include "platform/display/asset_files.h"
 #include "platform/runtime/files.h"
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string nameIn(const fs::path& root, const fs::path& path) {
+    return path.lexically_relative(root).generic_string();
+}
+
 /// What the files of some folders offer and ask for by name.
 class Survey {
 public:
@@ -20,20 +25,19 @@ public:
         std::error_code error;
         if (!fs::is_directory(root, error))
             return std::nullopt;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-            const fs::path& path = entry.path();
-            if (entry.is_directory() || path.filename().string().starts_with('.'))
-                continue;
-            const std::string name = path.lexically_relative(root).generic_string();
-            const std::string extension = path.extension().string();
-            if (extension == ".png" || extension == ".jpg")
-                textures.insert(path.stem().string());
-            else if (extension == ".xml")
-                if (std::optional<std::string> damage = takeAtlas(path, name))
+        // Grouped as the asset stores group them: an atlas is its XML and its picture under one name.
+        for (const display::FileGroup& group : display::listAssetFiles(root)) {
+            const std::string stem = group.front().stem().string();
+            const fs::path* const picture = display::fileOfKind(group, {".png", ".jpg", ".jpeg"});
+            if (const fs::path* const atlas = display::fileOfKind(group, {".xml", ".pex"})) {
+                if (std::optional<std::string> damage = takeAtlas(root, *atlas, picture))
                     return damage;
-            if (readData && extension == ".json") {
-                data.insert(path.stem().string());
-                if (std::optional<std::string> damage = takeData(path, name))
+            } else if (picture) {
+                textures.insert(stem);
+            }
+            if (const fs::path* const file = display::fileOfKind(group, {".json"}); readData && file) {
+                data.insert(stem);
+                if (std::optional<std::string> damage = takeData(*file, nameIn(root, *file)))
                     return damage;
             }
         }
@@ -46,18 +50,20 @@ public:
     std::set<std::string> named;
 
 private:
-    std::optional<std::string> takeAtlas(const fs::path& path, const std::string& name) {
+    /// An XML file beside a picture, which cuts it into textures if it is an atlas; else the picture is one.
+    std::optional<std::string> takeAtlas(const fs::path& root, const fs::path& path, const fs::path* picture) {
         pugi::xml_document atlas;
         if (!atlas.load_file(path.c_str()))
-            return name + " cannot be read";
-        const pugi::xml_node root = atlas.child("TextureAtlas");
-        if (!root)
+            return nameIn(root, path) + " cannot be read";
+        const pugi::xml_node parts = atlas.child("TextureAtlas");
+        if (!parts) {
+            if (picture)
+                textures.insert(picture->stem().string());
             return std::nullopt;
-        const fs::path picture = path.parent_path() / root.attribute("imagePath").as_string();
-        std::error_code error;
-        if (!fs::is_regular_file(picture, error))
-            return (fs::path(name).parent_path() / picture.filename()).generic_string() + " is missing";
-        for (const pugi::xml_node texture : root.children("SubTexture"))
+        }
+        if (!picture)
+            return nameIn(root, path.parent_path() / parts.attribute("imagePath").as_string()) + " is missing";
+        for (const pugi::xml_node texture : parts.children("SubTexture"))
             textures.insert(texture.attribute("name").as_string());
         return std::nullopt;
     }
